@@ -1,0 +1,17 @@
+// Names of the pool's files, relative to the current directory, and the
+// markers and mode values the entry routines share.
+#pragma once
+
+extern const char setup_file_name[];           // "SETUP.QVS"
+extern const char quorvane_contestant_file[];  // "ENTRY"
+extern const char qv_key_file[];               // "RESULT.QVR"
+extern const char score_file[];                // "SCORE.TXT"
+extern const char perm_score_file[];           // "OUTCOMES.TXT"
+extern const char perm_rslt_file[];            // "POC_TMP.TXT"
+extern const char all_file_list[];             // "FILES.LST"
+extern const char nme_file_list[];             // "NME_FLS.LST"
+extern const char result_name_token[];         // "*** RESULT KEY ***"
+
+// Values of the mode arguments alg and alg_0 of OpenFile and FileSave.
+constexpr int ALG_RESULT_KEY = 100;  // alg: the result key
+constexpr int ALG_QUIET = 101;       // alg_0: no confirmation box

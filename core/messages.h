@@ -1,0 +1,37 @@
+// Texts and captions of the message boxes of the pool's files.
+#pragma once
+
+// Captions.
+inline constexpr char kCaptionFileError[] = "File Error";
+inline constexpr char kCaptionFileLoaded[] = "File Loaded OK";
+inline constexpr char kCaptionFileSaved[] = "File Saved OK";
+inline constexpr char kCaptionSaveMethod[] = "Save Method";
+inline constexpr char kCaptionFileSaveError[] = "File Save Error";
+inline constexpr char kCaptionDataError[] = "Data Error";
+inline constexpr char kCaptionResultKey[] = "Result Key";
+
+// Reading.
+inline constexpr char kMsgUnexpectedEnd[] = "Unexpected end of file";
+inline constexpr char kMsgSetupOpen[] = "Unable to open file %s";
+inline constexpr char kMsgSetupShort[] = "Not enough teams in the setup file";
+inline constexpr char kMsgNoResultFile[] = "No result file found (%s)";
+inline constexpr char kMsgInputOpen[] = "Could not open up the input file >>%s<<";
+inline constexpr char kMsgFormatError[] = "File format error found while reading %s";
+inline constexpr char kMsgDataRead[] = "Data was read from file >>%s<<";
+
+// Saving.
+inline constexpr char kMsgSaveQuestion[] = "Do you want to save the data using the file name %s";
+inline constexpr char kMsgOutputOpen[] = "Could not open the output file >>%s<<";
+inline constexpr char kMsgOutputWrite[] = "Could not write the output file >>%s<<";
+inline constexpr char kMsgKeySaved[] = "Game results were saved in file >>%s<<";
+inline constexpr char kMsgDataSaved[] = "Data was saved in file >>%s<<";
+inline constexpr char kMsgTooManyFiles[] = "Too many files used!";
+
+// File commands.
+inline constexpr char kMsgNoContestantName[] =
+    "Data file not saved-- define the contestant's name!";
+inline constexpr char kMsgSaveAsKey[] = "Do you wish to save these picks as the result key?";
+
+// Room for any of the texts above with a path of any length this platform
+// allows; a longer text is cut, never overrun.
+constexpr int kMessageSize = 4096 + 256;

@@ -1,0 +1,23 @@
+// Small routines on terminated strings shared by every file reader and name
+// input. All work in place on the caller's buffer.
+#pragma once
+
+// Removes one final line feed.
+void strip_final_cr(char* instr);
+// Removes leading blanks and tabs.
+void strip_init_white(char* instr);
+// Removes trailing blanks and tabs.
+void strip_final_white(char* instr);
+// Removes the first inx characters (all of them when the string is shorter).
+void reduce_str(char* inst, int inx);
+// Cuts a name to 20 characters, then drops a final line feed and leading
+// white. r_s holds at least 21 bytes.
+void clean_name_stng(char* r_s);
+// Keeps only the part after the last backslash or slash.
+void remove_path_info(char* r_s);
+// The decimal number in the length (1..19) characters of instr that begin at
+// offset; 0 when the field holds no number or lies past the end of instr.
+int find_parameter(const char* instr, int offset, int length);
+// A pick read from an entry line: the number it begins with, or -1 when the
+// line holds no number or one that does not fit a 16-bit int.
+short parse_pick(const char* line);

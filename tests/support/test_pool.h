@@ -1,0 +1,44 @@
+// A temporary pool folder for one test, the scripted user, and a way to see
+// the program end.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/framework/headless/scripted_platform.h"
+
+// Thrown by end_program while a TestPool is alive.
+struct ProgramEnded {
+  int status;
+};
+
+class TestPool {
+ public:
+  // Makes an empty folder, makes it current, installs a scripted platform and
+  // an end_program that throws ProgramEnded.
+  TestPool();
+  ~TestPool();
+  TestPool(const TestPool&) = delete;
+  TestPool& operator=(const TestPool&) = delete;
+
+  const std::string& dir() const { return dir_; }
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  void write(const std::string& name, const std::string& content) const;
+  std::string read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+  // Names in the folder, sorted.
+  std::vector<std::string> files() const;
+
+  TScriptedPlatform ui;
+
+ private:
+  std::string dir_;
+  std::string oldCwd_;
+};
+
+// A setup file of 64 names "Team00" ... "Team63".
+std::string standard_setup();
+// An entry file in the saved format; picks[r] lists round r's slots.
+std::string entry_text(const std::string& header, const std::string& last, const std::string& first,
+                       const short picks[6][32]);

@@ -1,0 +1,91 @@
+// Construction of the main window, its response table and the close query.
+#include <cstring>
+
+#include "scoring/scoring_globals.h"
+#include "ui/framework/directory.h"
+#include "ui/framework/message_box.h"
+#include "ui/my_window.h"
+#include "ui/print_flags.h"
+#include "ui/shell_messages.h"
+
+namespace {
+
+const TResponseTableEntry<TMyWindow> kResponseTable[] = {
+    {TEventKind::LButtonDown, 0, nullptr, &TMyWindow::EvLButtonDown},
+    {TEventKind::RButtonDown, 0, nullptr, &TMyWindow::EvRButtonDown},
+    {TEventKind::Command, CM_FILENEW, &TMyWindow::CmFileNew, nullptr},
+    {TEventKind::Command, CM_FILEOPEN, &TMyWindow::CmFileOpen, nullptr},
+    {TEventKind::Command, CM_FILESAVE, &TMyWindow::CmFileSave, nullptr},
+    {TEventKind::Command, CM_FILEPRINT, &TMyWindow::CmFilePrint, nullptr},
+    {TEventKind::Command, CM_FILEEXIT, &TMyWindow::CmFileExit, nullptr},
+    {TEventKind::Command, CM_ABOUT, &TMyWindow::CmAbout, nullptr},
+    {TEventKind::Command, CM_SCORELOAD, &TMyWindow::CmScoreLoad, nullptr},
+    {TEventKind::Command, CM_SCORESAVE, &TMyWindow::CmScoreSave, nullptr},
+    {TEventKind::Command, CM_SCOREBEGIN, &TMyWindow::CmScoreBegin, nullptr},
+    {TEventKind::Command, CM_SCOREPRINT, &TMyWindow::CmScorePrint, nullptr},
+    {TEventKind::Command, 0, nullptr, nullptr},  // end mark
+};
+
+// The bracket's geometry: columns move toward the centre, each column's rows
+// lie midway between the rows that feed them.
+void set_geometry(TMyWindow& w) {
+  w.xlineL[0] = 5;
+  w.xlineR[0] = 569;
+  for (int c = 1; c <= 2; ++c) {
+    w.xlineL[c] = static_cast<int16>(w.xlineL[c - 1] + 70);
+    w.xlineR[c] = static_cast<int16>(w.xlineR[c - 1] - 70);
+  }
+  for (int c = 3; c <= 5; ++c) {
+    w.xlineL[c] = static_cast<int16>(w.xlineL[c - 1] + 32.5);
+    w.xlineR[c] = static_cast<int16>(w.xlineR[c - 1] - 32.5);
+  }
+  w.xlineL[6] = 285;
+  static const int16 kStep[] = {7, 13, 26, 52, 104};
+  w.yline[0] = 22;
+  for (int c = 1; c <= 5; ++c) w.yline[c] = static_cast<int16>(w.yline[c - 1] + kStep[c - 1]);
+  w.yline[6] = static_cast<int16>(w.yline[5] - 28);
+  w.xtext[0] = 155;
+  w.ytext[0] = 5;
+}
+
+}  // namespace
+
+TMyWindow::TMyWindow(TWindow* parent) : TWindow(parent, nullptr) {
+  PenSize = 1;
+  Pen = new TPen(TColor::Black, PenSize, PS_SOLID);
+  FileData = new TOpenSaveDialog::TData(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+                                        "Quorvane Data|*.QVR|", nullptr, "", "QVR");
+  for (auto& name : team) name[0] = '\0';
+  clear_team_picks();
+  set_geometry(*this);
+  load_setup_file();
+  file_save_inx = 0;
+  last_name[0] = first_name[0] = last_file_name[0] = '\0';
+  not_saved_data = 0;
+  file_was_loaded = 0;
+  Printer = new TPrinter;
+  // A directory whose name does not fit leaves working_dir empty.
+  get_current_dir(working_dir, sizeof working_dir);
+  scoring_done = 0;
+  print_results_flag = 0;
+}
+
+TMyWindow::~TMyWindow() {
+  delete Pen;
+  delete FileData;
+  delete Printer;
+}
+
+bool TMyWindow::Find(TEventKind kind, int id, unsigned modKeys, TPoint& point) {
+  return DispatchFromTable(*this, kResponseTable, kind, id, modKeys, point) ||
+         TWindow::Find(kind, id, modKeys, point);
+}
+
+int TMyWindow::unsaved_edits() {
+  return MessageBox(kMsgUnsavedEdits, kCaptionWarning, MB_YESNO | MB_ICONQUESTION);
+}
+
+bool TMyWindow::CanClose() {
+  if (not_saved_data == 1) return unsaved_edits() == IDYES;
+  return true;
+}
