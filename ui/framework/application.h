@@ -48,3 +48,7 @@ class TApplication {
   std::string name_;
   std::unique_ptr<TFrameWindow> mainWindow_;
 };
+
+// The program's entry, called by the start-up code with the command line;
+// returns the exit status.
+int OwlMain(int argc, char* argv[]);

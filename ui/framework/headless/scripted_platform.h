@@ -11,6 +11,7 @@
 #include "ui/framework/headless/recording_dc.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/platform.h"
+#include "ui/framework/print_job.h"  // RunPrintout
 
 struct TMessageRecord {
   std::string text;
@@ -77,9 +78,3 @@ class TScriptedPlatform : public TPlatform {
   std::vector<std::string> Texts() const;  // the text of every message, in order
   void Clear();
 };
-
-// Runs a printout the way every backend does: parameters, dialog info, then
-// PrintPage for each page that HasPage admits. newPage gives the surface and
-// the page size for each page. Returns the number of pages printed.
-int RunPrintout(TPrintout& printout, const std::function<TDC*(int pageNo)>& newPage,
-                TSize pageSize);

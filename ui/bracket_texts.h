@@ -1,0 +1,9 @@
+// Texts the bracket window draws and the captions of its names dialogs.
+#pragma once
+
+inline constexpr char kHeaderNameFormat[] = "Contestant's Name: %s %s";
+inline constexpr char kHeaderFileFormat[] = "File Name: %s";
+
+inline constexpr char kCaptionContestantName[] = "Contestant Name";
+inline constexpr char kPromptFirstName[] = "Enter the new first name";
+inline constexpr char kPromptLastName[] = "Enter the new last name";

@@ -1,0 +1,45 @@
+#include "ui/menu_resource.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "ui/my_window.h"
+
+const char kMenuCommands[] = "COMMANDS";
+
+namespace {
+
+const TMenuItemResource kFileItems[] = {
+    {"&New", CM_FILENEW},     {"&Open", CM_FILEOPEN}, {"&Save", CM_FILESAVE},
+    {"&Print", CM_FILEPRINT}, {"&Exit", CM_FILEEXIT},
+};
+
+const TMenuItemResource kScoringItems[] = {
+    {"&Load Key", CM_SCORELOAD},
+    {"&Save Key", CM_SCORESAVE},
+    {"&Begin", CM_SCOREBEGIN},
+    {"&Print Score", CM_SCOREPRINT},
+};
+
+const TMenuItemResource kHelpItems[] = {
+    {"&About", CM_ABOUT},
+};
+
+const TMenuPopupResource kCommandsPopups[] = {
+    {"&File", kFileItems, static_cast<int>(std::size(kFileItems))},
+    {"&Scoring", kScoringItems, static_cast<int>(std::size(kScoringItems))},
+    {"&Help", kHelpItems, static_cast<int>(std::size(kHelpItems))},
+};
+
+const TMenuResource kMenus[] = {
+    {kMenuCommands, kCommandsPopups, static_cast<int>(std::size(kCommandsPopups))},
+};
+
+}  // namespace
+
+const TMenuResource* FindMenuResource(const char* name) {
+  if (!name) return nullptr;
+  for (const auto& menu : kMenus)
+    if (std::strcmp(menu.name, name) == 0) return &menu;
+  return nullptr;
+}

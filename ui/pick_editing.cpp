@@ -1,0 +1,99 @@
+// Editing the open bracket with the mouse: a left click advances a team, a
+// right click removes a pick, a click on the header asks for the names.
+#include <cstdio>
+#include <cstring>
+
+#include "core/file_names.h"
+#include "core/text_helpers.h"
+#include "ui/bracket_texts.h"
+#include "ui/framework/dialogs.h"
+#include "ui/framework/message_box.h"
+#include "ui/my_window.h"
+
+namespace {
+
+constexpr int kBandHeight = 14;  // a name's band reaches this far above its line
+constexpr int kBandWidth = 65;
+constexpr int kNameBufferSize = 200;
+
+}  // namespace
+
+void TMyWindow::EvLButtonDown(unsigned /*modKeys*/, TPoint& point) {
+  if (test_mouse_hit(point, 0)) Invalidate(true);
+}
+
+void TMyWindow::EvRButtonDown(unsigned /*modKeys*/, TPoint& point) {
+  if (test_mouse_hit(point, 1)) Invalidate(true);
+}
+
+int TMyWindow::test_mouse_hit(TPoint& point, int button) {
+  int x = point.x;
+  const int y = point.y;
+
+  if (x > xtext[0] && x < xtext[0] + 250 && y > ytext[0] && y < ytext[0] + kBandHeight) {
+    edit_contestant_names();
+    return 1;
+  }
+  if (x > xlineL[6] && x < xlineL[6] + kBandWidth && y > yline[6] - kBandHeight && y < yline[6]) {
+    make_team_correction(6, 0, button);
+    return 1;
+  }
+
+  // The right half is hit-tested as the mirror image of the left half.
+  int right_side = 0;
+  if (x > 319) {
+    x = 639 - x;
+    right_side = 1;
+  }
+  for (int c = 0; c <= 5; ++c) {
+    const int spcng = 13 << c;
+    const int dist = x - xlineL[c];
+    if (dist <= 0 || dist >= kBandWidth) continue;
+    const int delta0 = y - yline[c] + spcng;
+    if (delta0 <= 0) continue;
+    int abv_inx = delta0 / spcng;
+    if (abv_inx * spcng + yline[c] - y >= kBandHeight) continue;
+    if (abv_inx >= (32 >> c)) continue;
+    if (right_side) abv_inx += 32 >> c;
+    make_team_correction(c, abv_inx, button);
+    return 1;
+  }
+  return 0;
+}
+
+void TMyWindow::make_team_correction(int column, int row, int button) {
+  if (button == 0) {
+    if (column > 5) return;
+    const int advanced = column == 0 ? row : team_picks[column - 1][row];
+    if (advanced == -1) return;
+    team_picks[column][row / 2] = static_cast<int16>(advanced);
+  } else {
+    if (column < 1) return;
+    team_picks[column - 1][row] = -1;
+  }
+  QC_team_picks();
+  not_saved_data = 1;
+}
+
+void TMyWindow::edit_contestant_names() {
+  char r_s[kNameBufferSize];
+
+  const bool is_key = std::strcmp(first_name, result_name_token) == 0;
+  std::snprintf(r_s, sizeof r_s, "%s", is_key ? "" : first_name);
+  TInputDialog first(this, kCaptionContestantName, kPromptFirstName, r_s, sizeof r_s);
+  if (first.Execute() != IDOK) return;
+  clean_name_stng(r_s);
+  if (std::strcmp(r_s, first_name) != 0) {
+    not_saved_data = 1;
+    std::snprintf(first_name, sizeof first_name, "%s", r_s);
+  }
+
+  std::snprintf(r_s, sizeof r_s, "%s", last_name);
+  TInputDialog last(this, kCaptionContestantName, kPromptLastName, r_s, sizeof r_s);
+  if (last.Execute() != IDOK) return;
+  clean_name_stng(r_s);
+  if (std::strcmp(r_s, last_name) != 0) {
+    not_saved_data = 1;
+    std::snprintf(last_name, sizeof last_name, "%s", r_s);
+  }
+}
