@@ -1,5 +1,0 @@
-// Placeholders until printing is written.
-#include "ui/my_window.h"
-
-void TMyWindow::CmFilePrint() {}
-void TMyWindow::CmScorePrint() {}

@@ -1,0 +1,49 @@
+#include "print/window_printout.h"
+
+#include "print/print_globals.h"
+#include "scoring/scoring_globals.h"
+#include "ui/print_flags.h"
+
+TWindowPrintout::TWindowPrintout(const char* title, TWindow* window)
+    : TPrintout(title), Window(window), Scale(1) {}
+
+void TWindowPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage) {
+  minPage = 0;
+  maxPage = 0;
+  selToPage = 0;
+  selFromPage = 0;
+}
+
+bool TWindowPrintout::HasPage(int pageNumber) {
+  if (print_results_flag != 1) return pageNumber == 1;
+  return pageNumber <= NoOfPages;
+}
+
+void TWindowPrintout::PrintPage(int page_no, TRect& rect, unsigned) {
+  if (!DC || !Window) return;
+  int prevMode = 0;
+  TSize oldVExt;
+  TSize oldWExt;
+  if (Scale) {
+    prevMode = DC->SetMapMode(MM_ISOTROPIC);
+    TRect windowSize(0, 0, kPrintFieldWidth, kPrintFieldHeight);
+    DC->SetViewportExt(PageSize, &oldVExt);
+    DC->SetWindowExt(windowSize.Size(), &oldWExt);
+    // A standings page reaches the foot of the page; the scale stays that of
+    // the bracket.
+    if (print_results_flag == 1) windowSize.bottom = kStandingsFieldHeight;
+    DC->IntersectClipRect(windowSize);
+    TPoint corners[2] = {rect.TopLeft(), rect.BottomRight()};
+    DC->DPtoLP(corners, 2);
+    rect = TRect(corners[0], corners[1]);
+  }
+
+  current_print_page_no = static_cast<std::int16_t>(page_no);
+  Window->Paint(*DC, false, rect);
+
+  if (Scale) {
+    DC->SetWindowExt(oldWExt);
+    DC->SetViewportExt(oldVExt);
+    DC->SetMapMode(prevMode);
+  }
+}
