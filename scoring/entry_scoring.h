@@ -1,0 +1,48 @@
+// Scoring one bracket against a result key, and the fixed-width standings
+// line of "SCORE.TXT" and "POC_TMP.TXT" in which its scores are written.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "ui/my_window.h"
+
+constexpr int kListLineLimit = 200;  // read limit of list and standings lines
+
+// Columns of a standings line that later steps read back (3 characters each).
+constexpr int kColFileName = 45;     // the entry file name, 12 characters
+constexpr int kColEntryNumber = 50;  // its three digits
+constexpr int kColTotal = 76;
+constexpr int kColRemaining = 80;
+constexpr int kColFinalist = 83;
+constexpr int kColRunnerUp = 86;
+constexpr int kFileNameWidth = 12;
+constexpr int kNameWidth = 20;
+
+// What one scored bracket earns.
+struct TEntryScore {
+  int round[kRounds] = {};  // points won in rounds 1 to 6
+  int total = 0;
+  int remaining = 0;    // points still to be won
+  int final_pick = -1;  // the team picked as champion
+  int runup_pick = -1;  // the other finalist picked
+};
+
+// Scores picks against rslt_key. The picks are changed on the way: a wrong
+// pick or no pick in a decided game becomes -1, and so does every later pick
+// of a team that can no longer get there.
+TEntryScore score_picks(int16 picks[][kSlots], const int16 rslt_key[][kSlots]);
+
+// The identification fields of a standings line: the last name padded to 20
+// characters, a blank, the first name padded to 20.
+std::string standings_names(const char* last_name, const char* first_name);
+// The file-name field: the name left-justified in 12 characters, and a blank.
+std::string standings_file_field(const char* file_name);
+// Appends a whole standings line, line end included.
+void append_standings_line(std::string& out, const std::string& names, int cntr,
+                           const std::string& file_field, const TEntryScore& score);
+
+// The scoring pass behind compute_results. When written is given it receives
+// a copy of everything written to out_fh.
+int score_list(TMyWindow& w, const char* file_list_name, const int16 rslt_key[][kSlots],
+               std::FILE* out_fh, std::string* written);
