@@ -5,7 +5,6 @@
 #include "print/print_globals.h"
 #include "print/window_printout.h"
 #include "scoring/standings.h"
-#include "ui/framework/platform.h"
 #include "ui/my_window.h"
 #include "ui/print_flags.h"
 
@@ -36,8 +35,8 @@ void TMyWindow::CmFilePrint() {
                 print_results_flag == 1 ? kResultsTitle : kTeamPicksTitle);
   TWindowPrintout printout(prt_name, this);
   printout.SetBanding(1);
-  // The job's outcome is the printing platform's to report.
-  TBusyCursor busy;
+  // The job's outcome is the printing platform's to report. The platform shows
+  // the wait cursor once the print dialog has closed, while the pages print.
   Printer->Print(this, printout, true);
 }
 

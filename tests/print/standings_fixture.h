@@ -1,0 +1,38 @@
+// Standings lines in the layout of "SCORE.TXT", and a way to look at the pages
+// the window draws from them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/test_pool.h"
+#include "ui/my_window.h"
+
+struct TScoreLine {
+  std::string last;
+  std::string first;
+  int seq = 0;
+  int entry = 0;
+  int total = 0;
+  int remain = 0;
+  int fin = -1;
+  int rup = -1;
+  int rounds[6] = {0, 0, 0, 0, 0, 0};  // all 0: the total is spread over them
+};
+
+// One standings line, line feed included, exactly as the scoring pass writes it.
+std::string score_line(const TScoreLine& s);
+// Lines of contestants "NAMEnnn" with the given totals, sequence and entry
+// numbers in order.
+std::string score_file_of_totals(const std::vector<int>& totals);
+
+// A pool folder with the standard setup file and a window built in it.
+struct StandingsPool {
+  StandingsPool();
+  ~StandingsPool();
+  TestPool pool;
+  TMyWindow* window = nullptr;
+};
+
+// The texts rsltPaint draws for page page_no.
+std::vector<std::string> standings_page(TMyWindow& w, int page_no);
