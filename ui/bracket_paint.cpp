@@ -23,7 +23,7 @@ void text_out(TDC& dc, int x, int y, const char* text) {
 }  // namespace
 
 void TMyWindow::write_team_name(TDC& dc, int x_coord, int y_coord, int team_inx) {
-  if (team_inx < 0 || team_inx >= kTeams) return;
+  if (team_inx < 0 || team_inx >= kTeams || !team[team_inx][0]) return;
   text_out(dc, x_coord, y_coord, team[team_inx]);
 }
 

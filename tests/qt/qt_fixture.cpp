@@ -1,0 +1,59 @@
+#include "qt/qt_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "ui/framework/message_box.h"
+
+QApplication& qt_app() {
+  static int argc = 1;
+  static char name[] = "qt_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+int TAnsweredQtPlatform::MessageBox(TWindow*, const char* text, const char* caption,
+                                    unsigned type) {
+  TMessageRecord rec{text ? text : "", caption ? caption : "", type, IDOK};
+  const unsigned buttons = type & MB_TYPEMASK;
+  if (!answers.empty()) {
+    rec.answer = answers.front();
+    answers.pop_front();
+  } else if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) {
+    rec.answer = IDNO;
+  }
+  messages.push_back(rec);
+  return rec.answer;
+}
+
+QtWindowTest::QtWindowTest() {
+  qt_app();
+  SetPlatform(&qt);
+}
+
+QtWindowTest::~QtWindowTest() {
+  qt.DestroyMainWindow();
+  SetPlatform(&pool.ui);
+}
+
+std::string QtWindowTest::demo_pool_dir() {
+  if (const char* src = std::getenv("QV_SOURCE_DIR"))
+    return std::string(src) + "/examples/demo-pool";
+  // This file lives in tests/qt/ of the source tree.
+  const std::filesystem::path here(__FILE__);
+  return (here.parent_path().parent_path().parent_path() / "examples" / "demo-pool").string();
+}
+
+std::string QtWindowTest::build_dir() {
+  const char* dir = std::getenv("QV_BUILD_DIR");
+  return dir && *dir ? dir : std::filesystem::current_path().string();
+}
+
+void QtWindowTest::copy_demo_pool() const {
+  for (const auto& entry : std::filesystem::directory_iterator(demo_pool_dir()))
+    std::filesystem::copy_file(entry.path(), pool.path(entry.path().filename().string()),
+                               std::filesystem::copy_options::overwrite_existing);
+}
