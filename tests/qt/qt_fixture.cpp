@@ -11,8 +11,10 @@ QApplication& qt_app() {
   static int argc = 1;
   static char name[] = "qt_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: a QApplication torn down among the exit handlers would
+  // outlive the Qt globals it needs.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 int TAnsweredQtPlatform::MessageBox(TWindow*, const char* text, const char* caption,
