@@ -26,4 +26,10 @@ run() {
 mkdir -p build
 run build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON
-echo "All tests passed in the normal and the sanitizer build."
+
+# Fuzz targets (clang, libFuzzer): built in build/fuzz, each run for a few
+# seconds; any crash fails the run.
+echo "== build/fuzz: fuzz targets"
+bash scripts/fuzz-smoke.sh
+
+echo "All tests passed in the normal and the sanitizer build; the fuzz targets ran clean."

@@ -1,0 +1,121 @@
+// The line readers and name helpers on any bytes. Each helper works in a
+// buffer of exactly the size it is given, so any overrun is seen; the line
+// readers deliver every byte of the file exactly once, a CR LF as one LF.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/line_reader.h"
+#include "core/text_helpers.h"
+#include "fuzz/fuzz_pool.h"
+
+namespace {
+
+bool is_white(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::unique_ptr<char[]> exact_copy(const std::string& s, std::size_t size) {
+  std::unique_ptr<char[]> buf(new char[size]);
+  std::memset(buf.get(), 0, size);
+  std::memcpy(buf.get(), s.data(), std::min(s.size(), size - 1));
+  return buf;
+}
+
+void check_string_helpers(const std::string& s, int count) {
+  {
+    auto b = exact_copy(s, s.size() + 1);
+    strip_final_cr(b.get());
+    const std::string r = b.get();
+    FUZZ_CHECK(r == s || (r + "\n" == s));
+  }
+  {
+    auto b = exact_copy(s, s.size() + 1);
+    strip_init_white(b.get());
+    const std::string r = b.get();
+    FUZZ_CHECK(s.size() >= r.size() && s.compare(s.size() - r.size(), r.size(), r) == 0);
+    FUZZ_CHECK(r.empty() || !is_white(r[0]));
+  }
+  {
+    auto b = exact_copy(s, s.size() + 1);
+    strip_final_white(b.get());
+    const std::string r = b.get();
+    FUZZ_CHECK(s.compare(0, r.size(), r) == 0);
+    FUZZ_CHECK(r.empty() || !is_white(r.back()));
+  }
+  {
+    auto b = exact_copy(s, s.size() + 1);
+    reduce_str(b.get(), count);
+    const std::string r = b.get();
+    const std::size_t c = static_cast<std::size_t>(count);
+    FUZZ_CHECK(r == (c > s.size() ? std::string() : s.substr(c)));
+  }
+  {
+    auto b = exact_copy(s, 21);
+    clean_name_stng(b.get());
+    FUZZ_CHECK(std::strlen(b.get()) <= 20);
+  }
+  {
+    auto b = exact_copy(s, s.size() + 1);
+    remove_path_info(b.get());
+    const std::string r = b.get();
+    FUZZ_CHECK(r.find_first_of("/\\") == std::string::npos);
+    FUZZ_CHECK(s.size() >= r.size() && s.compare(s.size() - r.size(), r.size(), r) == 0);
+  }
+  {
+    auto b = exact_copy(s, s.size() + 1);
+    const short p = parse_pick(b.get());
+    (void)p;
+  }
+}
+
+// What the text mode of the old platform delivers: every CR LF as one LF.
+std::string as_text_mode(const std::string& bytes) {
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    out += bytes[i];
+  }
+  return out;
+}
+
+void check_line_readers(const std::uint8_t* data, std::size_t size, std::size_t limit) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const bool has_zero = bytes.find('\0') != std::string::npos;
+  FILE* fh = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
+  if (!fh) return;
+  std::unique_ptr<char[]> buf(new char[limit]);
+  std::string joined;
+  int reads = 0;
+  while (read_text_line(fh, buf.get(), limit)) {
+    const std::size_t len = std::strlen(buf.get());
+    FUZZ_CHECK(len <= limit - 1);
+    joined += buf.get();
+    FUZZ_CHECK(++reads <= static_cast<int>(size) + 1);
+  }
+  std::fclose(fh);
+  if (!has_zero) FUZZ_CHECK(joined == as_text_mode(bytes));
+
+  fh = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
+  if (!fh) return;
+  reads = 0;
+  while (read_whole_line(fh, buf.get(), limit)) {
+    const std::size_t len = std::strlen(buf.get());
+    FUZZ_CHECK(len <= limit - 1);
+    FUZZ_CHECK(std::memchr(buf.get(), '\n', len) == nullptr);
+    FUZZ_CHECK(++reads <= static_cast<int>(size) + 1);
+  }
+  std::fclose(fh);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  const int count = data[0];
+  const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  check_string_helpers(std::string(text.c_str()), count % 64);
+  if (size > 1) check_line_readers(data + 1, size - 1, 2 + data[0] % 120);
+  return 0;
+}

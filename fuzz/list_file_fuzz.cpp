@@ -1,0 +1,108 @@
+// Any bytes as the entry list that compute_results works through. The folder
+// holds good entries, a damaged one and the key. Every listed name that loads
+// gives one standings line, every other one message; the program ends only
+// after more than 1000 entries. The list is also read the way a scoring run
+// reads back a list it wrote itself, which must give the same lines.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/file_output.h"
+#include "core/line_reader.h"
+#include "fuzz/fuzz_pool.h"
+#include "scoring/work_files.h"
+#include "ui/my_window.h"
+
+namespace {
+
+// Names stay inside the pool folder: a line that starts at the root or climbs
+// out of the folder has its slashes made into underscores.
+std::string keep_inside(const std::uint8_t* data, std::size_t size) {
+  std::string text(reinterpret_cast<const char*>(data), size);
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    if (!line.empty() && (line[0] == '/' || line.find("..") != std::string::npos))
+      std::replace(text.begin() + static_cast<long>(start), text.begin() + static_cast<long>(end),
+                   '/', '_');
+    start = end + 1;
+  }
+  return text;
+}
+
+void check_written_text_reads_like_the_file(const std::string& text) {
+  TLineSource from_file("FILES.LST", nullptr);
+  TLineSource from_text("FILES.LST", &text);
+  FUZZ_CHECK(from_file.ok() && from_text.ok());
+  char a[200];
+  char b[200];
+  for (;;) {
+    std::memset(a, 1, sizeof a);
+    std::memset(b, 1, sizeof b);
+    const bool more_a = from_file.next(a, sizeof a);
+    const bool more_b = from_text.next(b, sizeof b);
+    FUZZ_CHECK(more_a == more_b);
+    if (!more_a) break;
+    FUZZ_CHECK(std::strcmp(a, b) == 0);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  TFuzzPool& pool = TFuzzPool::Get();
+  static std::unique_ptr<TMyWindow> w = [&] {
+    pool.Write("SETUP.QVS", fuzz_standard_setup());
+    pool.Write("ENTRY000.QVR", fuzz_valid_entry("SMITH", "JOHN"));
+    pool.Write("ENTRY001.QVR", fuzz_valid_entry("A LAST NAME OF MORE THAN TWENTY", "X"));
+    pool.Write("ENTRY002.QVR", "QUORVANE DATA FILE\nDAMAGED\nENTRY\nPICKS-32\n1\n");
+    pool.Write("entry003.qvr", fuzz_valid_entry("LOWER", "CASE"));
+    pool.Write("RESULT.QVR", fuzz_valid_entry("", "*** RESULT KEY ***"));
+    return std::make_unique<TMyWindow>();
+  }();
+  const std::string list = keep_inside(data, size);
+  pool.Write("FILES.LST", list);
+  check_written_text_reads_like_the_file(list);
+
+  int16 key[kRounds][kSlots];
+  for (auto& round : key)
+    for (auto& pick : round) pick = -1;
+  for (int j = 0; j < 32; ++j) key[0][j] = static_cast<int16>(2 * j);
+
+  pool.ui.Clear();
+  std::FILE* out = open_output("SCORE.TXT");
+  FUZZ_CHECK(out != nullptr);
+  int cntr = -1;
+  bool ended = false;
+  try {
+    cntr = w->compute_results("FILES.LST", key, out);
+  } catch (const TFuzzProgramEnded&) {
+    ended = true;
+  }
+  FUZZ_CHECK(close_output(out) == 1);
+  if (ended) {
+    FUZZ_CHECK(!pool.ui.messages.empty());
+    FUZZ_CHECK(pool.ui.messages.back().text ==
+               "Too many files found (> 1000) in the default directory");
+  } else {
+    FUZZ_CHECK(cntr >= 0);
+    std::FILE* in = std::fopen("SCORE.TXT", "r");
+    FUZZ_CHECK(in != nullptr);
+    char line[400];
+    int lines = 0;
+    while (std::fgets(line, sizeof line, in)) {
+      ++lines;
+      const std::size_t len = std::strlen(line);
+      FUZZ_CHECK(len == 91 && line[90] == '\n');
+    }
+    std::fclose(in);
+    FUZZ_CHECK(lines == cntr);
+    const int list_lines = static_cast<int>(std::count(list.begin(), list.end(), '\n')) + 1;
+    FUZZ_CHECK(cntr + static_cast<int>(pool.ui.messages.size()) <= list_lines);
+  }
+  pool.ui.Clear();
+  return 0;
+}
