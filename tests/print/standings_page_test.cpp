@@ -31,10 +31,14 @@ TEST(StandingsFixture, WritesTheScoringPassLayout) {
 }
 
 struct RankingCase {
-  const char* what;
+  const char* what;               // also the case's name
   std::vector<TScoreLine> lines;  // in file order
   std::vector<std::string> expected;
 };
+
+void PrintTo(const RankingCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class StandingsRanking : public ::testing::TestWithParam<RankingCase> {};
 
@@ -49,14 +53,14 @@ TEST_P(StandingsRanking, OrdersAndPlaces) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StandingsRanking,
     ::testing::Values(
-        RankingCase{"places 1 1 3",
+        RankingCase{"Places113",
                     {{"C", "", 0, 0, 100}, {"A", "", 1, 1, 120}, {"B", "", 2, 2, 120}},
                     {"  1 A,", "  1 B,", "  3 C,"}},
         RankingCase{
-            "places 1 2 2 4",
+            "Places1224",
             {{"D", "", 0, 0, 90}, {"C", "", 1, 1, 100}, {"B", "", 2, 2, 100}, {"A", "", 3, 3, 120}},
             {"  1 A,", "  2 B,", "  2 C,", "  4 D,"}},
-        RankingCase{"a shorter name first, then first names, then sequence numbers",
+        RankingCase{"ShorterNameFirstThenFirstNamesThenSequence",
                     {{"SMITH", "JOHN", 0, 0, 50},
                      {"BAKERS", "AL", 1, 1, 50},
                      {"SMITH", "ANN", 2, 2, 50},
@@ -64,9 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"SMITH", "JOHN", 4, 4, 50}},
                     {"  1 BAKER, ZOE", "  1 BAKERS, AL", "  1 SMITH, ANN", "  1 SMITH, JOHN",
                      "  1 SMITH, JOHN"}},
-        RankingCase{"capitals before small letters, bytes above 127 after both",
+        RankingCase{"CapitalsThenSmallThenBytesAbove127",
                     {{"\xc9MILE", "", 0, 0, 10}, {"abe", "", 1, 1, 10}, {"Zed", "", 2, 2, 10}},
-                    {"  1 Zed,", "  1 abe,", "  1 \xc9MILE,"}}));
+                    {"  1 Zed,", "  1 abe,", "  1 \xc9MILE,"}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(StandingsRanking, SameNamesFollowTheSequenceNumbers) {
   StandingsPool p;
