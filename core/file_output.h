@@ -8,12 +8,15 @@
 
 enum class TWriteStep { Open, Write, Flush, Close, Rename };
 
-// Called before each step; returns 0 to let it run, or an errno value with
-// which the step then fails. An empty hook lets every step run.
+// Called before each step with the name the file was opened under (for the
+// saves: the name being replaced); returns 0 to let it run, or an errno value
+// with which the step then fails. An empty hook lets every step run.
 using TWriteFaultHook = std::function<int(TWriteStep step, const char* name)>;
 void set_write_fault_hook(TWriteFaultHook hook);
 
-// Opens name for writing ("w"), replacing its content. nullptr on failure.
+// Opens name for writing ("w"), replacing its content. nullptr on failure,
+// also when name is a directory, a pipe or a device. A symbolic link of that
+// name is replaced by a regular file, never written through.
 std::FILE* open_output(const char* name);
 // Formatted write; returns a negative value when it failed, and the stream
 // then reports failure at close_output.

@@ -1,0 +1,206 @@
+// Every fault point of the files a scoring run writes: "FILES.LST",
+// "SCORE.TXT", "POC_TMP.TXT", "NME_FLS.LST" and "OUTCOMES.TXT". The pool has
+// the final still open, so the possible outcomes are played out and every one
+// of the five files is written. For each file the first, a middle and the last
+// open and write fail, and the flush and the close, with ENOSPC and with EIO.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <iostream>
+#include <memory>
+#include <set>
+
+#include "reliability/fault_points.h"
+#include "reliability/pool_snapshot.h"
+#include "support/test_pool.h"
+#include "ui/my_window.h"
+
+namespace {
+
+using TPicks = short[6][32];
+
+// Every game won by the first team of its range, the final left open.
+void key_picks(TPicks& p) {
+  for (int r = 0, n = 32; r < 6; ++r, n /= 2)
+    for (int j = 0; j < 32; ++j) p[r][j] = static_cast<short>(j < n ? j * (2 << r) : -1);
+  p[5][0] = -1;
+}
+
+// A full bracket: the first team of every game, except that champion goes all
+// the way (it must be a first-round winner on that path).
+void entry_picks(TPicks& p, short champion, bool second_team_everywhere) {
+  for (int r = 0, n = 32; r < 6; ++r, n /= 2)
+    for (int j = 0; j < 32; ++j)
+      p[r][j] = static_cast<short>(j < n ? j * (2 << r) + (second_team_everywhere ? 1 : 0) : -1);
+  if (second_team_everywhere) {
+    // Second-team picks after round 1 must still follow the feeders.
+    for (int r = 1, n = 16; r < 6; ++r, n /= 2)
+      for (int j = 0; j < n; ++j) p[r][j] = p[r - 1][2 * j];
+  }
+  for (int r = 0; r < 6; ++r) p[r][champion >> (r + 1)] = champion;
+}
+
+const char* const kRunFiles[] = {"FILES.LST", "SCORE.TXT", "POC_TMP.TXT", "NME_FLS.LST",
+                                 "OUTCOMES.TXT"};
+
+// The document's message when a file of the run cannot be opened.
+std::pair<std::string, unsigned> open_failure_message(const std::string& file, int nth) {
+  (void)nth;
+  if (file == "FILES.LST" || file == "NME_FLS.LST")
+    return {"Could not open the file name list file", 0x20};
+  if (file == "SCORE.TXT") return {"Could not open the result's output file", 0x30};
+  if (file == "POC_TMP.TXT")
+    return {"Could not open the possible outcome temporary results file", 0x30};
+  return {"Could not open the possible outcome output file", 0x30};
+}
+
+class ScoringFaultWalk : public ::testing::Test {
+ protected:
+  ScoringFaultWalk() {
+    pool.write("SETUP.QVS", standard_setup());
+    TPicks p;
+    key_picks(p);
+    pool.write("RESULT.QVR",
+               entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", p));
+    entry_picks(p, 0, false);
+    pool.write("ENTRY000.QVR", entry_text("QUORVANE DATA FILE ENTRY000.QVR", "ADAMS", "ANN", p));
+    entry_picks(p, 32, false);
+    pool.write("ENTRY001.QVR", entry_text("QUORVANE DATA FILE ENTRY001.QVR", "BAKER", "BOB", p));
+    entry_picks(p, 1, true);
+    pool.write("ENTRY002.QVR", entry_text("QUORVANE DATA FILE ENTRY002.QVR", "CLARK", "CY", p));
+    w = std::make_unique<TMyWindow>();
+    inputs = folder_content(pool);
+  }
+
+  // Runs Scoring/Begin; true when it ran to its end, false when the program ended.
+  bool run() {
+    pool.ui.Clear();
+    try {
+      w->CmScoreBegin();
+    } catch (const ProgramEnded& e) {
+      ended_status = e.status;
+      return false;
+    }
+    return true;
+  }
+
+  // No input file changed, and nothing but the run's own files was added.
+  void expect_inputs_kept() {
+    const auto now = folder_content(pool);
+    for (const auto& [name, content] : inputs) {
+      ASSERT_TRUE(now.count(name)) << name;
+      EXPECT_EQ(now.at(name), content) << name;
+    }
+    const std::set<std::string> run_files(std::begin(kRunFiles), std::end(kRunFiles));
+    for (const auto& [name, content] : now)
+      if (!inputs.count(name)) EXPECT_TRUE(run_files.count(name)) << "left behind: " << name;
+  }
+
+  std::vector<TFaultPoint> all_points() {
+    std::vector<TFaultPoint> points;
+    TStepCounter counter;
+    EXPECT_TRUE(run());
+    EXPECT_EQ(w->scoring_done, 1);
+    for (const char* file : kRunFiles) {
+      EXPECT_GE(counter.Count(file, TWriteStep::Write), 1) << file;
+      std::cout << "[ clean run    ] " << file << ": " << counter.Count(file, TWriteStep::Open)
+                << " opens, " << counter.Count(file, TWriteStep::Write) << " writes\n";
+      for (int err : {ENOSPC, EIO}) {
+        for (TWriteStep step :
+             {TWriteStep::Open, TWriteStep::Write, TWriteStep::Flush, TWriteStep::Close}) {
+          const int count = counter.Count(file, step);
+          const std::vector<int> nths = step == TWriteStep::Open || step == TWriteStep::Write
+                                            ? first_middle_last(count)
+                                            : std::vector<int>{1};
+          for (int nth : nths) points.push_back({file, step, nth, err});
+        }
+      }
+    }
+    return points;
+  }
+
+  TestPool pool;
+  std::unique_ptr<TMyWindow> w;
+  std::map<std::string, std::string> inputs;
+  int ended_status = -1;
+};
+
+// What holds at every point today: no crash, no hang, no input file touched,
+// nothing left behind, and an open that fails gives the document's message and
+// ends the program.
+TEST_F(ScoringFaultWalk, EveryPointKeepsTheInputsAndOpenFailuresStopTheRun) {
+  const std::vector<TFaultPoint> points = all_points();
+  int unreported = 0;
+  for (const TFaultPoint& point : points) {
+    SCOPED_TRACE(point.Describe());
+    bool completed = false;
+    bool fired = false;
+    {
+      TFaultInjector inject(point);
+      completed = run();
+      fired = inject.fired();
+    }
+    ASSERT_TRUE(fired);
+    expect_inputs_kept();
+    if (point.step == TWriteStep::Open) {
+      ASSERT_FALSE(completed);
+      EXPECT_EQ(ended_status, 0);
+      EXPECT_EQ(w->scoring_done, 0);
+      ASSERT_FALSE(pool.ui.messages.empty());
+      const auto [text, icon] = open_failure_message(point.file, point.nth);
+      EXPECT_EQ(pool.ui.messages.back().text, text);
+      EXPECT_EQ(pool.ui.messages.back().caption, "File Error");
+      EXPECT_EQ(pool.ui.messages.back().type, icon);
+    } else if (completed && w->scoring_done == 1) {
+      ++unreported;  // see WriteFailuresAreReportedAsFileErrors below
+    }
+  }
+  RecordProperty("fault_points", static_cast<int>(points.size()));
+  RecordProperty("unreported_write_faults", unreported);
+  std::cout << "[ fault points ] scoring run: " << points.size() << " walked, " << unreported
+            << " write faults the run does not report\n";
+}
+
+// A write, flush or close that fails must not end as a completed run: the
+// standings, lists or report on disk are then incomplete. Sound behaviour, as
+// for the open failures: a "File Error" message naming the file, and the run
+// stops. Scoring/Begin ignores these failures today; enable once it reports them.
+TEST_F(ScoringFaultWalk, DISABLED_WriteFailuresAreReportedAsFileErrors) {
+  for (const TFaultPoint& point : all_points()) {
+    if (point.step == TWriteStep::Open) continue;
+    SCOPED_TRACE(point.Describe());
+    bool completed = false;
+    {
+      TFaultInjector inject(point);
+      completed = run();
+    }
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(w->scoring_done, 0);
+    bool named = false;
+    for (const auto& m : pool.ui.messages)
+      if (m.caption == "File Error" && m.text.find(point.file) != std::string::npos) named = true;
+    EXPECT_TRUE(named);
+    for (const auto& m : pool.ui.messages) EXPECT_NE(m.caption, "Results");
+  }
+}
+
+// One of those points in full: the last line of the run's own list of entries
+// is lost (disk full), so SCORE.TXT holds two of the three contestants, and the
+// run ends as if it had scored everyone, with no message. Enable with the one
+// above.
+TEST_F(ScoringFaultWalk, DISABLED_LostListLineIsReported) {
+  {
+    TFaultInjector inject({"FILES.LST", TWriteStep::Write, 6, ENOSPC});
+    run();
+    ASSERT_TRUE(inject.fired());
+  }
+  const std::string score = pool.read("SCORE.TXT");
+  bool reported = false;
+  for (const auto& m : pool.ui.messages)
+    if (m.caption == "File Error" && m.text.find("FILES.LST") != std::string::npos) reported = true;
+  EXPECT_TRUE(reported || std::count(score.begin(), score.end(), '\n') == 3) << score;
+  EXPECT_EQ(w->scoring_done, reported ? 0 : 1);
+}
+
+}  // namespace
