@@ -41,7 +41,7 @@ QtWindowTest::~QtWindowTest() {
   SetPlatform(&pool.ui);
 }
 
-std::string QtWindowTest::demo_pool_dir() {
+std::string demo_pool_dir() {
   if (const char* src = std::getenv("QV_SOURCE_DIR"))
     return std::string(src) + "/examples/demo-pool";
   // This file lives in tests/qt/ of the source tree.
@@ -49,7 +49,7 @@ std::string QtWindowTest::demo_pool_dir() {
   return (here.parent_path().parent_path().parent_path() / "examples" / "demo-pool").string();
 }
 
-std::string QtWindowTest::build_dir() {
+std::string build_dir() {
   const char* dir = std::getenv("QV_BUILD_DIR");
   return dir && *dir ? dir : std::filesystem::current_path().string();
 }

@@ -14,6 +14,10 @@
 #include "ui/framework/qt/qt_platform.h"
 
 QApplication& qt_app();
+// The folder of the bundled demo pool.
+std::string demo_pool_dir();
+// Where screenshots go: the build folder, else the current one.
+std::string build_dir();
 
 // The Qt backend, except that message boxes are answered and recorded like
 // the scripted user's, so no test waits on a modal box.
@@ -31,10 +35,6 @@ class QtWindowTest : public ::testing::Test {
 
   // Copies the bundled demo pool into the test's folder.
   void copy_demo_pool() const;
-  // The folder of the bundled demo pool.
-  static std::string demo_pool_dir();
-  // Where screenshots go: the build folder, else the current one.
-  static std::string build_dir();
 
   TestPool pool;
   TAnsweredQtPlatform qt;

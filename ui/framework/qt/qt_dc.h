@@ -19,10 +19,13 @@ class TQtDC : public TDC {
   // top of a text cell and the top of its tallest letters.
   explicit TQtDC(QPainter& painter, double textLeading = 0.0);
 
-  // Text cells on screen carry internal leading, as the old platform's screen
-  // fonts did; its printer fonts had none, and the bracket's print shift of 3
-  // units makes up for exactly that difference.
+  // Text cells on screen carry internal leading above the letters, as the
+  // old platform's screen fonts did. Its printer fonts sat higher in their
+  // cells, which the bracket's print shift of 3 units makes up for; printer
+  // cells here start the same 3 units higher, so a name lands on paper where
+  // it stands on screen, between its line and the one above.
   static constexpr double kScreenTextLeading = 2.0;
+  static constexpr double kPrinterTextLeading = kScreenTextLeading - 3.0;
 
   void SelectObject(const TPen& pen) override;
   bool TextOut(int x, int y, const char* text, int len) override;

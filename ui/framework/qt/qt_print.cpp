@@ -37,7 +37,7 @@ bool qt_run_print_job(TPrintout& printout, QPrinter& printer) {
         if (pageNo > 1 && !printer.newPage()) return nullptr;
         painter.setClipping(false);
         painter.resetTransform();
-        dc.emplace(painter);
+        dc.emplace(painter, TQtDC::kPrinterTextLeading);
         return &*dc;
       },
       pageSize);
