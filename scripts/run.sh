@@ -25,4 +25,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "No display found: set DISPLAY (or run under xvfb-run) to see the window." >&2
 fi
 cd "$pool"
-exec "$build/quorvane" "$@"
+exec "$build/app/quorvane" "$@"
