@@ -7,11 +7,11 @@
 #include "core/file_names.h"
 #include "core/file_output.h"
 #include "core/text_helpers.h"
+#include "scoring/entry_reader.h"
 #include "scoring/messages.h"
 #include "scoring/run_cache.h"
 #include "scoring/scoring_globals.h"
 #include "scoring/work_files.h"
-#include "ui/framework/directory.h"
 #include "ui/framework/message_box.h"
 
 namespace {
@@ -39,38 +39,108 @@ void append_padded(std::string& out, const char* text, std::size_t width) {
 
 }  // namespace
 
-TEntryScore score_picks(int16 picks[][kSlots], const int16 rslt_key[][kSlots]) {
-  TEntryScore s;
-  // Finalist and runner-up as picked, before any pick is taken away.
+void take_finalists(const int16 picks[][kSlots], TEntryScore& s) {
   s.final_pick = picks[5][0];
   s.runup_pick = picks[4][0] != s.final_pick ? picks[4][0] : picks[4][1];
+}
 
-  for (int i = 0, points = 1, qnty = kSlots; i < kRounds; ++i, points *= 2, qnty /= 2) {
-    int rnd_sc = 0;
+namespace {
+
+// Scores round I of the picks p, whose feeders (round I - 1) are feed: a
+// decided game scores a right pick and takes away a wrong one or none; then a
+// team that is out disappears from this round; then what is still open and
+// still picked can still be won.
+template <int I>
+void score_round(int16* p, const int16* feed, const int16* key, TEntryScore& s) {
+  constexpr int points = 1 << I;
+  constexpr int qnty = kSlots >> I;
+  int rnd_sc = 0;
+  for (int j = 0; j < qnty; ++j) {
+    const bool decided = key[j] != -1;
+    const bool right = decided && p[j] == key[j];
+    rnd_sc += right ? points : 0;
+    p[j] = decided && !right ? int16{-1} : p[j];
+  }
+  s.round[I] = rnd_sc;
+  s.total += rnd_sc;
+  if constexpr (I > 0) {
     for (int j = 0; j < qnty; ++j) {
-      if (rslt_key[i][j] == -1) continue;  // not decided yet
-      if (picks[i][j] == rslt_key[i][j]) {
-        rnd_sc += points;
-      } else {
-        picks[i][j] = -1;
-      }
-    }
-    s.round[i] = rnd_sc;
-    s.total += rnd_sc;
-  }
-
-  // A team that is out disappears from the later rounds of the bracket.
-  for (int i = 1; i < kRounds; ++i) {
-    for (int j = 0; j < (kSlots >> i); ++j) {
-      const int16 a = picks[i - 1][2 * j];
-      const int16 b = picks[i - 1][2 * j + 1];
-      if ((a == -1 && b == -1) || (picks[i][j] != a && picks[i][j] != b)) picks[i][j] = -1;
+      const int16 a = feed[2 * j];
+      const int16 b = feed[2 * j + 1];
+      const bool gone = (a == -1 && b == -1) || (p[j] != a && p[j] != b);
+      p[j] = gone ? int16{-1} : p[j];
     }
   }
+  int open = 0;
+  for (int j = 0; j < qnty; ++j) open += (key[j] == -1 && p[j] != -1) ? 1 : 0;
+  s.remaining += open * points;
+}
 
-  for (int i = 0, points = 1; i < kRounds; ++i, points *= 2)
-    for (int j = 0; j < (kSlots >> i); ++j)
-      if (rslt_key[i][j] == -1 && picks[i][j] != -1) s.remaining += points;
+template <int I>
+void score_round(int16 picks[][kSlots], const int16 rslt_key[][kSlots], TEntryScore& s) {
+  score_round<I>(picks[I], I > 0 ? picks[I > 0 ? I - 1 : 0] : nullptr, rslt_key[I], s);
+}
+
+// Scores an entry against rslt_key into s, the first kMemoRounds rounds taken
+// from memo, which is made when it belongs to an older memo key. The rounds
+// after them are scored on the memo's copy of the last memo round and of the
+// later rounds as loaded.
+void score_entry(const TCachedEntry& e, TEntryMemo& memo, const int16 rslt_key[][kSlots],
+                 int generation, TEntryScore& s) {
+  static_assert(kMemoRounds == 3 && kRounds == 6, "the tail holds rounds 3 to 6");
+  if (memo.generation != generation) {
+    int16 scored[kRounds][kSlots];
+    std::memcpy(scored, e.picks, sizeof e.picks);
+    memo.score = TEntryScore{};
+    take_finalists(scored, memo.score);
+    score_rounds(scored, rslt_key, 0, kMemoRounds, memo.score);
+    for (int r = kMemoRounds - 1; r < kRounds; ++r)
+      for (int j = 0; j < (kSlots >> r); ++j) memo.tail[r - (kMemoRounds - 1)][j] = scored[r][j];
+    memo.generation = generation;
+  }
+  int16 tail[kRounds - kMemoRounds + 1][kSlots >> (kMemoRounds - 1)];
+  std::memcpy(tail, memo.tail, sizeof tail);
+  s = memo.score;
+  score_round<3>(tail[1], tail[0], rslt_key[3], s);
+  score_round<4>(tail[2], tail[1], rslt_key[4], s);
+  score_round<5>(tail[3], tail[2], rslt_key[5], s);
+}
+
+}  // namespace
+
+void score_rounds(int16 picks[][kSlots], const int16 rslt_key[][kSlots], int first, int last,
+                  TEntryScore& s) {
+  static_assert(kRounds == 6);
+  for (int i = first; i < last; ++i) {
+    switch (i) {
+      case 0:
+        score_round<0>(picks, rslt_key, s);
+        break;
+      case 1:
+        score_round<1>(picks, rslt_key, s);
+        break;
+      case 2:
+        score_round<2>(picks, rslt_key, s);
+        break;
+      case 3:
+        score_round<3>(picks, rslt_key, s);
+        break;
+      case 4:
+        score_round<4>(picks, rslt_key, s);
+        break;
+      case 5:
+        score_round<5>(picks, rslt_key, s);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+TEntryScore score_picks(int16 picks[][kSlots], const int16 rslt_key[][kSlots]) {
+  TEntryScore s;
+  take_finalists(picks, s);
+  score_rounds(picks, rslt_key, 0, kRounds, s);
   return s;
 }
 
@@ -115,50 +185,119 @@ void append_standings_line(std::string& out, const std::string& names, int cntr,
   out.append(buf, static_cast<std::size_t>(p - buf));
 }
 
+std::string standings_line(const TPassLine& line) {
+  std::string out;
+  append_standings_line(out, line.entry->names, line.cntr, line.entry->file_field, line.score);
+  return out;
+}
+
+void standings_line_as_read(const TPassLine& line, char* buf, std::size_t size) {
+  std::string text = standings_line(line);
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  std::snprintf(buf, size, "%s", text.c_str());
+}
+
+int standings_field(const TPassLine& line, int column) {
+  // In the usual layout the columns hold exactly these numbers.
+  if (line.entry->standard_layout && line.cntr >= 0 && line.cntr <= 999) {
+    if (column == kColTotal) return line.score.total;
+    if (column == kColRemaining) return line.score.remaining;
+  }
+  char text[kListLineLimit];
+  standings_line_as_read(line, text, sizeof text);
+  return find_parameter(text, column, 3);
+}
+
 int score_list(TMyWindow& w, const char* file_list_name, const int16 rslt_key[][kSlots],
-               std::FILE* out_fh, std::string* written) {
+               std::FILE* out_fh, TPassOutput* kept) {
   int cntr = 0;
   max_score = 0;
   TRunCache* cache = active_run_cache();
-  TLineSource list(file_list_name, cache ? cache->file_text(file_list_name) : nullptr);
-  if (!list.ok()) fatal_file_stop(w, kMsgValidListOpen, MB_ICONEXCLAMATION);
+  TRunCache::TRecordedList* recorded = cache ? cache->list(file_list_name) : nullptr;
+  // A recorded list whose entries are all known has been opened by an earlier
+  // pass of this run, and is walked without its text.
+  const bool walk_entries = recorded && recorded->complete;
+  TLineSource list(walk_entries ? nullptr : file_list_name, recorded ? &recorded->text : nullptr);
+  if (!walk_entries && !list.ok()) fatal_file_stop(w, kMsgValidListOpen, MB_ICONEXCLAMATION);
+  const int generation = cache ? cache->memo_generation(rslt_key) : -1;
+  if (kept) kept->lines.clear();
 
   std::string out;
-  TCachedEntry loaded;                 // the entry just read from disk
+  TCachedEntry loaded;                 // the entry just read, when nothing is kept
   const TCachedEntry* last = nullptr;  // the last entry loaded in this pass
-  int16 last_picks[kRounds][kSlots];   // its picks as scoring left them
+  int16 last_picks[kRounds][kSlots];
   int16 picks[kRounds][kSlots];
   char line[kListLineLimit];
-  while (list.next(line, sizeof line)) {
-    strip_final_cr(line);
-    const TCachedEntry* entry = cache ? cache->entry(line) : nullptr;
+  bool all_known = true;
+  std::size_t line_no = 0;
+  for (;; ++line_no) {
+    TCachedEntry* entry = nullptr;
+    if (walk_entries) {
+      if (line_no >= recorded->entries.size()) break;
+      entry = recorded->entries[line_no];
+    } else if (recorded && line_no < recorded->entries.size() && recorded->entries[line_no]) {
+      entry = recorded->entries[line_no];
+      if (!list.skip()) break;
+    } else {
+      if (!list.next(line, sizeof line)) break;
+      strip_final_cr(line);
+      if (cache) entry = cache->entry(line);
+    }
     if (entry) {
       w.Invalidate(true);  // the repaint the loader queues
     } else {
       char list_line[kListLineLimit];
       std::memcpy(list_line, line, sizeof list_line);
-      // A failed load shows its message and is read again by the next pass.
-      if (!w.OpenFile(line, 0, ALG_QUIET)) continue;
+      // A failed load shows its message, and the next pass tries again.
+      if (!load_entry_quietly(w, line)) {
+        all_known = false;
+        continue;
+      }
       if (cache) {
-        entry = &cache->store_entry(list_line, w);
+        entry = cache->store_entry(list_line, w);
       } else {
         snapshot_entry(w, loaded);
         entry = &loaded;
       }
     }
-    std::memcpy(picks, entry->picks, sizeof picks);
-    const TEntryScore score = score_picks(picks, rslt_key);
-    append_standings_line(out, entry->names, cntr, entry->file_field, score);
+    TEntryMemo* memo = &entry->memo;
+    if (recorded) {
+      if (!walk_entries && recorded->entries.size() <= line_no) {
+        recorded->entries.resize(line_no + 1, nullptr);
+        recorded->memos.resize(line_no + 1);
+      }
+      if (recorded->entries[line_no] != entry) {
+        recorded->entries[line_no] = entry;
+        recorded->memos[line_no] = TEntryMemo{};
+      }
+      memo = &recorded->memos[line_no];
+    }
+
+    TEntryScore score;
+    if (generation < 0) {
+      std::memcpy(picks, entry->picks, sizeof picks);
+      score = score_picks(picks, rslt_key);
+    } else {
+      score_entry(*entry, *memo, rslt_key, generation, score);
+    }
+    if (kept) kept->lines.push_back({entry, cntr, score});
+    if (out_fh) append_standings_line(out, entry->names, cntr, entry->file_field, score);
     ++cntr;
     if (score.total > max_score) max_score = static_cast<int16>(score.total);
     last = entry;
-    std::memcpy(last_picks, picks, sizeof last_picks);
   }
 
-  // The pool state keeps the last entry loaded, with its picks as scored.
-  if (last) restore_entry(w, *last, last_picks);
-  if (!out.empty()) output_printf(out_fh, "%.*s", static_cast<int>(out.size()), out.data());
-  if (written) *written = std::move(out);
+  if (recorded && all_known && recorded->entries.size() == line_no) recorded->complete = true;
+
+  // The pool state keeps the last entry loaded, with its picks as scored
+  // (scored once more here: scoring the same entry gives the same picks).
+  if (last) {
+    std::memcpy(last_picks, last->picks, sizeof last_picks);
+    score_picks(last_picks, rslt_key);
+    restore_entry(w, *last, last_picks);
+  }
+  if (out_fh && !out.empty())
+    output_printf(out_fh, "%.*s", static_cast<int>(out.size()), out.data());
   if (cntr > kMaxEntries) fatal_file_stop(w, kMsgTooManyEntries, MB_ICONEXCLAMATION);
   return cntr;
 }

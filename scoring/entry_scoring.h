@@ -4,18 +4,18 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ui/my_window.h"
 
 constexpr int kListLineLimit = 200;  // read limit of list and standings lines
 
 // Columns of a standings line that later steps read back (3 characters each).
+constexpr int kColFirstName = 21;
 constexpr int kColFileName = 45;     // the entry file name, 12 characters
 constexpr int kColEntryNumber = 50;  // its three digits
 constexpr int kColTotal = 76;
 constexpr int kColRemaining = 80;
-constexpr int kColFinalist = 83;
-constexpr int kColRunnerUp = 86;
 constexpr int kFileNameWidth = 12;
 constexpr int kNameWidth = 20;
 
@@ -32,6 +32,14 @@ struct TEntryScore {
 // pick or no pick in a decided game becomes -1, and so does every later pick
 // of a team that can no longer get there.
 TEntryScore score_picks(int16 picks[][kSlots], const int16 rslt_key[][kSlots]);
+// The finalist and runner-up as picked, before scoring changes any pick.
+void take_finalists(const int16 picks[][kSlots], TEntryScore& s);
+// Scores rounds first to last - 1 (indexes) of picks whose earlier rounds are
+// scored already. Round by round gives the same as score_picks: a round's
+// points, erasures and remaining points depend only on that round and the
+// rounds before it.
+void score_rounds(int16 picks[][kSlots], const int16 rslt_key[][kSlots], int first, int last,
+                  TEntryScore& s);
 
 // The identification fields of a standings line: the last name padded to 20
 // characters, a blank, the first name padded to 20.
@@ -42,7 +50,31 @@ std::string standings_file_field(const char* file_name);
 void append_standings_line(std::string& out, const std::string& names, int cntr,
                            const std::string& file_field, const TEntryScore& score);
 
-// The scoring pass behind compute_results. When written is given it receives
-// a copy of everything written to out_fh.
+struct TCachedEntry;
+
+// One standings line of a scoring pass, kept in memory by a scoring run.
+struct TPassLine {
+  const TCachedEntry* entry;
+  int cntr;
+  TEntryScore score;
+};
+
+// The lines of one scoring pass, in the order written.
+struct TPassOutput {
+  std::vector<TPassLine> lines;
+};
+
+// The text of a kept line, line end included.
+std::string standings_line(const TPassLine& line);
+// The kept line as a reader of the file gets it: without its line end, cut
+// to size - 1 characters.
+void standings_line_as_read(const TPassLine& line, char* buf, std::size_t size);
+// A number of a kept line as find_parameter reads it from the line's text
+// (3 characters from column).
+int standings_field(const TPassLine& line, int column);
+
+// The scoring pass behind compute_results. out_fh may be null when only the
+// kept lines are wanted; kept, when given, receives the lines of the pass
+// (a scoring run's cache must be active).
 int score_list(TMyWindow& w, const char* file_list_name, const int16 rslt_key[][kSlots],
-               std::FILE* out_fh, std::string* written);
+               std::FILE* out_fh, TPassOutput* kept);

@@ -56,25 +56,43 @@ void write_case_games(const TMyWindow& w, std::FILE* out, int case_no,
   if (line_ctr != 0) output_printf(out, "\n");
 }
 
-// The winners of a case: every contender whose total is the case's best.
-void write_case_winners(TMyWindow& w, std::FILE* out) {
-  TRunCache* cache = active_run_cache();
-  TLineSource in(perm_rslt_file, cache ? cache->file_text(perm_rslt_file) : nullptr);
-  if (!in.ok()) fatal_file_stop(w, kMsgOutcomeTempOpen, MB_ICONEXCLAMATION);
+// Writes the winner named by a standings line as read: first name, a blank,
+// last name; and marks the entry in winner_list.
+void write_winner(std::FILE* out, const char* line) {
+  char first[kNameWidth + 1];
+  char last[kNameWidth + 1];
+  copy_columns(first, line, kColFirstName, kNameWidth);
+  strip_final_white(first);
+  copy_columns(last, line, 0, kNameWidth);
+  strip_final_white(last);
+  output_printf(out, "%s %s\n", first, last);
+  // The entry number indexes winner_list only when it is one.
+  const int name_inx = find_parameter(line, kColEntryNumber, 3);
+  if (name_inx >= 0 && name_inx < kMaxEntries) winner_list[name_inx] = 1;
+}
+
+// The winners of a case: every contender whose total is the case's best,
+// from the work file as read, or from the lines the pass kept.
+void write_case_winners(std::FILE* out, TLineSource* in, const TPassOutput* pass) {
   char line[kListLineLimit];
-  while (in.next(line, sizeof line)) {
-    if (find_parameter(line, kColTotal, 3) != max_score) continue;
-    char first[kNameWidth + 1];
-    char last[kNameWidth + 1];
-    copy_columns(first, line, 21, kNameWidth);
-    strip_final_white(first);
-    copy_columns(last, line, 0, kNameWidth);
-    strip_final_white(last);
-    output_printf(out, "%s %s\n", first, last);
-    // The entry number indexes winner_list only when it is one.
-    const int name_inx = find_parameter(line, kColEntryNumber, 3);
-    if (name_inx >= 0 && name_inx < kMaxEntries) winner_list[name_inx] = 1;
+  if (pass) {
+    for (const TPassLine& kept : pass->lines) {
+      if (standings_field(kept, kColTotal) != max_score) continue;
+      standings_line_as_read(kept, line, sizeof line);
+      write_winner(out, line);
+    }
+    return;
   }
+  while (in->next(line, sizeof line))
+    if (find_parameter(line, kColTotal, 3) == max_score) write_winner(out, line);
+}
+
+// True when every open game is won by its odd feeder: the last case.
+bool last_case(const int16 mask[][kSlots]) {
+  for (int r = 1; r < kRounds; ++r)
+    for (int j = 0; j < (kSlots >> r); ++j)
+      if (mask[r][j] == 0) return false;
+  return true;
 }
 
 }  // namespace
@@ -113,35 +131,45 @@ void TMyWindow::get_list(const int16 rslt_key[][kSlots]) {
   get_list();
   TRunCache* cache = active_run_cache();
 
-  TOutputFile tmp_fh(perm_rslt_file);
-  if (!tmp_fh) fatal_file_stop(*this, kMsgOutcomeTempOpen, MB_ICONEXCLAMATION);
-  std::string written;
-  score_list(*this, all_file_list, rslt_key, tmp_fh.get(), &written);
-  const int ok = tmp_fh.close();
-  if (cache) cache->record_file(perm_rslt_file, ok, std::move(written));
+  TPassOutput pass;
+  int written_ok;
+  {
+    TOutputFile tmp_fh(perm_rslt_file);
+    if (!tmp_fh) fatal_file_stop(*this, kMsgOutcomeTempOpen, MB_ICONEXCLAMATION);
+    score_list(*this, all_file_list, rslt_key, tmp_fh.get(), cache ? &pass : nullptr);
+    written_ok = tmp_fh.close();
+  }
 
   // Everyone who can still reach the present top total, the leader included.
   TOutputFile nme_fh(nme_file_list);
   if (!nme_fh) fatal_file_stop(*this, kMsgNameListOpen, MB_ICONQUESTION);
-  TLineSource in(perm_rslt_file, cache ? cache->file_text(perm_rslt_file) : nullptr);
+  TLineSource in(perm_rslt_file, nullptr);
   if (!in.ok()) {
     nme_fh.close();
     fatal_file_stop(*this, kMsgScoreFileOpen, MB_ICONQUESTION);
   }
+  // What was written completely is taken from memory instead of read back.
+  const bool from_memory = cache && written_ok;
   std::string names;
   char line[kListLineLimit];
-  while (in.next(line, sizeof line)) {
+  for (std::size_t i = 0;; ++i) {
+    if (from_memory) {
+      if (i >= pass.lines.size()) break;
+      standings_line_as_read(pass.lines[i], line, sizeof line);
+    } else if (!in.next(line, sizeof line)) {
+      break;
+    }
     const int total = find_parameter(line, kColTotal, 3);
     const int remaining = find_parameter(line, kColRemaining, 3);
     if (total + remaining < max_score) continue;
     char name[kFileNameWidth + 1];
     copy_columns(name, line, kColFileName, kFileNameWidth);
-    output_printf(nme_fh.get(), "%s\n", name);
     names += name;
     names += '\n';
   }
+  if (!names.empty()) output_printf(nme_fh.get(), "%s", names.c_str());
   const int nme_ok = nme_fh.close();
-  if (cache) cache->record_file(nme_file_list, nme_ok, std::move(names));
+  if (cache) cache->record_list(nme_file_list, nme_ok, std::move(names));
 }
 
 void TMyWindow::compute_perm_outcomes(const int16 result_key[][kSlots]) {
@@ -166,15 +194,25 @@ void TMyWindow::compute_perm_outcomes(const int16 result_key[][kSlots]) {
   }
 
   TRunCache* cache = active_run_cache();
+  TPassOutput pass;
   do {
     write_case_games(*this, out_fh.get(), case_no, test_key, mask);
-    TOutputFile tmp_fh(perm_rslt_file);
-    if (!tmp_fh) fatal_file_stop(*this, kMsgOutcomeTempOpen, MB_ICONEXCLAMATION);
-    std::string written;
-    score_list(*this, nme_file_list, test_key, tmp_fh.get(), &written);
-    const int ok = tmp_fh.close();
-    if (cache) cache->record_file(perm_rslt_file, ok, std::move(written));
-    write_case_winners(*this, out_fh.get());
+    if (cache && !last_case(mask)) {
+      // The next case overwrites the work file: this one need not be written.
+      score_list(*this, nme_file_list, test_key, nullptr, &pass);
+      write_case_winners(out_fh.get(), nullptr, &pass);
+    } else {
+      int written_ok;
+      {
+        TOutputFile tmp_fh(perm_rslt_file);
+        if (!tmp_fh) fatal_file_stop(*this, kMsgOutcomeTempOpen, MB_ICONEXCLAMATION);
+        score_list(*this, nme_file_list, test_key, tmp_fh.get(), cache ? &pass : nullptr);
+        written_ok = tmp_fh.close();
+      }
+      TLineSource in(perm_rslt_file, nullptr);
+      if (!in.ok()) fatal_file_stop(*this, kMsgOutcomeTempOpen, MB_ICONEXCLAMATION);
+      write_case_winners(out_fh.get(), &in, cache && written_ok ? &pass : nullptr);
+    }
     output_printf(out_fh.get(), "\n");
     ++case_no;
   } while (get_next_test_key(test_key, mask));

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "scoring/entry_scoring.h"
+#include "scoring/work_files.h"
 
 namespace {
 TRunCache* active = nullptr;
@@ -14,9 +14,12 @@ void snapshot_entry(const TMyWindow& w, TCachedEntry& entry) {
   std::memcpy(entry.last_name, w.last_name, sizeof entry.last_name);
   std::memcpy(entry.first_name, w.first_name, sizeof entry.first_name);
   std::memcpy(entry.picks, w.team_picks, sizeof entry.picks);
-  std::snprintf(entry.file_name, sizeof entry.file_name, "%s", w.last_file_name);
+  copy_text(entry.file_name, sizeof entry.file_name, w.last_file_name);
   entry.names = standings_names(entry.last_name, entry.first_name);
   entry.file_field = standings_file_field(entry.file_name);
+  entry.standard_layout =
+      entry.names.size() == 2 * kNameWidth + 1 && entry.file_field.size() == kFileNameWidth + 1;
+  entry.memo.generation = -1;
 }
 
 void restore_entry(TMyWindow& w, const TCachedEntry& entry, const int16 picks[][kSlots]) {
@@ -25,38 +28,55 @@ void restore_entry(TMyWindow& w, const TCachedEntry& entry, const int16 picks[][
   // Only the used slots come from the file; the others keep what they held.
   for (int r = 0; r < kRounds; ++r)
     std::memcpy(w.team_picks[r], picks[r], sizeof(int16) * static_cast<std::size_t>(kSlots >> r));
-  std::snprintf(w.last_file_name, sizeof w.last_file_name, "%s", entry.file_name);
+  copy_text(w.last_file_name, sizeof w.last_file_name, entry.file_name);
   w.not_saved_data = 0;
   w.file_was_loaded = 1;
 }
 
-const TCachedEntry* TRunCache::entry(const char* list_line) const {
+TCachedEntry* TRunCache::entry(const char* list_line) {
   const auto it = entries_.find(list_line);
   return it == entries_.end() ? nullptr : it->second.get();
 }
 
-const TCachedEntry& TRunCache::store_entry(const char* list_line, const TMyWindow& w) {
+TCachedEntry* TRunCache::store_entry(const char* list_line, const TMyWindow& w) {
   auto& slot = entries_[list_line];
   if (!slot) slot = std::make_unique<TCachedEntry>();
   snapshot_entry(w, *slot);
-  return *slot;
+  return slot.get();
 }
 
 void TRunCache::forget_entry(const char* list_line) {
-  entries_.erase(list_line);
-}
-
-const std::string* TRunCache::file_text(const char* name) const {
-  const auto it = files_.find(name);
-  return it == files_.end() ? nullptr : &it->second;
-}
-
-void TRunCache::record_file(const char* name, int ok, std::string text) {
-  if (ok) {
-    files_[name] = std::move(text);
-  } else {
-    files_.erase(name);
+  if (entries_.erase(list_line) == 0) return;
+  for (auto& [name, recorded] : lists_) {
+    recorded.entries.assign(recorded.entries.size(), nullptr);
+    recorded.memos.assign(recorded.memos.size(), TEntryMemo{});
+    recorded.complete = false;
   }
+}
+
+TRunCache::TRecordedList* TRunCache::list(const char* name) {
+  const auto it = lists_.find(name);
+  return it == lists_.end() ? nullptr : &it->second;
+}
+
+void TRunCache::record_list(const char* name, int ok, std::string text) {
+  if (!ok) {
+    lists_.erase(name);
+    return;
+  }
+  TRecordedList& recorded = lists_[name];
+  recorded.text = std::move(text);
+  recorded.entries.clear();
+  recorded.memos.clear();
+  recorded.complete = false;
+}
+
+int TRunCache::memo_generation(const int16 rslt_key[][kSlots]) {
+  if (generation_ < 0 || std::memcmp(memo_key_, rslt_key, sizeof memo_key_) != 0) {
+    std::memcpy(memo_key_, rslt_key, sizeof memo_key_);
+    ++generation_;
+  }
+  return generation_;
 }
 
 TRunCache* active_run_cache() {

@@ -49,6 +49,26 @@ bool TLineSource::next(char* buf, std::size_t size) {
   return true;
 }
 
+bool TLineSource::skip() {
+  if (!fh_) return false;
+  if (!text_) {
+    char scratch[2];
+    return read_whole_line(fh_, scratch, sizeof scratch);
+  }
+  if (pos_ >= text_->size()) return false;
+  const std::size_t end = text_->find('\n', pos_);
+  pos_ = end == std::string::npos ? text_->size() : end + 1;
+  return true;
+}
+
+void copy_text(char* dst, std::size_t size, const char* src) {
+  if (size == 0) return;
+  std::size_t n = std::strlen(src);
+  if (n > size - 1) n = size - 1;
+  std::memmove(dst, src, n);
+  dst[n] = '\0';
+}
+
 void copy_columns(char* out, const char* line, int offset, int count) {
   out[0] = '\0';
   const std::size_t len = std::strlen(line);

@@ -45,12 +45,18 @@ class TLineSource {
 
   bool ok() const { return fh_ != nullptr; }
   bool next(char* buf, std::size_t size);
+  // Passes over the next line; false at the end.
+  bool skip();
 
  private:
   std::FILE* fh_;
   const std::string* text_;
   std::size_t pos_ = 0;
 };
+
+// Copies src into dst of size bytes, cut to size - 1 characters and
+// terminated: snprintf's "%s" without the formatting.
+void copy_text(char* dst, std::size_t size, const char* src);
 
 // Copies at most count characters of line from column offset (fewer when the
 // line ends first) into out, which holds at least count + 1 bytes.

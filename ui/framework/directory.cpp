@@ -80,9 +80,14 @@ int findfirst(const char* pattern, ffblk* block, int /*attrib*/) {
   while (const dirent* e = readdir(d)) {
     if (e->d_name[0] == '.') continue;  // hidden, and the . and .. entries
     if (!wildcard_match(filePattern.c_str(), e->d_name)) continue;
-    struct stat st;
-    const std::string path = dir + "/" + e->d_name;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    // The directory entry tells the type of most files (of the entry itself,
+    // as lstat does); only where it does not is the file looked at.
+    if (e->d_type != DT_REG) {
+      if (e->d_type != DT_UNKNOWN) continue;
+      struct stat st;
+      const std::string path = dir + "/" + e->d_name;
+      if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    }
     block->found.emplace_back(e->d_name);
   }
   closedir(d);

@@ -1,0 +1,37 @@
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/batch_commands.h"
+#include "ui/framework/directory.h"
+#include "ui/framework/message_box.h"
+
+int TBatchSession::TBatchPlatform::MessageBox(TWindow* owner, const char* text, const char* caption,
+                                              unsigned type) {
+  // The safe answer to every question: nothing is overwritten or given up.
+  const unsigned buttons = type & MB_TYPEMASK;
+  if (buttons == MB_YESNOCANCEL) {
+    answers.push_front(IDCANCEL);
+  } else if (buttons == MB_YESNO) {
+    answers.push_front(IDNO);
+  }
+  return TScriptedPlatform::MessageBox(owner, text, caption, type);
+}
+
+TBatchSession::TBatchSession() {
+  ui_.onMessage = [this](const TMessageRecord& m) {
+    std::fprintf(stderr, "%s: %s\n", m.caption.c_str(), m.text.c_str());
+    if (m.caption.find("Error") != std::string::npos) failed_ = true;
+  };
+  SetPlatform(&ui_);
+  set_end_program_handler([](int) {
+    std::fputs("quorvane-batch: the program ended early\n", stderr);
+    std::fflush(nullptr);
+    std::_Exit(kBatchEndedEarly);
+  });
+}
+
+TBatchSession::~TBatchSession() {
+  set_end_program_handler(nullptr);
+  SetPlatform(nullptr);
+}

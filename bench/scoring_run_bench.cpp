@@ -1,0 +1,126 @@
+// The whole scoring run (Scoring/Begin) on generated pools late in the
+// tournament: the first three rounds decided, the seven later games open, so
+// the run plays out 128 cases. Measured against the floor of reading every
+// entry file once (open, read, close), in the same run.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "bench/pool_generator.h"
+#include "core/file_names.h"
+#include "scoring/run_cache.h"
+#include "scoring/scoring_globals.h"
+#include "ui/framework/headless/scripted_platform.h"
+#include "ui/my_window.h"
+
+namespace {
+
+// A generated pool in a temporary folder, made current while it lives.
+class TBenchPool {
+ public:
+  explicit TBenchPool(int entries) : old_(std::filesystem::current_path()) {
+    char tmpl[] = "/tmp/qvbench-XXXXXX";
+    if (!mkdtemp(tmpl)) std::abort();
+    dir_ = tmpl;
+    TPoolSpec spec;
+    spec.entries = entries;
+    if (!write_generated_pool(dir_, spec)) std::abort();
+    std::filesystem::current_path(dir_);
+    SetPlatform(&ui);
+  }
+  ~TBenchPool() {
+    SetPlatform(nullptr);
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+  }
+  TScriptedPlatform ui;
+
+ private:
+  std::filesystem::path old_;
+  std::string dir_;
+};
+
+// Entries that can still reach the top total: the lines of NME_FLS.LST.
+int count_contenders() {
+  std::FILE* fh = std::fopen(nme_file_list, "r");
+  if (!fh) return 0;
+  int lines = 0;
+  for (int c; (c = std::getc(fh)) != EOF;)
+    if (c == '\n') ++lines;
+  std::fclose(fh);
+  return lines;
+}
+
+void run_scoring(benchmark::State& state, bool cached) {
+  TBenchPool pool(static_cast<int>(state.range(0)));
+  TMyWindow w;
+  set_run_cache_enabled(cached);
+  for (auto _ : state) {
+    w.CmScoreBegin();
+    pool.ui.Clear();
+  }
+  set_run_cache_enabled(true);
+  if (w.scoring_done != 1) state.SkipWithError("the scoring run did not complete");
+  state.counters["contenders"] = count_contenders();
+}
+
+void BM_ScoringRun(benchmark::State& state) {
+  run_scoring(state, true);
+}
+
+// The same run reading every pass from disk, for comparison.
+void BM_ScoringRunFromDisk(benchmark::State& state) {
+  run_scoring(state, false);
+}
+
+void BM_ReadEveryEntryOnce(benchmark::State& state) {
+  const int entries = static_cast<int>(state.range(0));
+  TBenchPool pool(entries);
+  char name[16];
+  char buf[4096];
+  for (auto _ : state) {
+    long bytes = 0;
+    for (int e = 0; e < entries; ++e) {
+      std::snprintf(name, sizeof name, "ENTRY%03d.QVR", e);
+      const int fd = open(name, O_RDONLY);
+      if (fd < 0) continue;
+      for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) bytes += n;
+      close(fd);
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+
+// The parts of a run: loading every entry once through the entry loader, and
+// one listing of the entry files.
+void BM_LoadEveryEntryOnce(benchmark::State& state) {
+  const int entries = static_cast<int>(state.range(0));
+  TBenchPool pool(entries);
+  TMyWindow w;
+  char name[32];
+  for (auto _ : state) {
+    for (int e = 0; e < entries; ++e) {
+      std::snprintf(name, sizeof name, "ENTRY%03d.QVR", e);
+      w.OpenFile(name, 0, ALG_QUIET);
+    }
+  }
+}
+
+void BM_ListEntryFiles(benchmark::State& state) {
+  TBenchPool pool(static_cast<int>(state.range(0)));
+  TMyWindow w;
+  for (auto _ : state) w.get_list();
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoadEveryEntryOnce)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListEntryFiles)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScoringRun)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEveryEntryOnce)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScoringRunFromDisk)->Arg(50)->Unit(benchmark::kMillisecond);
