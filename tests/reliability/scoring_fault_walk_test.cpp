@@ -185,13 +185,18 @@ TEST_F(ScoringFaultWalk, DISABLED_WriteFailuresAreReportedAsFileErrors) {
   }
 }
 
-// One of those points in full: the last line of the run's own list of entries
-// is lost (disk full), so SCORE.TXT holds two of the three contestants, and the
-// run ends as if it had scored everyone, with no message. Enable with the one
-// above.
-TEST_F(ScoringFaultWalk, DISABLED_LostListLineIsReported) {
+// One of those points in full: the last write of the run's own list of
+// entries fails (disk full), so SCORE.TXT lacks contestants, and the run ends
+// as if it had scored everyone, with no message. Enable with the one above.
+TEST_F(ScoringFaultWalk, DISABLED_LostListWriteIsReported) {
+  int writes = 0;
   {
-    TFaultInjector inject({"FILES.LST", TWriteStep::Write, 6, ENOSPC});
+    TStepCounter counter;
+    ASSERT_TRUE(run());
+    writes = counter.Count("FILES.LST", TWriteStep::Write);
+  }
+  {
+    TFaultInjector inject({"FILES.LST", TWriteStep::Write, writes, ENOSPC});
     run();
     ASSERT_TRUE(inject.fired());
   }
