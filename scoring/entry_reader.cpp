@@ -40,22 +40,30 @@ bool read_plain_entry(const char* name, TPlainEntry& entry) {
   const ssize_t got = read(fd, buf, sizeof buf);
   close(fd);
   if (got <= 0 || static_cast<std::size_t>(got) >= sizeof buf) return false;
-  const std::size_t size = static_cast<std::size_t>(got);
-  if (std::memchr(buf, '\0', size)) return false;
-
-  std::size_t pos = 0;
+  const char* p = buf;
+  const char* const end = buf + got;
   for (int i = 0; i < kEntryLines; ++i) {
-    if (pos >= size) return false;
-    const char* nl = static_cast<const char*>(std::memchr(buf + pos, '\n', size - pos));
-    const std::size_t end = nl ? static_cast<std::size_t>(nl - buf) : size;
-    std::size_t len = end - pos;
-    if (nl && len > 0 && buf[end - 1] == '\r') --len;
-    if (len > kPlainLineLength || std::memchr(buf + pos, '\r', len)) return false;
+    if (p >= end) return false;
     char* line = entry.lines[i];
-    std::memcpy(line, buf + pos, len);
-    if (nl) line[len++] = '\n';
+    std::size_t len = 0;
+    int returns = 0;
+    // One scan per line: its characters, and anything the loader's reader
+    // would take differently.
+    while (p < end && *p != '\n') {
+      const char c = *p++;
+      if (c == '\0' || len > kPlainLineLength) return false;
+      returns += c == '\r';
+      line[len++] = c;
+    }
+    const bool had_lf = p < end;
+    if (had_lf) ++p;
+    if (had_lf && len > 0 && line[len - 1] == '\r') {
+      --len;
+      --returns;
+    }
+    if (len > kPlainLineLength || returns != 0) return false;
+    if (had_lf) line[len++] = '\n';
     line[len] = '\0';
-    pos = nl ? end + 1 : size;
   }
   return true;
 }

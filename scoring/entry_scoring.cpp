@@ -98,12 +98,14 @@ void score_entry(const TCachedEntry& e, TEntryMemo& memo, const int16 rslt_key[]
       for (int j = 0; j < (kSlots >> r); ++j) memo.tail[r - (kMemoRounds - 1)][j] = scored[r][j];
     memo.generation = generation;
   }
-  int16 tail[kRounds - kMemoRounds + 1][kSlots >> (kMemoRounds - 1)];
-  std::memcpy(tail, memo.tail, sizeof tail);
+  // The last memo round is only read; the later rounds are scored on copies.
+  int16 p3[4] = {memo.tail[1][0], memo.tail[1][1], memo.tail[1][2], memo.tail[1][3]};
+  int16 p4[2] = {memo.tail[2][0], memo.tail[2][1]};
+  int16 p5[1] = {memo.tail[3][0]};
   s = memo.score;
-  score_round<3>(tail[1], tail[0], rslt_key[3], s);
-  score_round<4>(tail[2], tail[1], rslt_key[4], s);
-  score_round<5>(tail[3], tail[2], rslt_key[5], s);
+  score_round<3>(p3, memo.tail[0], rslt_key[3], s);
+  score_round<4>(p4, p3, rslt_key[4], s);
+  score_round<5>(p5, p4, rslt_key[5], s);
 }
 
 }  // namespace
@@ -280,7 +282,19 @@ int score_list(TMyWindow& w, const char* file_list_name, const int16 rslt_key[][
     } else {
       score_entry(*entry, *memo, rslt_key, generation, score);
     }
-    if (kept) kept->lines.push_back({entry, cntr, score});
+    if (kept) {
+      // In the usual layout the total column is the total; a line in another
+      // layout is always kept, as its column may hold anything.
+      const bool standard = entry->standard_layout && cntr <= 999;
+      if (!kept->top_only || !standard || score.total >= max_score) {
+        if (kept->top_only && standard && score.total > max_score) {
+          std::erase_if(kept->lines, [&](const TPassLine& l) {
+            return l.entry->standard_layout && l.cntr <= 999 && l.score.total < score.total;
+          });
+        }
+        kept->lines.push_back({entry, cntr, score});
+      }
+    }
     if (out_fh) append_standings_line(out, entry->names, cntr, entry->file_field, score);
     ++cntr;
     if (score.total > max_score) max_score = static_cast<int16>(score.total);

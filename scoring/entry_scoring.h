@@ -61,6 +61,9 @@ struct TPassLine {
 
 // The lines of one scoring pass, in the order written.
 struct TPassOutput {
+  // With top_only, lines whose total column cannot be the pass's best are
+  // left out: the lines kept are then enough to find the best total's lines.
+  bool top_only = false;
   std::vector<TPassLine> lines;
 };
 

@@ -27,13 +27,15 @@ const char* team_name(const TMyWindow& w, int team_inx) {
 
 // The case number and one cell "winner/loser " per open game, three cells to
 // a line.
-void write_case_games(const TMyWindow& w, std::FILE* out, int case_no,
+void write_case_games(const TMyWindow& w, std::string& out, int case_no,
                       const int16 test_key[][kSlots], const int16 mask[][kSlots]) {
-  output_printf(out, "Case #%d: ", case_no);
+  char prefix[32];
+  std::snprintf(prefix, sizeof prefix, "Case #%d: ", case_no);
+  out += prefix;
   if (case_no < 10) {
-    output_printf(out, "  ");
+    out += "  ";
   } else if (case_no < 100) {
-    output_printf(out, " ");
+    out += " ";
   }
   int line_ctr = 10;
   for (int r = 1; r < kRounds; ++r) {
@@ -44,28 +46,33 @@ void write_case_games(const TMyWindow& w, std::FILE* out, int case_no,
           test_key[r - 1][2 * j] != winner ? test_key[r - 1][2 * j] : test_key[r - 1][2 * j + 1];
       char cell[2 * kTeamNameSize + 4];
       std::snprintf(cell, sizeof cell, "%s/%s ", team_name(w, winner), team_name(w, loser));
-      if (line_ctr == 0) output_printf(out, "%11s", "");
-      output_printf(out, "%-22s", cell);
+      if (line_ctr == 0) out.append(11, ' ');
+      char padded[sizeof cell + kCellWidth];
+      std::snprintf(padded, sizeof padded, "%-22s", cell);
+      out += padded;
       line_ctr += kCellWidth;
       if (line_ctr > 58) {
-        output_printf(out, "\n");
+        out += '\n';
         line_ctr = 0;
       }
     }
   }
-  if (line_ctr != 0) output_printf(out, "\n");
+  if (line_ctr != 0) out += '\n';
 }
 
 // Writes the winner named by a standings line as read: first name, a blank,
 // last name; and marks the entry in winner_list.
-void write_winner(std::FILE* out, const char* line) {
+void write_winner(std::string& out, const char* line) {
   char first[kNameWidth + 1];
   char last[kNameWidth + 1];
   copy_columns(first, line, kColFirstName, kNameWidth);
   strip_final_white(first);
   copy_columns(last, line, 0, kNameWidth);
   strip_final_white(last);
-  output_printf(out, "%s %s\n", first, last);
+  out += first;
+  out += ' ';
+  out += last;
+  out += '\n';
   // The entry number indexes winner_list only when it is one.
   const int name_inx = find_parameter(line, kColEntryNumber, 3);
   if (name_inx >= 0 && name_inx < kMaxEntries) winner_list[name_inx] = 1;
@@ -73,7 +80,7 @@ void write_winner(std::FILE* out, const char* line) {
 
 // The winners of a case: every contender whose total is the case's best,
 // from the work file as read, or from the lines the pass kept.
-void write_case_winners(std::FILE* out, TLineSource* in, const TPassOutput* pass) {
+void write_case_winners(std::string& out, TLineSource* in, const TPassOutput* pass) {
   char line[kListLineLimit];
   if (pass) {
     for (const TPassLine& kept : pass->lines) {
@@ -153,17 +160,26 @@ void TMyWindow::get_list(const int16 rslt_key[][kSlots]) {
   std::string names;
   char line[kListLineLimit];
   for (std::size_t i = 0;; ++i) {
+    char name[kFileNameWidth + 1];
     if (from_memory) {
       if (i >= pass.lines.size()) break;
-      standings_line_as_read(pass.lines[i], line, sizeof line);
-    } else if (!in.next(line, sizeof line)) {
-      break;
+      const TPassLine& kept = pass.lines[i];
+      if (standings_field(kept, kColTotal) + standings_field(kept, kColRemaining) < max_score)
+        continue;
+      if (kept.entry->standard_layout && kept.cntr <= 999) {
+        // The file-name column holds the file field.
+        copy_text(name, sizeof name, kept.entry->file_field.substr(0, kFileNameWidth).c_str());
+      } else {
+        standings_line_as_read(kept, line, sizeof line);
+        copy_columns(name, line, kColFileName, kFileNameWidth);
+      }
+    } else {
+      if (!in.next(line, sizeof line)) break;
+      const int total = find_parameter(line, kColTotal, 3);
+      const int remaining = find_parameter(line, kColRemaining, 3);
+      if (total + remaining < max_score) continue;
+      copy_columns(name, line, kColFileName, kFileNameWidth);
     }
-    const int total = find_parameter(line, kColTotal, 3);
-    const int remaining = find_parameter(line, kColRemaining, 3);
-    if (total + remaining < max_score) continue;
-    char name[kFileNameWidth + 1];
-    copy_columns(name, line, kColFileName, kFileNameWidth);
     names += name;
     names += '\n';
   }
@@ -195,12 +211,17 @@ void TMyWindow::compute_perm_outcomes(const int16 result_key[][kSlots]) {
 
   TRunCache* cache = active_run_cache();
   TPassOutput pass;
+  pass.top_only = true;  // only the winners of each case are read back
+  std::string report;    // the case's games, then its winners
   do {
-    write_case_games(*this, out_fh.get(), case_no, test_key, mask);
+    report.clear();
+    write_case_games(*this, report, case_no, test_key, mask);
+    output_printf(out_fh.get(), "%s", report.c_str());
+    report.clear();
     if (cache && !last_case(mask)) {
       // The next case overwrites the work file: this one need not be written.
       score_list(*this, nme_file_list, test_key, nullptr, &pass);
-      write_case_winners(out_fh.get(), nullptr, &pass);
+      write_case_winners(report, nullptr, &pass);
     } else {
       int written_ok;
       {
@@ -211,9 +232,10 @@ void TMyWindow::compute_perm_outcomes(const int16 result_key[][kSlots]) {
       }
       TLineSource in(perm_rslt_file, nullptr);
       if (!in.ok()) fatal_file_stop(*this, kMsgOutcomeTempOpen, MB_ICONEXCLAMATION);
-      write_case_winners(out_fh.get(), &in, cache && written_ok ? &pass : nullptr);
+      write_case_winners(report, &in, cache && written_ok ? &pass : nullptr);
     }
-    output_printf(out_fh.get(), "\n");
+    report += '\n';
+    output_printf(out_fh.get(), "%s", report.c_str());
     ++case_no;
   } while (get_next_test_key(test_key, mask));
   out_fh.close();

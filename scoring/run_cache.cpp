@@ -65,6 +65,8 @@ void TRunCache::record_list(const char* name, int ok, std::string text) {
     return;
   }
   TRecordedList& recorded = lists_[name];
+  // The same list again (the run lists the entries twice) keeps what is known.
+  if (recorded.text == text) return;
   recorded.text = std::move(text);
   recorded.entries.clear();
   recorded.memos.clear();
