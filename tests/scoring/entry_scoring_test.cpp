@@ -1,0 +1,336 @@
+// Scoring a bracket against the key, the standings line, and the scoring pass
+// over a list file.
+#include "scoring/entry_scoring.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/file_names.h"
+#include "core/file_output.h"
+#include "scoring/scoring_fixture.h"
+#include "scoring/scoring_globals.h"
+#include "ui/my_window.h"
+
+namespace {
+
+// The standings line in the formats it is defined by, field by field.
+std::string reference_line(const char* last, const char* first, int cntr, const char* file,
+                           const TEntryScore& s) {
+  char buf[256];
+  std::string out;
+  std::snprintf(buf, sizeof buf, "%s", last);
+  out += buf;
+  while (out.size() < 20) out += ' ';
+  std::snprintf(buf, sizeof buf, " %s", first);
+  std::string f = buf;
+  while (f.size() < 21) f += ' ';
+  out += f;
+  std::snprintf(buf, sizeof buf, "%3d %-12s ", cntr, file);
+  out += buf;
+  for (int r = 0; r < 6; ++r) {
+    std::snprintf(buf, sizeof buf, "%2d ", s.round[r]);
+    out += buf;
+  }
+  std::snprintf(buf, sizeof buf, "%3d %3d %2d %2d \n", s.total, s.remaining, s.final_pick,
+                s.runup_pick);
+  return out + buf;
+}
+
+std::string line_of(const char* last, const char* first, int cntr, const char* file,
+                    const TEntryScore& s) {
+  std::string out;
+  append_standings_line(out, standings_names(last, first), cntr, standings_file_field(file), s);
+  return out;
+}
+
+TEST(StandingsLine, TheDocumentedExampleCharacterForCharacter) {
+  TEntryScore s;
+  const int rounds[6] = {31, 28, 20, 16, 0, 32};
+  for (int r = 0; r < 6; ++r) s.round[r] = rounds[r];
+  s.total = 127;
+  s.remaining = 40;
+  s.final_pick = 5;
+  s.runup_pick = -1;
+  const std::string line = line_of("SMITH", "JOHN", 7, "ENTRY042.QVR", s);
+  EXPECT_EQ(line,
+            "SMITH                JOHN                  7 ENTRY042.QVR 31 28 20 16  0 32 127  40 "
+            " 5 -1 \n");
+  EXPECT_EQ(line.size(), 91u);  // 90 characters, the last a blank, then the line end
+  EXPECT_EQ(line.substr(50, 3), "042");
+  EXPECT_EQ(line.substr(76, 3), "127");
+  EXPECT_EQ(line.substr(80, 3), " 40");
+}
+
+TEST(StandingsLine, MatchesItsFormatsAtTheEdges) {
+  struct Case {
+    const char* last;
+    const char* first;
+    int cntr;
+    const char* file;
+    int total, remaining, final_pick, runup_pick;
+  };
+  const Case cases[] = {
+      {"", "", 0, "ENTRY000.QVR", 0, 192, -1, -1},
+      {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST", 999, "ENTRY999.QVR", 192, 0, 63, 62},
+      {"O'NEIL", "", 1000, "ENTRY5.QVR", 7, 9, 0, 32},
+      {"", "ANN", 12, "A_LONGER_NAME.QVR", 100, 100, 10, -1},
+  };
+  for (const Case& c : cases) {
+    TEntryScore s;
+    for (int r = 0; r < 6; ++r) s.round[r] = (c.total + r) % 33;
+    s.total = c.total;
+    s.remaining = c.remaining;
+    s.final_pick = c.final_pick;
+    s.runup_pick = c.runup_pick;
+    EXPECT_EQ(line_of(c.last, c.first, c.cntr, c.file, s),
+              reference_line(c.last, c.first, c.cntr, c.file, s))
+        << c.last << "/" << c.file;
+  }
+}
+
+struct RuleCase {
+  const char* what;
+  void (*entry)(TPicks&);
+  void (*key)(TPicks&);
+  int rounds[6];
+  int total, remaining, final_pick, runup_pick;
+};
+
+void complete(TPicks& p) {
+  first_team_bracket(p);
+}
+void empty_key(TPicks& p) {
+  clear_picks(p);
+}
+void full_key(TPicks& p) {
+  first_team_key(p, 6);
+}
+void first_round_key(TPicks& p) {
+  first_team_key(p, 1);
+}
+// Team 1 over team 0 in game 0 and all the way to the title.
+void team1_champion(TPicks& p) {
+  first_team_bracket(p);
+  carry(p, 1, 5);
+}
+void no_champion(TPicks& p) {
+  first_team_bracket(p);
+  p[5][0] = -1;
+}
+void no_finalists(TPicks& p) {
+  first_team_bracket(p);
+  p[5][0] = -1;
+  p[4][0] = -1;
+}
+void champion_from_the_right(TPicks& p) {
+  first_team_bracket(p);
+  p[5][0] = 32;
+}
+void empty_bracket(TPicks& p) {
+  clear_picks(p);
+}
+// Rounds 1 and 2 decided, round 2 slot 0 left empty by the entry.
+void two_rounds_key(TPicks& p) {
+  first_team_key(p, 2);
+}
+void hole_in_round2(TPicks& p) {
+  first_team_bracket(p);
+  p[1][0] = -1;
+}
+
+TEST(ScoringRules, TableOfBrackets) {
+  const RuleCase cases[] = {
+      {"nothing decided", complete, empty_key, {0, 0, 0, 0, 0, 0}, 0, 192, 0, 32},
+      {"everything right", complete, full_key, {32, 32, 32, 32, 32, 32}, 192, 0, 0, 32},
+      {"a first-round loser carried to the title",
+       team1_champion,
+       first_round_key,
+       {31, 0, 0, 0, 0, 0},
+       31,
+       98,
+       1,
+       32},
+      {"no champion picked", no_champion, empty_key, {0, 0, 0, 0, 0, 0}, 0, 160, -1, 0},
+      {"no finalist picked", no_finalists, empty_key, {0, 0, 0, 0, 0, 0}, 0, 144, -1, 32},
+      {"champion from the second semifinal",
+       champion_from_the_right,
+       empty_key,
+       {0, 0, 0, 0, 0, 0},
+       0,
+       192,
+       32,
+       0},
+      {"an empty bracket", empty_bracket, full_key, {0, 0, 0, 0, 0, 0}, 0, 0, -1, -1},
+      {"an empty bracket, nothing decided",
+       empty_bracket,
+       empty_key,
+       {0, 0, 0, 0, 0, 0},
+       0,
+       0,
+       -1,
+       -1},
+      // A decided game left empty scores nothing; the picks resting on it go.
+      {"an empty pick in a decided game",
+       hole_in_round2,
+       two_rounds_key,
+       {32, 30, 0, 0, 0, 0},
+       62,
+       68,
+       0,
+       32},
+  };
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TPicks entry, key;
+    c.entry(entry);
+    c.key(key);
+    const TEntryScore s = score_picks(entry, key);
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(s.round[r], c.rounds[r]) << "round " << r + 1;
+    EXPECT_EQ(s.total, c.total);
+    EXPECT_EQ(s.remaining, c.remaining);
+    EXPECT_EQ(s.final_pick, c.final_pick);
+    EXPECT_EQ(s.runup_pick, c.runup_pick);
+  }
+}
+
+// The remaining points of the hole: team 0 is gone from rounds 3 to 6, every
+// other open pick stays.
+TEST(ScoringRules, ARemovedPickTakesItsLaterRoundsWithIt) {
+  TPicks entry, key;
+  hole_in_round2(entry);
+  two_rounds_key(key);
+  const TEntryScore s = score_picks(entry, key);
+  EXPECT_EQ(s.remaining, 32 - 4 + 32 - 8 + 32 - 16 + 32 - 32);
+  EXPECT_EQ(entry[1][0], -1);
+  for (int r = 2; r < 6; ++r) EXPECT_EQ(entry[r][0], -1) << "round " << r + 1;
+  EXPECT_EQ(entry[2][1], 8);  // a pick not resting on it stays
+}
+
+TEST(ScoringRules, WrongPicksInDecidedGamesAreTakenAway) {
+  TPicks entry, key;
+  team1_champion(entry);
+  first_round_key(key);
+  score_picks(entry, key);
+  EXPECT_EQ(entry[0][0], -1);
+  for (int r = 1; r < 6; ++r) EXPECT_EQ(entry[r][0], -1) << "round " << r + 1;
+  EXPECT_EQ(entry[0][1], 2);
+  EXPECT_EQ(entry[4][1], 32);
+}
+
+// Rounds scored in two steps give what one step gives.
+TEST(ScoringRules, RoundByRoundEqualsTheWholeBracket) {
+  TPicks entry, key, copy;
+  team1_champion(entry);
+  first_team_key(key, 4);
+  key[3][1] = -1;
+  std::memcpy(copy, entry, sizeof copy);
+  const TEntryScore whole = score_picks(entry, key);
+  TEntryScore split;
+  take_finalists(copy, split);
+  score_rounds(copy, key, 0, 3, split);
+  score_rounds(copy, key, 3, 6, split);
+  EXPECT_EQ(std::memcmp(entry, copy, sizeof copy), 0);
+  EXPECT_EQ(whole.total, split.total);
+  EXPECT_EQ(whole.remaining, split.remaining);
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(whole.round[r], split.round[r]);
+}
+
+class ScoringPass : public ::testing::Test {
+ protected:
+  ScoringPass() {
+    pool.write("SETUP.QVS", standard_setup());
+    w = std::make_unique<TMyWindow>();
+    first_team_key(key, 1);
+  }
+  int run(const char* list) {
+    std::FILE* out = open_output("OUT.TXT");
+    const int n = w->compute_results(list, key, out);
+    close_output(out);
+    return n;
+  }
+  TestPool pool;
+  std::unique_ptr<TMyWindow> w;
+  TPicks key;
+};
+
+TEST_F(ScoringPass, ABadEntryIsSkippedAndTheSequenceStaysGapFree) {
+  TPicks good;
+  first_team_bracket(good);
+  write_entry(pool, "ENTRY000.QVR", "ADAMS", "ANN", good);
+  team1_champion(good);
+  write_entry(pool, "ENTRY002.QVR", "BAKER", "BOB", good);
+  pool.write("FILES.LST", "ENTRY000.QVR\nENTRY001.QVR\nENTRY002.QVR\n");
+  EXPECT_EQ(run("FILES.LST"), 2);
+  ASSERT_EQ(pool.ui.messages.size(), 1u);
+  EXPECT_EQ(pool.ui.messages[0].text, "Could not open up the input file >>ENTRY001.QVR<<");
+  EXPECT_EQ(pool.ui.messages[0].caption, "File Error");
+  const auto lines = lines_of(pool.read("OUT.TXT"));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].substr(0, 58), "ADAMS                ANN                   0 ENTRY000.QVR ");
+  EXPECT_EQ(lines[1].substr(41, 17), "  1 ENTRY002.QVR ");
+  EXPECT_EQ(lines[1].substr(58), "31  0  0  0  0  0  31  98  1 32 ");
+  EXPECT_EQ(max_score, 32);
+
+  // The pool state holds the last entry loaded, with its picks as scored.
+  EXPECT_STREQ(w->last_name, "BAKER");
+  EXPECT_STREQ(w->last_file_name, "ENTRY002.QVR");
+  EXPECT_EQ(w->not_saved_data, 0);
+  EXPECT_EQ(w->file_was_loaded, 1);
+  EXPECT_EQ(w->team_picks[0][0], -1);
+  EXPECT_EQ(w->team_picks[5][0], -1);
+  EXPECT_EQ(w->team_picks[4][1], 32);
+}
+
+TEST_F(ScoringPass, AnEmptyListWritesNothing) {
+  pool.write("FILES.LST", "");
+  max_score = 77;
+  EXPECT_EQ(run("FILES.LST"), 0);
+  EXPECT_EQ(pool.read("OUT.TXT"), "");
+  EXPECT_EQ(max_score, 0);
+  EXPECT_TRUE(pool.ui.messages.empty());
+}
+
+TEST_F(ScoringPass, AMissingListEndsTheProgram) {
+  try {
+    run("FILES.LST");
+    FAIL() << "the program went on";
+  } catch (const ProgramEnded& e) {
+    EXPECT_EQ(e.status, 0);
+  }
+  ASSERT_EQ(pool.ui.messages.size(), 1u);
+  EXPECT_EQ(pool.ui.messages[0].text, "Could not open the list of valid Quorvane files");
+  EXPECT_EQ(pool.ui.messages[0].caption, "File Error");
+  EXPECT_EQ(pool.ui.messages[0].type, 0x30u);
+}
+
+TEST_F(ScoringPass, MoreThanAThousandEntriesEndTheProgramAfterAllAreWritten) {
+  TPicks good;
+  first_team_bracket(good);
+  write_entry(pool, "ENTRY000.QVR", "ADAMS", "ANN", good);
+  std::string list;
+  for (int i = 0; i < 1001; ++i) list += "ENTRY000.QVR\n";
+  pool.write("FILES.LST", list);
+  std::FILE* out = open_output("OUT.TXT");
+  EXPECT_THROW(w->compute_results("FILES.LST", key, out), ProgramEnded);
+  close_output(out);
+  EXPECT_EQ(lines_of(pool.read("OUT.TXT")).size(), 1001u);
+  ASSERT_EQ(pool.ui.messages.size(), 1u);
+  EXPECT_EQ(pool.ui.messages[0].text, "Too many files found (> 1000) in the default directory");
+  EXPECT_EQ(pool.ui.messages[0].type, 0x30u);
+}
+
+TEST_F(ScoringPass, ExactlyAThousandEntriesAreFine) {
+  TPicks good;
+  first_team_bracket(good);
+  write_entry(pool, "ENTRY000.QVR", "ADAMS", "ANN", good);
+  std::string list;
+  for (int i = 0; i < 1000; ++i) list += "ENTRY000.QVR\n";
+  pool.write("FILES.LST", list);
+  EXPECT_EQ(run("FILES.LST"), 1000);
+  EXPECT_TRUE(pool.ui.messages.empty());
+}
+
+}  // namespace

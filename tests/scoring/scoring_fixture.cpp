@@ -1,0 +1,41 @@
+#include "scoring/scoring_fixture.h"
+
+#include <sstream>
+
+void clear_picks(TPicks& p) {
+  for (auto& round : p)
+    for (auto& pick : round) pick = -1;
+}
+
+void first_team_bracket(TPicks& p) {
+  clear_picks(p);
+  for (int r = 0; r < 6; ++r)
+    for (int j = 0; j < (32 >> r); ++j) p[r][j] = static_cast<short>(j * (2 << r));
+}
+
+void first_team_key(TPicks& p, int decided_rounds) {
+  first_team_bracket(p);
+  for (int r = decided_rounds; r < 6; ++r)
+    for (int j = 0; j < 32; ++j) p[r][j] = -1;
+}
+
+void carry(TPicks& p, int team, int last_round) {
+  for (int r = 0; r <= last_round; ++r) p[r][team >> (r + 1)] = static_cast<short>(team);
+}
+
+void write_entry(const TestPool& pool, const std::string& name, const std::string& last,
+                 const std::string& first, const TPicks& p) {
+  pool.write(name, entry_text("QUORVANE DATA FILE " + name, last, first, p));
+}
+
+void write_key(const TestPool& pool, const TPicks& p) {
+  pool.write("RESULT.QVR",
+             entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", p));
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
