@@ -3,9 +3,11 @@
 // sequence number) ascending by character code.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 constexpr int kStandingsLineLimit = 200;  // read limit of standings lines
@@ -39,10 +41,45 @@ int get_next_contstnt(int prev_max_score, int& current_max_score, const char* pr
 // at column 76 ("%d", leading blanks skipped); 0 when the line ends before
 // column 76 or holds no number there.
 int standings_total(const char* r_s);
+int standings_total(const char* r_s, std::size_t len);
+
+// The number in the 3 columns of a standings line (len characters) that begin
+// at col, exactly as find_parameter(line, col, 3) reads it (leading white
+// space, a sign, digits; 0 without a number), without copying the field.
+inline int standings_field(const char* line, std::size_t len, std::size_t col) {
+  if (col >= len) return 0;
+  const char* p = line + col;
+  const char* end = p + std::min<std::size_t>(3, len - col);
+  auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  while (p < end && is_space(*p)) ++p;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  if (p >= end || !is_digit(*p)) return 0;
+  int v = 0;
+  while (p < end && is_digit(*p)) v = v * 10 + (*p++ - '0');
+  return negative ? -v : v;
+}
 
 // Reads the next standings line as the ranking does (at most
 // kStandingsLineLimit - 1 characters, the line feed kept). False at the end.
 bool read_standings_line(std::FILE* fh, char* buf);
+
+// Splits the contents of a standings file into the lines read_standings_line
+// gives one after the other, calling line(text, length) for each: at most
+// kStandingsLineLimit - 1 characters up to and with a line feed, a carriage
+// return before the line feed dropped, a zero byte ending the line's text.
+template <class LineFn>
+void for_each_standings_line(std::string_view data, LineFn&& line);
+
+class TMyWindow;
+
+// The 78-character line of the standings page for the contestant of the
+// standings line line (len characters, as read) at place: place, name, round
+// scores and total, remaining points with the "ME" marker, finalist and
+// runner-up. Written into out (size bytes, cut to fit); returns its length.
+std::size_t build_contestant_line(TMyWindow& w, int place, const char* line, std::size_t len,
+                                  char* out, std::size_t size);
 
 // A contestant in ranking order, with the place it is drawn with.
 struct TRankedLine {
@@ -56,6 +93,15 @@ struct TRankedLine {
 // places, reading fh from its start once per position up to last.
 std::vector<TRankedLine> rank_by_rescanning(std::FILE* fh, int first, int last);
 
+// A contestant of the in-memory ranking: its place and its whole line as read,
+// a line feed only at its end (terminated; nullptr past the end of the
+// ranking).
+struct TRankedView {
+  int place = 0;
+  const char* line = nullptr;
+  std::size_t length = 0;
+};
+
 // The same ranking worked out once from the lines in memory: same order, same
 // places, same choice among lines with equal totals and keys.
 class TStandingsRanking {
@@ -63,18 +109,30 @@ class TStandingsRanking {
   // Reads and ranks the standings file; false (and an empty ranking) when it
   // cannot be opened.
   bool Load(const char* file_name);
-  // Ranks lines given as read (each with its line feed, if it had one).
-  void Rank(std::vector<std::string> lines);
-
   bool Loaded() const { return loaded_; }
-  // The contestant at ranking position pos (from 0), or nullptr past the end.
-  const TRankedLine* At(int pos) const;
+  // The contestant at ranking position pos (from 0).
+  TRankedView At(int pos) const;
   // Number of positions before the end; -1 when the ranking never ends (a line
   // with an empty ranking key is chosen again and again by the passes).
   int Count() const;
 
  private:
-  std::vector<TRankedLine> ranked_;
+  void Clear();
+  void Add(const char* line, std::size_t length);
+  void Order();
+
+  struct TLineRef {
+    std::size_t offset;  // into text_
+    std::size_t length;
+    int total;
+  };
+  struct TPlaced {
+    int place;
+    std::size_t line;  // index into lines_
+  };
+  std::string text_;  // every line read, each followed by a zero byte
+  std::vector<TLineRef> lines_;
+  std::vector<TPlaced> ranked_;
   bool repeatsLast_ = false;
   bool loaded_ = false;
 };
@@ -97,3 +155,31 @@ class TStandingsJob {
   bool read_ = false;
   TStandingsJob* outer_;
 };
+
+template <class LineFn>
+void for_each_standings_line(std::string_view data, LineFn&& line) {
+  constexpr std::size_t kMaxChars = kStandingsLineLimit - 1;
+  char buf[kStandingsLineLimit];
+  std::size_t pos = 0;
+  while (pos < data.size()) {
+    // What one read takes: up to and with the line feed, at most kMaxChars.
+    const std::size_t limit = std::min(data.size(), pos + kMaxChars);
+    const std::size_t feed = data.find('\n', pos);
+    const std::size_t end = feed < limit ? feed + 1 : limit;
+    const std::string_view chunk = data.substr(pos, end - pos);
+    pos = end;
+    const std::size_t zero = chunk.find('\0');
+    std::size_t len = zero == std::string_view::npos ? chunk.size() : zero;
+    std::copy_n(chunk.data(), len, buf);
+    buf[len] = '\0';
+    if (len >= 2 && buf[len - 2] == '\r' && buf[len - 1] == '\n') {
+      buf[len - 2] = '\n';
+      buf[--len] = '\0';
+    } else if (len >= 1 && buf[len - 1] == '\r' && pos < data.size() && data[pos] == '\n') {
+      // The line feed of this CR LF did not fit: it is taken now.
+      buf[len - 1] = '\n';
+      ++pos;
+    }
+    line(static_cast<const char*>(buf), len);
+  }
+}

@@ -2,10 +2,11 @@
 // lines, each with its place, name, points per round, total, remaining points
 // with the "ME" marker, and the names of the picked finalist and runner-up.
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <string_view>
 
 #include "core/file_names.h"
-#include "core/text_helpers.h"
 #include "print/print_globals.h"
 #include "scoring/scoring_globals.h"
 #include "scoring/standings.h"
@@ -13,92 +14,135 @@
 
 namespace {
 
-// Copies at most count characters of line from column col into out (at least
-// count + 1 bytes), stopping at the end of the line or its line feed.
-void copy_columns(char* out, const char* line, std::size_t col, std::size_t count) {
-  std::size_t n = 0;
-  const std::size_t len = std::strlen(line);
-  if (col < len) {
-    const char* src = line + col;
-    while (n < count && src[n] != '\0' && src[n] != '\n') {
-      out[n] = src[n];
-      ++n;
-    }
+// A line built in a caller's buffer, which starts out blank; whatever does not
+// fit is cut. Finish terminates it.
+class TLineBuilder {
+ public:
+  TLineBuilder(char* buf, std::size_t size) : buf_(buf), cap_(size - 1) {
+    std::memset(buf_, ' ', cap_);
   }
-  out[n] = '\0';
+  void Put(const char* text, std::size_t len) {
+    len = std::min(len, cap_ - used_);
+    std::memcpy(buf_ + used_, text, len);
+    used_ += len;
+  }
+  void Pad(std::size_t count) { used_ += std::min(count, cap_ - used_); }
+  // A number right-aligned in width columns, wider when it needs more ("%3d").
+  void Number(int value, std::size_t width) {
+    char digits[16];
+    const auto res = std::to_chars(digits, digits + sizeof digits, value);
+    const auto len = static_cast<std::size_t>(res.ptr - digits);
+    if (len < width) Pad(width - len);
+    Put(digits, len);
+  }
+  // Cuts the line back to len characters, if it is longer.
+  void Cut(std::size_t len) {
+    if (len >= used_) return;
+    std::memset(buf_ + len, ' ', used_ - len);
+    used_ = len;
+  }
+  void Set(std::size_t pos, char c) {
+    if (pos < used_) buf_[pos] = c;
+  }
+  std::size_t Length() const { return used_; }
+  std::size_t Finish() {
+    buf_[used_] = '\0';
+    return used_;
+  }
+
+ private:
+  char* buf_;
+  std::size_t cap_;
+  std::size_t used_ = 0;
+};
+
+// The characters of a line (without its line feed, text_len characters) from
+// column col, at most count of them.
+std::string_view columns(const char* line, std::size_t text_len, std::size_t col,
+                         std::size_t count) {
+  if (col >= text_len) return {};
+  return std::string_view(line + col, std::min(count, text_len - col));
 }
 
-// Appends text to the line being built in buf (size bytes, used bytes so far).
-void append(char* buf, std::size_t size, std::size_t& used, const char* text) {
-  if (used + 1 >= size) return;
-  const int n = std::snprintf(buf + used, size - used, "%s", text);
-  if (n > 0) used = std::min(size - 1, used + static_cast<std::size_t>(n));
+// A name cell without its trailing blanks and tabs.
+std::string_view without_final_white(std::string_view name) {
+  // Names are padded with blanks: drop them eight at a time first.
+  constexpr std::string_view kBlanks = "        ";
+  while (name.size() >= kBlanks.size() && name.substr(name.size() - kBlanks.size()) == kBlanks)
+    name.remove_suffix(kBlanks.size());
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+  return name;
 }
 
 bool entry_number_valid(int name_inx) {
   return name_inx >= 0 && name_inx < kMaxEntries;
 }
 
-// Builds the contestant line of the standings line current_str at place.
-void build_contestant_line(TMyWindow& w, int place, const char* current_str, char* out,
-                           std::size_t size) {
-  std::size_t used = 0;
-  out[0] = '\0';
-  char field[64];
-  std::snprintf(field, sizeof field, "%3d ", place);
-  append(out, size, used, field);
-
-  // Name: "LAST, FIRST" in 21 columns.
-  char name[64];
-  char part[32];
-  copy_columns(part, current_str, 0, 20);
-  strip_final_white(part);
-  std::snprintf(name, sizeof name, "%s, ", part);
-  copy_columns(part, current_str, 21, 20);
-  strip_final_white(part);
-  const std::size_t name_len = std::strlen(name);
-  std::snprintf(name + name_len, sizeof name - name_len, "%s", part);
-  std::snprintf(field, sizeof field, "%-21.21s", name);
-  append(out, size, used, field);
-
-  // Round scores and total as they stand in the standings line.
-  copy_columns(field, current_str, 57, 22);
-  append(out, size, used, field);
-
-  const int name_inx = find_parameter(current_str, 50, 3);
-  const int total_sc = find_parameter(current_str, 76, 3);
-  const int poss_sc = find_parameter(current_str, 80, 3);
-  const int final_inx = find_parameter(current_str, 83, 3);
-  const int rup_inx = find_parameter(current_str, 86, 3);
-
-  // Remaining points, marked when the contestant can no longer win the pool.
-  char remain[16];
-  std::snprintf(remain, sizeof remain, "   %3d    ", poss_sc);
-  const bool out_of_reach = total_sc + poss_sc < max_score;
-  const bool wins_no_outcome = entry_number_valid(name_inx) && winner_list[name_inx] == 0;
-  if (out_of_reach || wins_no_outcome) {
-    remain[7] = 'M';
-    remain[8] = 'E';
-  }
-  append(out, size, used, remain);
-
-  char team_name[30];
-  w.sprintf_team_name(team_name, final_inx);
-  append(out, size, used, team_name);
-  append(out, size, used, " ");
-  w.sprintf_team_name(team_name, rup_inx);
-  append(out, size, used, team_name);
-}
+constexpr std::size_t kNameCellWidth = 21;
+constexpr std::size_t kTeamCellWidth = 10;  // sprintf_team_name
 
 }  // namespace
 
-void TMyWindow::sprintf_team_name(char* out_str, int tm_inx) {
-  // -1 is no pick; any other index outside the team table is no team either.
-  if (tm_inx < 0 || tm_inx >= kTeams) {
-    std::snprintf(out_str, 11, "%s", "          ");
-    return;
+std::size_t build_contestant_line(TMyWindow& w, int place, const char* current_str, std::size_t len,
+                                  char* out, std::size_t size) {
+  // A line read from the file has its line feed, if any, at its end.
+  const std::size_t text_len = len > 0 && current_str[len - 1] == '\n' ? len - 1 : len;
+  TLineBuilder line(out, size);
+  line.Number(place, 3);
+  line.Pad(1);
+
+  // Name: "LAST, FIRST", cut or padded to 21 columns.
+  const std::size_t name_start = line.Length();
+  const std::string_view last = without_final_white(columns(current_str, text_len, 0, 20));
+  const std::string_view first = without_final_white(columns(current_str, text_len, 21, 20));
+  line.Put(last.data(), last.size());
+  line.Put(", ", 2);
+  line.Put(first.data(), first.size());
+  line.Cut(name_start + kNameCellWidth);
+  line.Pad(name_start + kNameCellWidth - line.Length());
+
+  // Round scores and total as they stand in the standings line.
+  const std::string_view rounds = columns(current_str, text_len, 57, 22);
+  line.Put(rounds.data(), rounds.size());
+
+  const int name_inx = standings_field(current_str, len, 50);
+  const int total_sc = standings_field(current_str, len, 76);
+  const int poss_sc = standings_field(current_str, len, 80);
+  const int final_inx = standings_field(current_str, len, 83);
+  const int rup_inx = standings_field(current_str, len, 86);
+
+  // Remaining points ("   %3d    "), marked when the contestant can no longer
+  // win the pool.
+  const std::size_t remain_start = line.Length();
+  line.Pad(3);
+  line.Number(poss_sc, 3);
+  line.Pad(4);
+  const bool out_of_reach = total_sc + poss_sc < max_score;
+  const bool wins_no_outcome = entry_number_valid(name_inx) && winner_list[name_inx] == 0;
+  if (out_of_reach || wins_no_outcome) {
+    line.Set(remain_start + 7, 'M');
+    line.Set(remain_start + 8, 'E');
   }
-  std::snprintf(out_str, 11, "%s          ", team[tm_inx]);
+
+  char team_name[30];
+  w.sprintf_team_name(team_name, final_inx);
+  line.Put(team_name, kTeamCellWidth);
+  line.Pad(1);
+  w.sprintf_team_name(team_name, rup_inx);
+  line.Put(team_name, kTeamCellWidth);
+  return line.Finish();
+}
+
+void TMyWindow::sprintf_team_name(char* out_str, int tm_inx) {
+  constexpr std::size_t kCell = kTeamCellWidth;
+  // -1 is no pick; any other index outside the team table is no team either.
+  std::size_t len = 0;
+  if (tm_inx >= 0 && tm_inx < kTeams) {
+    len = strnlen(team[tm_inx], kCell);
+    std::memcpy(out_str, team[tm_inx], len);
+  }
+  std::memset(out_str + len, ' ', kCell - len);
+  out_str[kCell] = '\0';
 }
 
 void TMyWindow::rsltPaint(TDC& dc, int, TRect&) {
@@ -122,11 +166,11 @@ void TMyWindow::rsltPaint(TDC& dc, int, TRect&) {
   int page_line_ct = 2;
   char line[128];
   for (int pl_ct = std::max(start_pl_ct, 0); pl_ct < stop_pl_ct; ++pl_ct) {
-    const TRankedLine* ranked = ranking->At(pl_ct);
-    if (!ranked) break;
-    build_contestant_line(*this, ranked->place, ranked->line.c_str(), line, sizeof line);
-    dc.TextOut(kStandingsLeft, kStandingsRowHeight * page_line_ct, line,
-               static_cast<int>(std::strlen(line)));
+    const TRankedView ranked = ranking->At(pl_ct);
+    if (!ranked.line) break;
+    const std::size_t len =
+        build_contestant_line(*this, ranked.place, ranked.line, ranked.length, line, sizeof line);
+    dc.TextOut(kStandingsLeft, kStandingsRowHeight * page_line_ct, line, static_cast<int>(len));
     ++page_line_ct;
   }
 }

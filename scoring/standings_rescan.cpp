@@ -1,24 +1,36 @@
 // The ranking of the standings by rescanning the file once per place: each
 // pass picks the first contestant after the one chosen by the pass before.
-#include <cerrno>
+#include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 
 #include "core/line_reader.h"
 #include "scoring/standings.h"
 
 int standings_total(const char* r_s) {
+  return standings_total(r_s, std::strlen(r_s));
+}
+
+int standings_total(const char* r_s, std::size_t len) {
+  // "%d": white space, a sign, then digits; the value is held within int.
   constexpr std::size_t kTotalColumn = 76;
-  if (std::strlen(r_s) <= kTotalColumn) return 0;
-  const char* field = r_s + kTotalColumn;
-  char* end = nullptr;
-  errno = 0;
-  const long v = std::strtol(field, &end, 10);
-  if (end == field) return 0;
-  if (errno == ERANGE || v > INT_MAX) return v < 0 ? INT_MIN : INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
+  if (len <= kTotalColumn) return 0;
+  const char* p = r_s + kTotalColumn;
+  const char* end = r_s + len;
+  auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  while (p < end && is_space(*p)) ++p;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  if (p >= end || !is_digit(*p)) return 0;
+  long long v = 0;
+  constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
+  while (p < end && is_digit(*p)) {
+    if (v < kLimit) v = v * 10 + (*p - '0');
+    ++p;
+  }
+  if (negative) return v >= kLimit ? INT_MIN : static_cast<int>(-v);
+  return v > INT_MAX ? INT_MAX : static_cast<int>(v);
 }
 
 bool read_standings_line(std::FILE* fh, char* buf) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/line_reader.h"
+#include "core/text_helpers.h"
 #include "print/standings_fixture.h"
 #include "scoring/standings.h"
 
@@ -34,6 +36,49 @@ TEST(GetNextContstnt, TakesTheNextContestantAfterThePreviousOne) {
   EXPECT_EQ(get_next_contstnt(50, cur, a_key.c_str(), name, c.c_str(), str), 0);
   EXPECT_EQ(get_next_contstnt(50, cur, a_key.c_str(), name, a.c_str(), str), 0);
   EXPECT_EQ(get_next_contstnt(50, cur, a_key.c_str(), name, b.c_str(), str), 1);
+}
+
+TEST(StandingsLines, SplitInMemoryAsTheyAreReadFromTheFile) {
+  TestPool pool;
+  std::mt19937 rng(11);
+  const char alphabet[] = {'a', ' ', '7', '\r', '\n', '\0', '\t'};
+  for (int round = 0; round < 300; ++round) {
+    std::string data;
+    const int n = std::uniform_int_distribution<int>(0, 900)(rng);
+    for (int i = 0; i < n; ++i) {
+      // Mostly long runs of text, so that lines reach the read limit.
+      const int k = std::uniform_int_distribution<int>(0, 40)(rng);
+      data += k < 7 ? alphabet[k] : 'x';
+    }
+    pool.write("SCORE.TXT", data);
+    std::vector<std::string> expected;
+    std::FILE* fh = open_input("SCORE.TXT");
+    ASSERT_NE(fh, nullptr);
+    char buf[kStandingsLineLimit];
+    while (read_standings_line(fh, buf)) expected.emplace_back(buf);
+    std::fclose(fh);
+    std::vector<std::string> split;
+    for_each_standings_line(data, [&](const char* line, std::size_t len) {
+      ASSERT_EQ(std::strlen(line), len);
+      split.emplace_back(line, len);
+    });
+    ASSERT_EQ(split, expected) << "round " << round;
+  }
+}
+
+TEST(StandingsField, ReadsAsFindParameterDoes) {
+  std::mt19937 rng(5);
+  const char alphabet[] = " -+0123456789x\t\n";
+  for (int round = 0; round < 20000; ++round) {
+    char line[8];
+    const int len = std::uniform_int_distribution<int>(0, 7)(rng);
+    for (int i = 0; i < len; ++i) line[i] = alphabet[rng() % (sizeof alphabet - 1)];
+    line[len] = '\0';
+    for (int col = 0; col < 8; ++col)
+      ASSERT_EQ(standings_field(line, static_cast<std::size_t>(len), static_cast<std::size_t>(col)),
+                find_parameter(line, col, 3))
+          << "\"" << line << "\" at " << col;
+  }
 }
 
 TEST(StandingsTotal, ReadsColumn76) {
@@ -106,9 +151,9 @@ std::string generate_score_file(std::mt19937& rng, int n, bool odd_lines) {
 std::vector<TRankedLine> fast_positions(const TStandingsRanking& r, int first, int last) {
   std::vector<TRankedLine> out;
   for (int pos = std::max(first, 0); pos < std::max(last, 1); ++pos) {
-    const TRankedLine* line = r.At(pos);
-    if (!line) break;
-    out.push_back(*line);
+    const TRankedView line = r.At(pos);
+    if (!line.line) break;
+    out.push_back({line.place, std::string(line.line, line.length)});
   }
   return out;
 }
@@ -144,10 +189,10 @@ TEST(StandingsRanking, EqualKeysAndTotalsAppearOnce) {
   TStandingsRanking r;
   ASSERT_TRUE(r.Load("SCORE.TXT"));
   ASSERT_EQ(r.Count(), 2);
-  EXPECT_EQ(r.At(0)->line, a);  // the first of the two
-  EXPECT_EQ(r.At(1)->line, b);
-  EXPECT_EQ(r.At(1)->place, 2);
-  EXPECT_EQ(r.At(2), nullptr);
+  EXPECT_EQ(r.At(0).line, a);  // the first of the two
+  EXPECT_EQ(r.At(1).line, b);
+  EXPECT_EQ(r.At(1).place, 2);
+  EXPECT_EQ(r.At(2).line, nullptr);
 }
 
 }  // namespace

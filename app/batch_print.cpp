@@ -1,0 +1,144 @@
+// quorvane-batch print and print-score: File/Print of one entry and
+// Scoring/Print Score, into a PDF file or as plain text, without a dialog.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/batch_commands.h"
+#include "print/text_print.h"
+#include "ui/my_window.h"
+#if QV_WITH_QT
+#include "ui/framework/qt/qt_offscreen_app.h"
+#include "ui/framework/qt/qt_print.h"
+#endif
+
+namespace {
+
+enum class TOutput { Pdf, Text };
+
+struct TPrintRequest {
+  TOutput output;
+  std::string file;  // absolute, so that File/Open moving the directory does not matter
+};
+
+// "--pdf FILE" or "--text FILE" (text only where allowed).
+bool parse_output(const std::string& option, const std::string& file, bool text_allowed,
+                  TPrintRequest& out) {
+  if (file.empty()) return false;
+  if (option == "--pdf") {
+    out.output = TOutput::Pdf;
+  } else if (option == "--text" && text_allowed) {
+    out.output = TOutput::Text;
+  } else {
+    return false;
+  }
+  std::error_code ec;
+  const std::filesystem::path abs = std::filesystem::absolute(file, ec);
+  out.file = ec ? file : abs.string();
+  return true;
+}
+
+bool write_file(const std::string& name, const std::string& content) {
+  std::FILE* fh = std::fopen(name.c_str(), "wb");
+  if (!fh) return false;
+  const bool ok = std::fwrite(content.data(), 1, content.size(), fh) == content.size();
+  return std::fclose(fh) == 0 && ok;
+}
+
+// Points the session's print jobs at the requested output. printed becomes
+// the number of pages of the last job (0 when nothing could be printed).
+void route_print_jobs(TBatchSession& session, const TPrintRequest& request, int& printed) {
+  session.ui().printHandler = [&request, &printed](TWindow*, TPrinter& printer, TPrintout& printout,
+                                                   bool) {
+    printed = 0;
+    if (request.output == TOutput::Text) {
+      int pages = 0;
+      const std::string text = print_to_text(printout, &pages);
+      if (pages == 0) return false;
+      if (!write_file(request.file, text)) {
+        std::fprintf(stderr, "quorvane-batch: cannot write %s\n", request.file.c_str());
+        return false;
+      }
+      printed = pages;
+      return true;
+    }
+#if QV_WITH_QT
+    if (qt_print_to_pdf(printout, printer.OutputFileName)) printed = 1;
+    return printed > 0;
+#else
+    (void)printer;
+    std::fputs("quorvane-batch: this build prints no PDF files (built without Qt)\n", stderr);
+    return false;
+#endif
+  };
+}
+
+int finish(TBatchSession& session, const TPrintRequest& request, int printed) {
+  if (printed == 0) {
+    std::fprintf(stderr, "quorvane-batch: nothing was printed into %s\n", request.file.c_str());
+    return kBatchFailed;
+  }
+  std::printf("Printed into %s\n", request.file.c_str());
+  return session.status(true);
+}
+
+int run_print_score(TBatchSession& session, const std::vector<std::string>& args) {
+  TPrintRequest request;
+  if (args.size() != 2 || !parse_output(args[0], args[1], true, request)) {
+    std::fputs("quorvane-batch: print-score takes --pdf FILE or --text FILE\n", stderr);
+    return kBatchUsage;
+  }
+#if QV_WITH_QT
+  TQtOffscreenApp qt;
+#endif
+  TMyWindow window;
+  int printed = 0;
+  route_print_jobs(session, request, printed);
+  if (window.Printer) window.Printer->OutputFileName = request.file;
+  window.HandleCommand(CM_SCOREPRINT);
+  if (window.scoring_done != 1) {
+    std::fputs("quorvane-batch: scoring did not complete\n", stderr);
+    return kBatchFailed;
+  }
+  return finish(session, request, printed);
+}
+
+int run_print(TBatchSession& session, const std::vector<std::string>& args) {
+  TPrintRequest request;
+  if (args.size() != 3 || args[0].empty() || !parse_output(args[1], args[2], false, request)) {
+    std::fputs("quorvane-batch: print takes ENTRY.QVR --pdf FILE\n", stderr);
+    return kBatchUsage;
+  }
+#if QV_WITH_QT
+  TQtOffscreenApp qt;
+#endif
+  TMyWindow window;
+  // File/Open, with the entry chosen in the dialog.
+  std::error_code ec;
+  const std::filesystem::path entry = std::filesystem::absolute(args[0], ec);
+  session.ui().fileChoices.push_back(ec ? args[0] : entry.string());
+  window.HandleCommand(CM_FILEOPEN);
+  if (session.failed() || window.file_was_loaded != 1) {
+    std::fprintf(stderr, "quorvane-batch: could not open %s\n", args[0].c_str());
+    return kBatchFailed;
+  }
+  int printed = 0;
+  route_print_jobs(session, request, printed);
+  if (window.Printer) window.Printer->OutputFileName = request.file;
+  window.HandleCommand(CM_FILEPRINT);
+  return finish(session, request, printed);
+}
+
+const TBatchCommandRegistration kPrintScore{
+    "print-score",
+    "print-score --pdf FILE | --text FILE\n"
+    "                         Scoring/Print Score: a scoring run, then the ranked standings "
+    "into a PDF file, or as plain text (pages separated by form feeds)",
+    &run_print_score};
+
+const TBatchCommandRegistration kPrint{
+    "print", "print ENTRY.QVR --pdf FILE  File/Open of the entry, then File/Print into a PDF file",
+    &run_print};
+
+}  // namespace

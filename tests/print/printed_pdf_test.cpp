@@ -1,0 +1,126 @@
+// Printing through the batch driver into PDF and text files, read back with
+// pdftotext as a reader of the printout would see it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "print/standings_fixture.h"
+#include "scoring/standings.h"
+
+namespace {
+
+// The batch driver of this build: under QV_BUILD_DIR, else beside the folder
+// of this test program.
+std::string batch_program() {
+  if (const char* dir = std::getenv("QV_BUILD_DIR"))
+    return std::string(dir) + "/app/quorvane-batch";
+  std::error_code ec;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return (self.parent_path().parent_path() / "app" / "quorvane-batch").string();
+}
+
+bool have_program(const char* name) {
+  return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Runs the batch driver in the current folder; its standard error goes to err.txt.
+int run_batch(const std::string& args) {
+  const int rc = std::system(("'" + batch_program() + "' " + args + " >out.txt 2>err.txt").c_str());
+  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+std::string run_output(const std::string& command) {
+  std::string out;
+  std::FILE* p = popen(command.c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+
+// A result key with round 1 decided and 60 entries, entry i winning i % 33
+// first-round games.
+void write_pool(TestPool& pool, int entries) {
+  pool.write("SETUP.QVS", standard_setup());
+  short picks[6][32];
+  for (auto& round : picks)
+    for (auto& pick : round) pick = -1;
+  for (int j = 0; j < 32; ++j) picks[0][j] = static_cast<short>(2 * j);
+  pool.write("RESULT.QVR",
+             entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", picks));
+  for (int i = 0; i < entries; ++i) {
+    for (int j = 0; j < 32; ++j) picks[0][j] = j < i % 33 ? static_cast<short>(2 * j) : -1;
+    char name[16];
+    std::snprintf(name, sizeof name, "ENTRY%03d.QVR", i);
+    pool.write(name, entry_text(std::string("QUORVANE DATA FILE ") + name,
+                                "LAST" + std::to_string(i), "FIRST", picks));
+  }
+}
+
+class PrintedFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!have_program("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    if (std::system(("test -x '" + batch_program() + "'").c_str()) != 0)
+      GTEST_SKIP() << "no batch driver at " << batch_program();
+    write_pool(pool, 60);
+  }
+  TestPool pool;
+};
+
+TEST_F(PrintedFiles, StandingsPdfHoldsTheRankedPages) {
+  ASSERT_EQ(run_batch("print-score --pdf standings.pdf"), 0) << pool.read("err.txt");
+  const std::string text = run_output("pdftotext -layout standings.pdf -");
+  // Two pages: pdftotext ends every page with a form feed.
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2);
+  EXPECT_NE(text.find("PL"), std::string::npos);
+  EXPECT_NE(text.find("Rnr Up"), std::string::npos);
+  EXPECT_NE(text.find("LAST32, FIRST"), std::string::npos);
+  // Page 2 holds the ten lowest totals, down to LAST0 and LAST33, who won nothing.
+  const std::size_t page2 = text.find('\f');
+  ASSERT_NE(page2, std::string::npos);
+  EXPECT_NE(text.find("LAST33, FIRST", page2), std::string::npos);
+  EXPECT_EQ(text.find("LAST33, FIRST"), text.find("LAST33, FIRST", page2));
+  EXPECT_NE(run_output("pdfinfo standings.pdf").find("Print Results"), std::string::npos);
+}
+
+TEST_F(PrintedFiles, StandingsTextHasTheSameLinesAsDrawn) {
+  ASSERT_EQ(run_batch("print-score --text standings.txt"), 0) << pool.read("err.txt");
+  const std::string text = pool.read("standings.txt");
+  ASSERT_EQ(std::count(text.begin(), text.end(), '\f'), 1);
+  EXPECT_EQ(text.substr(0, text.find('\n')), kStandingsHeader);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 62);  // 2 headers, 60 contestants
+  EXPECT_NE(text.find("  1 LAST32, FIRST         32  0  0  0  0  0  32     0    "),
+            std::string::npos);
+}
+
+TEST_F(PrintedFiles, BracketPdfOfOneEntry) {
+  ASSERT_EQ(run_batch("print ENTRY005.QVR --pdf bracket.pdf"), 0) << pool.read("err.txt");
+  const std::string text = run_output("pdftotext bracket.pdf -");
+  EXPECT_NE(text.find("Contestant's Name: FIRST LAST5"), std::string::npos) << text;
+  EXPECT_NE(text.find("File Name:"), std::string::npos);
+  EXPECT_NE(text.find("Team63"), std::string::npos);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1);
+  EXPECT_NE(run_output("pdfinfo bracket.pdf").find("Print Team Picks"), std::string::npos);
+}
+
+TEST_F(PrintedFiles, FailuresAreReportedAndExitNonZero) {
+  std::remove("RESULT.QVR");
+  EXPECT_NE(run_batch("print-score --pdf standings.pdf"), 0);
+  EXPECT_NE(pool.read("err.txt").find("File Error: Could not open the results file"),
+            std::string::npos)
+      << pool.read("err.txt");
+  EXPECT_FALSE(pool.exists("standings.pdf"));
+  EXPECT_NE(run_batch("print NOSUCH.QVR --pdf bracket.pdf"), 0);
+  EXPECT_FALSE(pool.exists("bracket.pdf"));
+  EXPECT_EQ(run_batch("print-score --pdf"), 2);
+}
+
+}  // namespace
