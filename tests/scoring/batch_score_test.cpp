@@ -1,0 +1,106 @@
+// quorvane-batch score as an operator runs it: the messages on standard error,
+// the exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "scoring/scoring_fixture.h"
+
+namespace {
+
+struct TBatchRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class BatchScore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The build folder: given, or the one this test program was built in.
+    const char* build = std::getenv("QV_BUILD_DIR");
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (build && *build) {
+      program = std::string(build) + "/app/quorvane-batch";
+    } else if (!ec) {
+      program = (self.parent_path().parent_path() / "app" / "quorvane-batch").string();
+    }
+    if (program.empty() || !std::filesystem::exists(program))
+      GTEST_SKIP() << "quorvane-batch is not built (run through ctest)";
+  }
+  TBatchRun run(const std::string& args) {
+    const std::string cmd =
+        "cd '" + pool.dir() + "' && '" + program + "' " + args + " >batch.out 2>batch.err";
+    const int raw = std::system(cmd.c_str());
+    TBatchRun r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = pool.read("batch.out");
+    r.err = pool.read("batch.err");
+    std::filesystem::remove(pool.path("batch.out"));
+    std::filesystem::remove(pool.path("batch.err"));
+    return r;
+  }
+  void late_pool() {
+    pool.write("SETUP.QVS", standard_setup());
+    TPicks p;
+    first_team_key(p, 6);
+    p[5][0] = -1;
+    write_key(pool, p);
+    first_team_bracket(p);
+    write_entry(pool, "ENTRY000.QVR", "ADAMS", "ANN", p);
+  }
+  TestPool pool;
+  std::string program;
+};
+
+TEST_F(BatchScore, ACompletedRunExitsWithZero) {
+  late_pool();
+  const TBatchRun r = run("score");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "Results: All Possible results found in OUTCOMES.TXT\n");
+  EXPECT_EQ(r.out, "Standings written to SCORE.TXT: best total 160, 1 page(s) of standings\n");
+  EXPECT_EQ(lines_of(pool.read("SCORE.TXT")).size(), 1u);
+}
+
+TEST_F(BatchScore, AMissingKeyIsAFailure) {
+  pool.write("SETUP.QVS", standard_setup());
+  const TBatchRun r = run("score");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("File Error: No result file found (RESULT.QVR)\n"), std::string::npos);
+  EXPECT_NE(r.err.find("File Error: Could not open the results file\n"), std::string::npos);
+}
+
+TEST_F(BatchScore, ABadEntryIsAFailureThoughTheOthersAreScored) {
+  late_pool();
+  pool.write("ENTRY001.QVR", "not an entry\n");
+  const TBatchRun r = run("score");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("File Error: Unexpected end of file\n"), std::string::npos);
+  EXPECT_EQ(lines_of(pool.read("SCORE.TXT")).size(), 1u);
+}
+
+TEST_F(BatchScore, AnEndedProgramExitsWithThree) {
+  late_pool();
+  std::filesystem::create_directory(pool.path("SCORE.TXT"));
+  const TBatchRun r = run("score");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.err.find("File Error: Could not open the result's output file\n"), std::string::npos);
+}
+
+TEST_F(BatchScore, UsageForNoOrAnUnknownCommand) {
+  TBatchRun r = run("");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("usage: quorvane-batch COMMAND"), std::string::npos);
+  EXPECT_NE(r.err.find("score"), std::string::npos);
+  r = run("scroe");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("unknown command \"scroe\""), std::string::npos);
+  r = run("score extra");
+  EXPECT_EQ(r.status, 2);
+}
+
+}  // namespace
