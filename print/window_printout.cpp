@@ -29,9 +29,9 @@ void TWindowPrintout::PrintPage(int page_no, TRect& rect, unsigned) {
     TRect windowSize(0, 0, kPrintFieldWidth, kPrintFieldHeight);
     DC->SetViewportExt(PageSize, &oldVExt);
     DC->SetWindowExt(windowSize.Size(), &oldWExt);
-    // A standings page reaches the foot of the page; the scale stays that of
-    // the bracket.
-    if (print_results_flag == 1) windowSize.bottom = kStandingsFieldHeight;
+    // The scale stays that of the 640 by 422 field; the clip takes in all of
+    // the bracket, or a standings page down to the foot of the page.
+    windowSize.bottom = print_results_flag == 1 ? kStandingsFieldHeight : kBracketFieldHeight;
     DC->IntersectClipRect(windowSize);
     TPoint corners[2] = {rect.TopLeft(), rect.BottomRight()};
     DC->DPtoLP(corners, 2);

@@ -5,9 +5,13 @@
 #include "ui/framework/printer.h"
 #include "ui/framework/window.h"
 
-// The logical field the window draws in, and how far a standings page reaches.
+// The logical field mapped onto the page, and how far the printed drawing may
+// reach: the bracket's last rows (lines at y = 425, names 3 units lower when
+// printed) lie below the mapped field, so the bracket is clipped lower; a
+// standings page reaches the foot of the page.
 constexpr int kPrintFieldWidth = 640;
 constexpr int kPrintFieldHeight = 422;
+constexpr int kBracketFieldHeight = 440;
 constexpr int kStandingsFieldHeight = 840;
 
 class TWindowPrintout : public TPrintout {

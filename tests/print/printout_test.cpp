@@ -2,6 +2,7 @@
 // the scripted platform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ TEST(WindowPrintout, MapsTheFieldOntoThePageAndRestoresTheSurface) {
     EXPECT_EQ(TSize(ops[2].x, ops[2].y), TSize(640, 422));
     EXPECT_EQ(ops[3].kind, TDrawOp::Clip);
     EXPECT_EQ(TRect(ops[3].x, ops[3].y, ops[3].x2, ops[3].y2),
-              TRect(0, 0, 640, results ? 840 : 422));
+              TRect(0, 0, 640, results ? 840 : 440));
     EXPECT_EQ(ops[4].kind, TDrawOp::Text);  // the window's painting
     // Restored in reverse order: window extent, viewport extent, mode.
     EXPECT_EQ(ops[5].kind, TDrawOp::WindowExt);
@@ -141,6 +142,37 @@ TEST(FilePrint, PrintsTheBracketOnOnePageTitledPrintTeamPicks) {
   EXPECT_EQ(job.pages.size(), 1u);
   EXPECT_EQ(printing_during, 1);
   EXPECT_EQ(in_print_mode, 0);
+}
+
+TEST(FilePrint, TheWholeBracketLiesInsideTheClip) {
+  // The last rows' lines lie at y = 425 and their names 3 units lower when
+  // printed: a clip at the mapped field's 422 cut them off the page.
+  StandingsPool p;
+  PrintFlags flags(0);
+  short picks[6][32];
+  for (int r = 0, n = 32; r < 6; ++r, n /= 2)
+    for (int j = 0; j < 32; ++j) picks[r][j] = j < n ? static_cast<short>(j * (64 / n)) : -1;
+  p.pool.write("ENTRY000.QVR",
+               entry_text("QUORVANE DATA FILE ENTRY000.QVR", "LAST", "FIRST", picks));
+  char name[20] = "ENTRY000.QVR";
+  ASSERT_EQ(p.window->OpenFile(name, 0, 101), 1);
+  p.window->CmFilePrint();
+  ASSERT_EQ(p.pool.ui.printJobs.size(), 1u);
+  ASSERT_EQ(p.pool.ui.printJobs[0].pages.size(), 1u);
+  const TRecordingDC& page = p.pool.ui.printJobs[0].pages[0];
+  const TDrawOp* clip = nullptr;
+  int lowest_line = 0, lowest_text = 0;
+  for (const auto& op : page.ops) {
+    if (op.kind == TDrawOp::Clip) clip = &op;
+    if (op.kind == TDrawOp::Line) lowest_line = std::max({lowest_line, op.y, op.y2});
+    if (op.kind == TDrawOp::Text) lowest_text = std::max(lowest_text, op.y);
+  }
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(lowest_line, 425);
+  EXPECT_GT(clip->y2, lowest_line);
+  // A name's text fits the 14 units above its line.
+  EXPECT_GE(clip->y2, lowest_text + 14);
+  EXPECT_LE(clip->x2, 640);
 }
 
 TEST(FilePrint, WithoutAPrinterNothingHappens) {
