@@ -33,6 +33,7 @@ void TMyWindow::get_list() {
   // so a file renamed here is neither missed nor found again.
   TRunCache* cache = active_run_cache();
   std::vector<std::string> listed;
+  bool renamed = false;
   ffblk file_blk;
   for (int done = findfirst(kEntrySearchPattern, &file_blk, FA_ARCH); done == 0;
        done = findnext(&file_blk)) {
@@ -53,10 +54,12 @@ void TMyWindow::get_list() {
     }
     if (cache) cache->forget_entry(new_file_name);
     listed.emplace_back(new_file_name);
+    renamed = true;
   }
 
-  // In name order, which is the order of the entry numbers.
-  std::sort(listed.begin(), listed.end());
+  // In name order, which is the order of the entry numbers. The search yields
+  // names in that order; only a renamed file can be out of it.
+  if (renamed) std::sort(listed.begin(), listed.end());
   std::string text;
   for (const std::string& name : listed) {
     text += name;

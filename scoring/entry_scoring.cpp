@@ -54,25 +54,26 @@ template <int I>
 void score_round(int16* p, const int16* feed, const int16* key, TEntryScore& s) {
   constexpr int points = 1 << I;
   constexpr int qnty = kSlots >> I;
+  // Each step looks at one slot of this round only (and at the feeders, which
+  // this round does not change), so the three steps can be taken slot by slot.
   int rnd_sc = 0;
+  int open = 0;
   for (int j = 0; j < qnty; ++j) {
+    int16 pick = p[j];
     const bool decided = key[j] != -1;
-    const bool right = decided && p[j] == key[j];
+    const bool right = decided && pick == key[j];
     rnd_sc += right ? points : 0;
-    p[j] = decided && !right ? int16{-1} : p[j];
+    if (decided && !right) pick = -1;
+    if constexpr (I > 0) {
+      const int16 a = feed[2 * j];
+      const int16 b = feed[2 * j + 1];
+      if ((a == -1 && b == -1) || (pick != a && pick != b)) pick = -1;
+    }
+    open += (!decided && pick != -1) ? 1 : 0;
+    p[j] = pick;
   }
   s.round[I] = rnd_sc;
   s.total += rnd_sc;
-  if constexpr (I > 0) {
-    for (int j = 0; j < qnty; ++j) {
-      const int16 a = feed[2 * j];
-      const int16 b = feed[2 * j + 1];
-      const bool gone = (a == -1 && b == -1) || (p[j] != a && p[j] != b);
-      p[j] = gone ? int16{-1} : p[j];
-    }
-  }
-  int open = 0;
-  for (int j = 0; j < qnty; ++j) open += (key[j] == -1 && p[j] != -1) ? 1 : 0;
   s.remaining += open * points;
 }
 
