@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/file_names.h"
@@ -138,25 +139,31 @@ void TMyWindow::get_list(const int16 rslt_key[][kSlots]) {
   get_list();
   TRunCache* cache = active_run_cache();
 
+  // With a run's cache the work file is not written here: the first case
+  // overwrites it, and the lines are at hand in memory.
   TPassOutput pass;
-  int written_ok;
-  {
+  bool from_memory = false;
+  std::optional<TLineSource> in;
+  if (cache) {
+    score_list(*this, all_file_list, rslt_key, nullptr, &pass);
+    from_memory = true;
+  } else {
     TOutputFile tmp_fh(perm_rslt_file);
     if (!tmp_fh) fatal_file_stop(*this, kMsgOutcomeTempOpen, MB_ICONEXCLAMATION);
-    score_list(*this, all_file_list, rslt_key, tmp_fh.get(), cache ? &pass : nullptr);
-    written_ok = tmp_fh.close();
+    score_list(*this, all_file_list, rslt_key, tmp_fh.get(), nullptr);
+    tmp_fh.close();
   }
 
   // Everyone who can still reach the present top total, the leader included.
   TOutputFile nme_fh(nme_file_list);
   if (!nme_fh) fatal_file_stop(*this, kMsgNameListOpen, MB_ICONQUESTION);
-  TLineSource in(perm_rslt_file, nullptr);
-  if (!in.ok()) {
-    nme_fh.close();
-    fatal_file_stop(*this, kMsgScoreFileOpen, MB_ICONQUESTION);
+  if (!from_memory) {
+    in.emplace(perm_rslt_file, nullptr);
+    if (!in->ok()) {
+      nme_fh.close();
+      fatal_file_stop(*this, kMsgScoreFileOpen, MB_ICONQUESTION);
+    }
   }
-  // What was written completely is taken from memory instead of read back.
-  const bool from_memory = cache && written_ok;
   std::string names;
   char line[kListLineLimit];
   for (std::size_t i = 0;; ++i) {
@@ -174,7 +181,7 @@ void TMyWindow::get_list(const int16 rslt_key[][kSlots]) {
         copy_columns(name, line, kColFileName, kFileNameWidth);
       }
     } else {
-      if (!in.next(line, sizeof line)) break;
+      if (!in->next(line, sizeof line)) break;
       const int total = find_parameter(line, kColTotal, 3);
       const int remaining = find_parameter(line, kColRemaining, 3);
       if (total + remaining < max_score) continue;
