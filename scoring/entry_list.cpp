@@ -62,10 +62,10 @@ void TMyWindow::get_list() {
   if (renamed) std::sort(listed.begin(), listed.end());
   std::string text;
   for (const std::string& name : listed) {
+    output_printf(out_fh.get(), "%s\n", name.c_str());
     text += name;
     text += '\n';
   }
-  if (!text.empty()) output_printf(out_fh.get(), "%s", text.c_str());
   const int ok = out_fh.close();
   if (cache) cache->record_list(all_file_list, ok, std::move(text));
 }

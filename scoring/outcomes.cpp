@@ -187,10 +187,10 @@ void TMyWindow::get_list(const int16 rslt_key[][kSlots]) {
       if (total + remaining < max_score) continue;
       copy_columns(name, line, kColFileName, kFileNameWidth);
     }
+    output_printf(nme_fh.get(), "%s\n", name);
     names += name;
     names += '\n';
   }
-  if (!names.empty()) output_printf(nme_fh.get(), "%s", names.c_str());
   const int nme_ok = nme_fh.close();
   if (cache) cache->record_list(nme_file_list, nme_ok, std::move(names));
 }
