@@ -11,14 +11,14 @@ int main(int argc, char** argv) {
     std::fputs("usage: qv_make_pool DIR [ENTRIES] [SEED]\n", stderr);
     return 2;
   }
-  TPoolSpec spec;
-  if (argc > 2) spec.entries = std::atoi(argv[2]);
-  if (argc > 3) spec.seed = static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10));
-  if (spec.entries < 0 || spec.entries > 1000) {
+  TPoolShape shape;
+  if (argc > 2) shape.entries = std::atoi(argv[2]);
+  if (argc > 3) shape.seed = static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10));
+  if (shape.entries < 0 || shape.entries > 1000) {
     std::fputs("qv_make_pool: ENTRIES must be 0 to 1000\n", stderr);
     return 2;
   }
-  if (!write_generated_pool(argv[1], spec)) {
+  if (!write_generated_pool(argv[1], shape)) {
     std::fprintf(stderr, "qv_make_pool: could not write the pool into %s\n", argv[1]);
     return 1;
   }

@@ -32,8 +32,8 @@ bool write_bracket(const std::string& path, const char* header, const char* last
 
 }  // namespace
 
-bool write_generated_pool(const std::string& dir, const TPoolSpec& spec) {
-  std::mt19937 rng(spec.seed);
+bool write_generated_pool(const std::string& dir, const TPoolShape& shape) {
+  std::mt19937 rng(shape.seed);
   auto chance = [&rng](double p) { return (rng() % 10000) < static_cast<unsigned>(p * 10000); };
   auto coin = [&rng]() { return static_cast<int>(rng() % 2); };
 
@@ -52,7 +52,7 @@ bool write_generated_pool(const std::string& dir, const TPoolSpec& spec) {
   if (!write_bracket(dir + "/RESULT.QVR", "RESULT.QVR", "", "*** RESULT KEY ***", key))
     return false;
 
-  for (int e = 0; e < spec.entries; ++e) {
+  for (int e = 0; e < shape.entries; ++e) {
     TBracket b;
     for (int r = 0; r < 6; ++r)
       for (int j = 0; j < 32; ++j) b.picks[r][j] = -1;
@@ -62,7 +62,7 @@ bool write_generated_pool(const std::string& dir, const TPoolSpec& spec) {
         const int c = r == 0 ? 2 * j + 1 : b.picks[r - 1][2 * j + 1];
         const int actual = key.picks[r][j];
         if (actual >= 0 && (actual == a || actual == c)) {
-          b.picks[r][j] = chance(spec.accuracy) ? actual : (actual == a ? c : a);
+          b.picks[r][j] = chance(shape.accuracy) ? actual : (actual == a ? c : a);
         } else {
           b.picks[r][j] = coin() ? c : a;
         }

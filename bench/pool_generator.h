@@ -5,7 +5,7 @@
 
 #include <string>
 
-struct TPoolSpec {
+struct TPoolShape {
   int entries = 50;
   unsigned seed = 1;
   // Chance that an entry's pick in a decided game is the actual winner.
@@ -14,4 +14,4 @@ struct TPoolSpec {
 
 // Writes SETUP.QVS, RESULT.QVR and ENTRY000.QVR onwards into dir (which must
 // exist). Returns false when a file could not be written.
-bool write_generated_pool(const std::string& dir, const TPoolSpec& spec);
+bool write_generated_pool(const std::string& dir, const TPoolShape& shape);

@@ -27,9 +27,9 @@ class TBenchPool {
     char tmpl[] = "/tmp/qvbench-XXXXXX";
     if (!mkdtemp(tmpl)) std::abort();
     dir_ = tmpl;
-    TPoolSpec spec;
-    spec.entries = entries;
-    if (!write_generated_pool(dir_, spec)) std::abort();
+    TPoolShape shape;
+    shape.entries = entries;
+    if (!write_generated_pool(dir_, shape)) std::abort();
     std::filesystem::current_path(dir_);
     SetPlatform(&ui);
   }

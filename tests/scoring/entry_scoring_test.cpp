@@ -46,7 +46,7 @@ std::string line_of(const char* last, const char* first, int cntr, const char* f
   return out;
 }
 
-TEST(StandingsLine, TheDocumentedExampleCharacterForCharacter) {
+TEST(StandingsLine, TheExampleLineCharacterForCharacter) {
   TEntryScore s;
   const int rounds[6] = {31, 28, 20, 16, 0, 32};
   for (int r = 0; r < 6; ++r) s.round[r] = rounds[r];
