@@ -252,7 +252,8 @@ int score_list(TMyWindow& w, const char* file_list_name, const int16 rslt_key[][
       char list_line[kListLineLimit];
       std::memcpy(list_line, line, sizeof list_line);
       // A failed load shows its message, and the next pass tries again.
-      if (!load_entry_quietly(w, line)) {
+      // Outside a run the entry loader itself reads every pass.
+      if (!(cache ? load_entry_quietly(w, line) : w.OpenFile(line, 0, ALG_QUIET))) {
         all_known = false;
         continue;
       }
