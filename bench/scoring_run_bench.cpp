@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "bench/pool_generator.h"
@@ -20,29 +21,47 @@
 
 namespace {
 
-// A generated pool in a temporary folder, made current while it lives.
+// The generated pools, one per size, made once and shared by the benchmarks
+// of this program so that the run and the floor read the same files; removed
+// when the program ends.
+class TPools {
+ public:
+  static const std::string& Dir(int entries) {
+    static TPools pools;
+    auto it = pools.dirs_.find(entries);
+    if (it == pools.dirs_.end()) {
+      char tmpl[] = "/tmp/qvbench-XXXXXX";
+      if (!mkdtemp(tmpl)) std::abort();
+      TPoolShape shape;
+      shape.entries = entries;
+      if (!write_generated_pool(tmpl, shape)) std::abort();
+      it = pools.dirs_.emplace(entries, tmpl).first;
+    }
+    return it->second;
+  }
+
+ private:
+  ~TPools() {
+    for (const auto& [entries, dir] : dirs_) std::filesystem::remove_all(dir);
+  }
+  std::map<int, std::string> dirs_;
+};
+
+// A generated pool made current while it lives, with the scripted user.
 class TBenchPool {
  public:
   explicit TBenchPool(int entries) : old_(std::filesystem::current_path()) {
-    char tmpl[] = "/tmp/qvbench-XXXXXX";
-    if (!mkdtemp(tmpl)) std::abort();
-    dir_ = tmpl;
-    TPoolShape shape;
-    shape.entries = entries;
-    if (!write_generated_pool(dir_, shape)) std::abort();
-    std::filesystem::current_path(dir_);
+    std::filesystem::current_path(TPools::Dir(entries));
     SetPlatform(&ui);
   }
   ~TBenchPool() {
     SetPlatform(nullptr);
     std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
   }
   TScriptedPlatform ui;
 
  private:
   std::filesystem::path old_;
-  std::string dir_;
 };
 
 // Entries that can still reach the top total: the lines of NME_FLS.LST.
@@ -119,8 +138,8 @@ void BM_ListEntryFiles(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_ReadEveryEntryOnce)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScoringRun)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadEveryEntryOnce)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListEntryFiles)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScoringRun)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadEveryEntryOnce)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScoringRunFromDisk)->Arg(50)->Unit(benchmark::kMillisecond);
