@@ -46,6 +46,8 @@ void restore_entry(TMyWindow& w, const TCachedEntry& entry, const int16 picks[][
 
 class TRunCache {
  public:
+  TRunCache() { entries_.reserve(1024); }
+
   // The entry loaded under this list line, or nullptr.
   TCachedEntry* entry(const char* list_line);
   TCachedEntry* store_entry(const char* list_line, const TMyWindow& w);
