@@ -66,6 +66,6 @@ void TMyWindow::get_list() {
     text += name;
     text += '\n';
   }
-  const int ok = out_fh.close();
-  if (cache) cache->record_list(all_file_list, ok, std::move(text));
+  out_fh.finish(*this);
+  if (cache) cache->record_list(all_file_list, std::move(text));
 }

@@ -151,7 +151,7 @@ void TMyWindow::get_list(const int16 rslt_key[][kSlots]) {
     TOutputFile tmp_fh(perm_rslt_file);
     if (!tmp_fh) fatal_file_stop(*this, kMsgOutcomeTempOpen, MB_ICONEXCLAMATION);
     score_list(*this, all_file_list, rslt_key, tmp_fh.get(), nullptr);
-    tmp_fh.close();
+    tmp_fh.finish(*this);
   }
 
   // Everyone who can still reach the present top total, the leader included.
@@ -191,8 +191,8 @@ void TMyWindow::get_list(const int16 rslt_key[][kSlots]) {
     names += name;
     names += '\n';
   }
-  const int nme_ok = nme_fh.close();
-  if (cache) cache->record_list(nme_file_list, nme_ok, std::move(names));
+  nme_fh.finish(*this);
+  if (cache) cache->record_list(nme_file_list, std::move(names));
 }
 
 void TMyWindow::compute_perm_outcomes(const int16 result_key[][kSlots]) {
@@ -230,22 +230,21 @@ void TMyWindow::compute_perm_outcomes(const int16 result_key[][kSlots]) {
       score_list(*this, nme_file_list, test_key, nullptr, &pass);
       write_case_winners(report, nullptr, &pass);
     } else {
-      int written_ok;
       {
         TOutputFile tmp_fh(perm_rslt_file);
         if (!tmp_fh) fatal_file_stop(*this, kMsgOutcomeTempOpen, MB_ICONEXCLAMATION);
         score_list(*this, nme_file_list, test_key, tmp_fh.get(), cache ? &pass : nullptr);
-        written_ok = tmp_fh.close();
+        tmp_fh.finish(*this);
       }
       TLineSource in(perm_rslt_file, nullptr);
       if (!in.ok()) fatal_file_stop(*this, kMsgOutcomeTempOpen, MB_ICONEXCLAMATION);
-      write_case_winners(report, &in, cache && written_ok ? &pass : nullptr);
+      write_case_winners(report, &in, cache ? &pass : nullptr);
     }
     report += '\n';
     output_printf(out_fh.get(), "%s", report.c_str());
     ++case_no;
   } while (get_next_test_key(test_key, mask));
-  out_fh.close();
+  out_fh.finish(*this);
 
   char msg[kMessageSize];
   std::snprintf(msg, sizeof msg, kMsgAllOutcomesFound, perm_score_file);

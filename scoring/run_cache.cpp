@@ -59,11 +59,7 @@ TRunCache::TRecordedList* TRunCache::list(const char* name) {
   return it == lists_.end() ? nullptr : &it->second;
 }
 
-void TRunCache::record_list(const char* name, int ok, std::string text) {
-  if (!ok) {
-    lists_.erase(name);
-    return;
-  }
+void TRunCache::record_list(const char* name, std::string text) {
   TRecordedList& recorded = lists_[name];
   // The same list again (the run lists the entries twice) keeps what is known.
   if (recorded.text == text) return;

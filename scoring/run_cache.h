@@ -62,9 +62,9 @@ class TRunCache {
     bool complete = false;               // every line's entry is known
   };
   TRecordedList* list(const char* name);
-  // Records what was written to name; ok is the result of closing it. A list
-  // that could not be written completely is read from disk again.
-  void record_list(const char* name, int ok, std::string text);
+  // Records what was written to name (the run stops when a list cannot be
+  // written completely, so a recorded list is always the file's content).
+  void record_list(const char* name, std::string text);
 
   // Makes key's first kMemoRounds rounds the memo key; returns the generation
   // under which entries scored against it keep their memo.

@@ -37,7 +37,7 @@ void TMyWindow::CmScoreBegin() {
   if (!out_fh) fatal_file_stop(*this, kMsgResultsOutputOpen, MB_ICONEXCLAMATION);
   get_list();
   const int cntr = compute_results(all_file_list, rslt_key, out_fh.get());
-  out_fh.close();
+  out_fh.finish(*this);
   scoring_done = 1;
 
   // The result key back on screen.

@@ -1,5 +1,6 @@
 #include "scoring/work_files.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/file_output.h"
@@ -13,7 +14,7 @@ void fatal_file_stop(TWindow& w, const char* text, unsigned icon) {
   end_program(0);
 }
 
-TOutputFile::TOutputFile(const char* name) : fh_(open_output(name)) {}
+TOutputFile::TOutputFile(const char* name) : name_(name), fh_(open_output(name)) {}
 
 TOutputFile::~TOutputFile() {
   if (fh_) close_output(fh_);
@@ -23,6 +24,13 @@ int TOutputFile::close() {
   std::FILE* fh = fh_;
   fh_ = nullptr;
   return close_output(fh);
+}
+
+void TOutputFile::finish(TWindow& w) {
+  if (close()) return;
+  char msg[kMessageSize];
+  std::snprintf(msg, sizeof msg, kMsgOutputWrite, name_.c_str());
+  fatal_file_stop(w, msg, MB_ICONEXCLAMATION);
 }
 
 TLineSource::TLineSource(const char* name, const std::string* written)

@@ -26,8 +26,13 @@ class TOutputFile {
   explicit operator bool() const { return fh_ != nullptr; }
   // Returns close_output's result: 1 when every write succeeded.
   int close();
+  // Closes the file; when any write to it failed, the run cannot go on with
+  // a list, standings or report that lacks lines: the message names the file
+  // and the program ends, as when the file cannot be opened.
+  void finish(TWindow& w);
 
  private:
+  std::string name_;
   std::FILE* fh_;
 };
 

@@ -153,20 +153,20 @@ TEST_F(ScoringFaultWalk, EveryPointKeepsTheInputsAndOpenFailuresStopTheRun) {
       EXPECT_EQ(pool.ui.messages.back().caption, "File Error");
       EXPECT_EQ(pool.ui.messages.back().type, icon);
     } else if (completed && w->scoring_done == 1) {
-      ++unreported;  // see WriteFailuresAreReportedAsFileErrors below
+      ++unreported;
     }
   }
   RecordProperty("fault_points", static_cast<int>(points.size()));
   RecordProperty("unreported_write_faults", unreported);
+  EXPECT_EQ(unreported, 0);
   std::cout << "[ fault points ] scoring run: " << points.size() << " walked, " << unreported
             << " write faults the run does not report\n";
 }
 
 // A write, flush or close that fails must not end as a completed run: the
-// standings, lists or report on disk are then incomplete. Sound behaviour, as
-// for the open failures: a "File Error" message naming the file, and the run
-// stops. Scoring/Begin ignores these failures today; enable once it reports them.
-TEST_F(ScoringFaultWalk, DISABLED_WriteFailuresAreReportedAsFileErrors) {
+// standings, lists or report on disk are then incomplete. As for the open
+// failures, a "File Error" message names the file and the run stops.
+TEST_F(ScoringFaultWalk, WriteFailuresAreReportedAsFileErrors) {
   for (const TFaultPoint& point : all_points()) {
     if (point.step == TWriteStep::Open) continue;
     SCOPED_TRACE(point.Describe());
@@ -177,18 +177,22 @@ TEST_F(ScoringFaultWalk, DISABLED_WriteFailuresAreReportedAsFileErrors) {
     }
     EXPECT_FALSE(completed);
     EXPECT_EQ(w->scoring_done, 0);
-    bool named = false;
-    for (const auto& m : pool.ui.messages)
-      if (m.caption == "File Error" && m.text.find(point.file) != std::string::npos) named = true;
-    EXPECT_TRUE(named);
-    for (const auto& m : pool.ui.messages) EXPECT_NE(m.caption, "Results");
+    // The run stops at the failure: its message, naming the file, is the
+    // last one (the outcome report's box may come before it, when the
+    // report itself was written in full).
+    ASSERT_FALSE(pool.ui.messages.empty());
+    const TMessageRecord& last = pool.ui.messages.back();
+    EXPECT_EQ(last.caption, "File Error");
+    EXPECT_EQ(last.text, "Could not write the output file >>" + point.file + "<<");
+    EXPECT_EQ(last.type, 0x30u);
+    EXPECT_EQ(ended_status, 0);
   }
 }
 
 // One of those points in full: the last write of the run's own list of
-// entries fails (disk full), so SCORE.TXT lacks contestants, and the run ends
-// as if it had scored everyone, with no message. Enable with the one above.
-TEST_F(ScoringFaultWalk, DISABLED_LostListWriteIsReported) {
+// entries fails (disk full). Scoring on would leave SCORE.TXT short of a
+// contestant with no word of it.
+TEST_F(ScoringFaultWalk, LostListWriteIsReported) {
   int writes = 0;
   {
     TStepCounter counter;
@@ -200,12 +204,9 @@ TEST_F(ScoringFaultWalk, DISABLED_LostListWriteIsReported) {
     run();
     ASSERT_TRUE(inject.fired());
   }
-  const std::string score = pool.read("SCORE.TXT");
-  bool reported = false;
-  for (const auto& m : pool.ui.messages)
-    if (m.caption == "File Error" && m.text.find("FILES.LST") != std::string::npos) reported = true;
-  EXPECT_TRUE(reported || std::count(score.begin(), score.end(), '\n') == 3) << score;
-  EXPECT_EQ(w->scoring_done, reported ? 0 : 1);
+  ASSERT_FALSE(pool.ui.messages.empty());
+  EXPECT_EQ(pool.ui.messages.back().text, "Could not write the output file >>FILES.LST<<");
+  EXPECT_EQ(w->scoring_done, 0);
 }
 
 }  // namespace
