@@ -14,16 +14,6 @@
 
 namespace {
 
-// The batch driver of this build: under QV_BUILD_DIR, else beside the folder
-// of this test program.
-std::string batch_program() {
-  if (const char* dir = std::getenv("QV_BUILD_DIR"))
-    return std::string(dir) + "/app/quorvane-batch";
-  std::error_code ec;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return (self.parent_path().parent_path() / "app" / "quorvane-batch").string();
-}
-
 bool have_program(const char* name) {
   return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
 }
@@ -68,8 +58,7 @@ class PrintedFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!have_program("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
-    if (std::system(("test -x '" + batch_program() + "'").c_str()) != 0)
-      GTEST_SKIP() << "no batch driver at " << batch_program();
+    ASSERT_TRUE(std::filesystem::exists(batch_program())) << batch_program();
     write_pool(pool, 60);
   }
   TestPool pool;

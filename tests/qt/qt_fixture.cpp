@@ -41,19 +41,6 @@ QtWindowTest::~QtWindowTest() {
   SetPlatform(&pool.ui);
 }
 
-std::string demo_pool_dir() {
-  if (const char* src = std::getenv("QV_SOURCE_DIR"))
-    return std::string(src) + "/examples/demo-pool";
-  // This file lives in tests/qt/ of the source tree.
-  const std::filesystem::path here(__FILE__);
-  return (here.parent_path().parent_path().parent_path() / "examples" / "demo-pool").string();
-}
-
-std::string build_dir() {
-  const char* dir = std::getenv("QV_BUILD_DIR");
-  return dir && *dir ? dir : std::filesystem::current_path().string();
-}
-
 void QtWindowTest::copy_demo_pool() const {
   for (const auto& entry : std::filesystem::directory_iterator(demo_pool_dir()))
     std::filesystem::copy_file(entry.path(), pool.path(entry.path().filename().string()),

@@ -14,10 +14,6 @@
 #include "ui/framework/qt/qt_platform.h"
 
 QApplication& qt_app();
-// The folder of the bundled demo pool.
-std::string demo_pool_dir();
-// Where screenshots go: the build folder, else the current one.
-std::string build_dir();
 
 // The Qt backend, except that message boxes are answered and recorded like
 // the scripted user's, so no test waits on a modal box.

@@ -20,17 +20,8 @@ struct TBatchRun {
 class BatchScore : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The build folder: given, or the one this test program was built in.
-    const char* build = std::getenv("QV_BUILD_DIR");
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (build && *build) {
-      program = std::string(build) + "/app/quorvane-batch";
-    } else if (!ec) {
-      program = (self.parent_path().parent_path() / "app" / "quorvane-batch").string();
-    }
-    if (program.empty() || !std::filesystem::exists(program))
-      GTEST_SKIP() << "quorvane-batch is not built (run through ctest)";
+    program = batch_program();
+    ASSERT_TRUE(std::filesystem::exists(program)) << program;
   }
   TBatchRun run(const std::string& args) {
     const std::string cmd =

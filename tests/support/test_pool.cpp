@@ -52,7 +52,9 @@ std::string TestPool::read(const std::string& name) const {
   return ss.str();
 }
 
-bool TestPool::exists(const std::string& name) const { return name_exists(path(name).c_str()); }
+bool TestPool::exists(const std::string& name) const {
+  return name_exists(path(name).c_str());
+}
 
 std::vector<std::string> TestPool::files() const {
   std::vector<std::string> out;
@@ -60,6 +62,18 @@ std::vector<std::string> TestPool::files() const {
     out.push_back(e.path().filename().string());
   std::sort(out.begin(), out.end());
   return out;
+}
+
+std::string build_dir() {
+  return QV_TEST_BUILD_DIR;
+}
+
+std::string demo_pool_dir() {
+  return std::string(QV_TEST_SOURCE_DIR) + "/examples/demo-pool";
+}
+
+std::string batch_program() {
+  return build_dir() + "/app/quorvane-batch";
 }
 
 std::string standard_setup() {

@@ -37,6 +37,12 @@ class TestPool {
   std::string oldCwd_;
 };
 
+// The build folder of these tests (screenshots and PDFs for a person to look
+// at go there), the bundled demo pool, and the batch driver of this build.
+std::string build_dir();
+std::string demo_pool_dir();
+std::string batch_program();
+
 // A setup file of 64 names "Team00" ... "Team63".
 std::string standard_setup();
 // An entry file in the saved format; picks[r] lists round r's slots.
