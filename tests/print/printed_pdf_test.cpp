@@ -35,31 +35,13 @@ std::string run_output(const std::string& command) {
   return out;
 }
 
-// A result key with round 1 decided and 60 entries, entry i winning i % 33
-// first-round games.
-void write_pool(TestPool& pool, int entries) {
-  pool.write("SETUP.QVS", standard_setup());
-  short picks[6][32];
-  for (auto& round : picks)
-    for (auto& pick : round) pick = -1;
-  for (int j = 0; j < 32; ++j) picks[0][j] = static_cast<short>(2 * j);
-  pool.write("RESULT.QVR",
-             entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", picks));
-  for (int i = 0; i < entries; ++i) {
-    for (int j = 0; j < 32; ++j) picks[0][j] = j < i % 33 ? static_cast<short>(2 * j) : -1;
-    char name[16];
-    std::snprintf(name, sizeof name, "ENTRY%03d.QVR", i);
-    pool.write(name, entry_text(std::string("QUORVANE DATA FILE ") + name,
-                                "LAST" + std::to_string(i), "FIRST", picks));
-  }
-}
-
 class PrintedFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!have_program("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
     ASSERT_TRUE(std::filesystem::exists(batch_program())) << batch_program();
-    write_pool(pool, 60);
+    pool.write("SETUP.QVS", standard_setup());
+    write_scored_pool(pool, 60);
   }
   TestPool pool;
 };

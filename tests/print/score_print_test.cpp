@@ -10,27 +10,9 @@
 
 namespace {
 
-// A result key with round 1 decided, every game won by its first team, and
-// entries of which entry i picks the first team of the first i % 33 games.
-void write_pool(TestPool& pool, int entries) {
-  short picks[6][32];
-  for (auto& round : picks)
-    for (auto& pick : round) pick = -1;
-  for (int j = 0; j < 32; ++j) picks[0][j] = static_cast<short>(2 * j);
-  pool.write("RESULT.QVR",
-             entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", picks));
-  for (int i = 0; i < entries; ++i) {
-    for (int j = 0; j < 32; ++j) picks[0][j] = j < i % 33 ? static_cast<short>(2 * j) : -1;
-    char name[16];
-    std::snprintf(name, sizeof name, "ENTRY%03d.QVR", i);
-    pool.write(name, entry_text(std::string("QUORVANE DATA FILE ") + name,
-                                "LAST" + std::to_string(i), "FIRST", picks));
-  }
-}
-
 TEST(ScorePrint, ScoresThenPrintsTheStandingsAndShowsTheBracketAgain) {
   StandingsPool p;
-  write_pool(p.pool, 120);
+  write_scored_pool(p.pool, 120);
   p.window->CmScorePrint();
   EXPECT_EQ(print_results_flag, 0);
   EXPECT_EQ(in_print_mode, 0);
@@ -52,7 +34,7 @@ TEST(ScorePrint, ScoresThenPrintsTheStandingsAndShowsTheBracketAgain) {
 
 TEST(ScorePrint, NothingIsPrintedWhenTheRunStopsEarly) {
   StandingsPool p;
-  write_pool(p.pool, 3);
+  write_scored_pool(p.pool, 3);
   std::remove("RESULT.QVR");
   p.window->CmScorePrint();
   EXPECT_TRUE(p.pool.ui.printJobs.empty());

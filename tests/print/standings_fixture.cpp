@@ -65,3 +65,19 @@ std::vector<std::string> standings_page(TMyWindow& w, int page_no) {
   for (const auto& op : dc.Texts()) out.push_back(op.text);
   return out;
 }
+
+void write_scored_pool(TestPool& pool, int entries) {
+  short picks[6][32];
+  for (auto& round : picks)
+    for (auto& pick : round) pick = -1;
+  for (int j = 0; j < 32; ++j) picks[0][j] = static_cast<short>(2 * j);
+  pool.write("RESULT.QVR",
+             entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", picks));
+  for (int i = 0; i < entries; ++i) {
+    for (int j = 0; j < 32; ++j) picks[0][j] = j < i % 33 ? static_cast<short>(2 * j) : -1;
+    char name[16];
+    std::snprintf(name, sizeof name, "ENTRY%03d.QVR", i);
+    pool.write(name, entry_text(std::string("QUORVANE DATA FILE ") + name,
+                                "LAST" + std::to_string(i), "FIRST", picks));
+  }
+}

@@ -26,6 +26,11 @@ std::string score_line(const TScoreLine& s);
 // numbers in order.
 std::string score_file_of_totals(const std::vector<int>& totals);
 
+// A result key with round 1 decided, every game won by its first team, and
+// entries ENTRY000... of which entry i picks the first team of the first
+// i % 33 games.
+void write_scored_pool(TestPool& pool, int entries);
+
 // A pool folder with the standard setup file and a window built in it.
 struct StandingsPool {
   StandingsPool();

@@ -19,16 +19,8 @@ QApplication& qt_app() {
 
 int TAnsweredQtPlatform::MessageBox(TWindow*, const char* text, const char* caption,
                                     unsigned type) {
-  TMessageRecord rec{text ? text : "", caption ? caption : "", type, IDOK};
-  const unsigned buttons = type & MB_TYPEMASK;
-  if (!answers.empty()) {
-    rec.answer = answers.front();
-    answers.pop_front();
-  } else if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) {
-    rec.answer = IDNO;
-  }
-  messages.push_back(rec);
-  return rec.answer;
+  messages.push_back(answer_by_script(answers, IDNO, text, caption, type));
+  return messages.back().answer;
 }
 
 QtWindowTest::QtWindowTest() {

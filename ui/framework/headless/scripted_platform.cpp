@@ -5,7 +5,8 @@
 #include "ui/framework/directory.h"
 #include "ui/framework/message_box.h"
 
-int TScriptedPlatform::MessageBox(TWindow*, const char* text, const char* caption, unsigned type) {
+TMessageRecord answer_by_script(std::deque<int>& answers, int defaultQuestionAnswer,
+                                const char* text, const char* caption, unsigned type) {
   TMessageRecord rec{text ? text : "", caption ? caption : "", type, IDOK};
   const unsigned buttons = type & MB_TYPEMASK;
   if (!answers.empty()) {
@@ -14,15 +15,21 @@ int TScriptedPlatform::MessageBox(TWindow*, const char* text, const char* captio
   } else if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) {
     rec.answer = defaultQuestionAnswer;
   }
-  messages.push_back(rec);
-  if (onMessage) onMessage(rec);
-  return rec.answer;
+  return rec;
 }
 
-void TScriptedPlatform::Invalidate(TWindow*, bool) { ++invalidations; }
+int TScriptedPlatform::MessageBox(TWindow*, const char* text, const char* caption, unsigned type) {
+  messages.push_back(answer_by_script(answers, defaultQuestionAnswer, text, caption, type));
+  if (onMessage) onMessage(messages.back());
+  return messages.back().answer;
+}
 
-bool TScriptedPlatform::InputDialog(TWindow*, const char* caption, const char* prompt,
-                                    char* buffer, int bufferSize) {
+void TScriptedPlatform::Invalidate(TWindow*, bool) {
+  ++invalidations;
+}
+
+bool TScriptedPlatform::InputDialog(TWindow*, const char* caption, const char* prompt, char* buffer,
+                                    int bufferSize) {
   inputLog.push_back({caption ? caption : "", prompt ? prompt : "", buffer ? buffer : ""});
   if (inputs.empty()) return false;
   std::optional<std::string> answer = inputs.front();
@@ -73,7 +80,9 @@ void TScriptedPlatform::SetBusy(bool busy) {
   if (busy) ++busyCalls;
 }
 
-int TScriptedPlatform::Run(TApplication&) { return 0; }
+int TScriptedPlatform::Run(TApplication&) {
+  return 0;
+}
 
 std::vector<std::string> TScriptedPlatform::Texts() const {
   std::vector<std::string> out;

@@ -78,3 +78,8 @@ class TScriptedPlatform : public TPlatform {
   std::vector<std::string> Texts() const;  // the text of every message, in order
   void Clear();
 };
+
+// The record of a message box answered by script: the next queued answer,
+// else IDOK for an OK box and defaultQuestionAnswer for a question.
+TMessageRecord answer_by_script(std::deque<int>& answers, int defaultQuestionAnswer,
+                                const char* text, const char* caption, unsigned type);
