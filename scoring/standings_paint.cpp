@@ -23,6 +23,7 @@ class TLineBuilder {
   }
   void Put(const char* text, std::size_t len) {
     len = std::min(len, cap_ - used_);
+    if (len == 0) return;  // an empty view may have no data at all
     std::memcpy(buf_ + used_, text, len);
     used_ += len;
   }

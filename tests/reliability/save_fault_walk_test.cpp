@@ -4,9 +4,11 @@
 // exact bytes, no temporary file is left and the bracket on screen is as it was.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <iostream>
 #include <memory>
+#include <ostream>
 
 #include "reliability/fault_points.h"
 #include "reliability/pool_snapshot.h"
@@ -22,6 +24,11 @@ struct TSaveCase {
   bool replaces;       // the file exists and is replaced
   const char* target;  // the name written
 };
+
+// Names the case in test listings.
+void PrintTo(const TSaveCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 const TSaveCase kSaveCases[] = {
     {"entry replaced (Yes at the question)", false, true, "ENTRY000.QVR"},
@@ -124,6 +131,12 @@ TEST_P(SaveFaultWalk, EveryPointFailsCleanly) {
   EXPECT_EQ(pool.read(c.target).substr(0, 19), "QUORVANE DATA FILE ");
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, SaveFaultWalk, ::testing::ValuesIn(kSaveCases));
+INSTANTIATE_TEST_SUITE_P(Saves, SaveFaultWalk, ::testing::ValuesIn(kSaveCases),
+                         [](const ::testing::TestParamInfo<TSaveCase>& info) {
+                           std::string name;
+                           for (const char* c = info.param.label; *c && *c != '('; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
 
 }  // namespace
