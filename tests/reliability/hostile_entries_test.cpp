@@ -4,9 +4,7 @@
 // or crash; they skip what is no regular file and report what they cannot read.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -14,6 +12,7 @@
 #include <random>
 
 #include "reliability/hostile_pool.h"
+#include "support/without_root.h"
 
 namespace {
 
@@ -144,14 +143,8 @@ TEST_F(HostileEntries, UnreadableEntryIsReportedAndSkipped) {
   ASSERT_EQ(chmod(pool.path("ENTRY001.QVR").c_str(), 0), 0);
   ASSERT_EQ(chmod(pool.dir().c_str(), 0777), 0);
 
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    if (geteuid() == 0) {
-      const passwd* nobody = getpwnam("nobody");
-      if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(77);
-    }
-    if (access("ENTRY001.QVR", R_OK) == 0) _exit(77);  // cannot take the permission away
+  const TChildResult result = run_without_root([&] {
+    if (access("ENTRY001.QVR", R_OK) == 0) return kCannotArrange;
     int failures = 0;
     auto check = [&](bool ok, const char* what) {
       if (!ok) {
@@ -166,14 +159,11 @@ TEST_F(HostileEntries, UnreadableEntryIsReportedAndSkipped) {
     open_via_dialog(pool.path("ENTRY001.QVR"));
     check(shown("Could not open up the input file >>" + pool.path("ENTRY001.QVR") + "<<"),
           "File/Open reported it");
-    std::fflush(nullptr);
-    _exit(failures == 0 ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no way to make a file unreadable here";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+    return failures;
+  });
+  if (result == TChildResult::CannotArrange)
+    GTEST_SKIP() << "no way to make a file unreadable here";
+  EXPECT_EQ(result, TChildResult::Passed);
 }
 
 // Files of 400 MB, made sparse so the test is quick: the loader reads what it

@@ -3,9 +3,7 @@
 #include "scoring/entry_list.h"
 
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "scoring/scoring_fixture.h"
+#include "support/without_root.h"
 #include "ui/framework/directory.h"
 #include "ui/my_window.h"
 
@@ -191,14 +190,8 @@ TEST_F(EntryList, AFailedRenameIsReportedAndLeftOut) {
   pool.write("FILES.LST", "");
   ASSERT_EQ(chmod(pool.path("FILES.LST").c_str(), 0666), 0);
   ASSERT_EQ(chmod(pool.dir().c_str(), 0555), 0);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    if (geteuid() == 0) {
-      const passwd* nobody = getpwnam("nobody");
-      if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(77);
-    }
-    if (access(".", W_OK) == 0) _exit(77);  // the folder cannot be made read-only here
+  const TChildResult result = run_without_root([&] {
+    if (access(".", W_OK) == 0) return kCannotArrange;
     w->get_list();
     int failures = 0;
     if (pool.ui.messages.size() != 1) ++failures;
@@ -209,15 +202,12 @@ TEST_F(EntryList, AFailedRenameIsReportedAndLeftOut) {
     }
     if (pool.read("FILES.LST") != "ENTRY000.QVR\n") ++failures;
     if (!pool.exists("Entry7.QVR") || pool.exists("ENTRY001.QVR")) ++failures;
-    std::fflush(nullptr);
-    _exit(failures);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    return failures;
+  });
   chmod(pool.dir().c_str(), 0755);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no way to make the folder read-only here";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks";
+  if (result == TChildResult::CannotArrange)
+    GTEST_SKIP() << "no way to make the folder read-only here";
+  EXPECT_EQ(result, TChildResult::Passed) << "failed checks";
 }
 
 }  // namespace
