@@ -3,6 +3,7 @@
 // against the ranking by rescanning the file once per place.
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "fuzz/fuzz_pool.h"
 #include "print/print_globals.h"
@@ -24,13 +25,13 @@ void check_ranking_matches_rescanning(std::size_t size) {
   const std::vector<TRankedLine> ref = rank_by_rescanning(fh, 0, limit);
   std::fclose(fh);
   for (int pos = 0; pos < limit; ++pos) {
-    const TRankedLine* got = ranking.At(pos);
+    const TRankedView got = ranking.At(pos);
     if (static_cast<std::size_t>(pos) < ref.size()) {
-      FUZZ_CHECK(got != nullptr);
-      FUZZ_CHECK(got->place == ref[pos].place);
-      FUZZ_CHECK(got->line == ref[pos].line);
+      FUZZ_CHECK(got.line != nullptr);
+      FUZZ_CHECK(got.place == ref[pos].place);
+      FUZZ_CHECK(std::string(got.line, got.length) == ref[pos].line);
     } else {
-      FUZZ_CHECK(got == nullptr);
+      FUZZ_CHECK(got.line == nullptr);
     }
   }
 }
