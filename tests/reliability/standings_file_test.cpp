@@ -50,3 +50,23 @@ TEST_F(StandingsFile, GarbageDrawsAtMostAPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines too short to hold a name (found by the sanitizer build on garbage):
+// an empty name cell was copied from no memory at all.
+TEST_F(StandingsFile, RegressionShortLineHasEmptyNameCells) {
+  write_pool_files();
+  pool.write("SCORE.TXT", "   \nAB\n");
+  w = std::make_unique<TMyWindow>();
+  current_print_page_no = 1;
+  TRecordingDC dc;
+  TRect rect(0, 0, 640, 422);
+  w->rsltPaint(dc, 0, rect);
+  const auto texts = dc.Texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[1].text.substr(4, 21), ", " + std::string(19, ' '));
+  EXPECT_EQ(texts[2].text.substr(4, 21), "AB, " + std::string(17, ' '));
+}
+
+}  // namespace
