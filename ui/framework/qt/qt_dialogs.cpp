@@ -1,4 +1,6 @@
 // Message boxes, the one-line input dialog and the file-open dialog.
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -75,7 +77,10 @@ int TQtPlatform::MessageBox(TWindow* owner, const char* text, const char* captio
       break;
   }
   box.setEscapeButton(escape);
+  // A box shown during a long command wants the arrow, not the wait cursor.
+  if (busyDepth_ > 0) QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
   box.exec();
+  if (busyDepth_ > 0) QApplication::restoreOverrideCursor();
   const QAbstractButton* clicked = box.clickedButton();
   const QMessageBox::StandardButton pressed =
       clicked ? box.standardButton(const_cast<QAbstractButton*>(clicked)) : escape;
