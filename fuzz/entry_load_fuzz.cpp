@@ -87,10 +87,7 @@ void load(TMyWindow& w, TScriptedPlatform& ui, int alg, int alg_0) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TFuzzPool& pool = TFuzzPool::Get();
-  static std::unique_ptr<TMyWindow> w = [&] {
-    pool.Write("SETUP.QVS", fuzz_standard_setup());
-    return std::make_unique<TMyWindow>();
-  }();
+  TMyWindow* w = &pool.Window();
   pool.Write("ENTRY000.QVR", data, size);
   pool.Write("RESULT.QVR", data, size);
   load(*w, pool.ui, 0, 0);      // File/Open

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/setup_text.h"
 #include "ui/framework/directory.h"
 #include "ui/framework/platform.h"
 
@@ -65,14 +66,12 @@ void TFuzzPool::Remove(const char* name) const {
   std::remove(name);
 }
 
-std::string fuzz_standard_setup() {
-  std::string s;
-  char buf[16];
-  for (int t = 0; t < 64; ++t) {
-    std::snprintf(buf, sizeof buf, "Team%02d\n", t);
-    s += buf;
+TMyWindow& TFuzzPool::Window() {
+  if (!window_) {
+    Write("SETUP.QVS", standard_setup());
+    window_ = std::make_unique<TMyWindow>();
   }
-  return s;
+  return *window_;
 }
 
 std::string fuzz_valid_entry(const char* last, const char* first) {

@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ui/framework/headless/scripted_platform.h"
+#include "ui/my_window.h"
 
 // Thrown by end_program inside a fuzz target.
 struct TFuzzProgramEnded {
@@ -24,16 +26,18 @@ class TFuzzPool {
   void Write(const char* name, const std::string& text) const;
   void Remove(const char* name) const;
 
+  // The main window of the fuzz target, built once on the standard setup file.
+  TMyWindow& Window();
+
   const std::string& Dir() const { return dir_; }
   TScriptedPlatform ui;
 
  private:
   TFuzzPool();
   std::string dir_;
+  std::unique_ptr<TMyWindow> window_;
 };
 
-// A setup file of 64 names "Team00" ... "Team63".
-std::string fuzz_standard_setup();
 // A valid entry file whose picks all follow the first team of each game.
 std::string fuzz_valid_entry(const char* last, const char* first);
 

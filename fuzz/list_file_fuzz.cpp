@@ -54,15 +54,16 @@ void check_written_text_reads_like_the_file(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TFuzzPool& pool = TFuzzPool::Get();
-  static std::unique_ptr<TMyWindow> w = [&] {
-    pool.Write("SETUP.QVS", fuzz_standard_setup());
+  TMyWindow* w = &pool.Window();
+  static bool written = false;
+  if (!written) {
     pool.Write("ENTRY000.QVR", fuzz_valid_entry("SMITH", "JOHN"));
     pool.Write("ENTRY001.QVR", fuzz_valid_entry("A LAST NAME OF MORE THAN TWENTY", "X"));
     pool.Write("ENTRY002.QVR", "QUORVANE DATA FILE\nDAMAGED\nENTRY\nPICKS-32\n1\n");
     pool.Write("entry003.qvr", fuzz_valid_entry("LOWER", "CASE"));
     pool.Write("RESULT.QVR", fuzz_valid_entry("", "*** RESULT KEY ***"));
-    return std::make_unique<TMyWindow>();
-  }();
+    written = true;
+  }
   const std::string list = keep_inside(data, size);
   pool.Write("FILES.LST", list);
   check_written_text_reads_like_the_file(list);

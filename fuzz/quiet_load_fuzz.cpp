@@ -50,10 +50,7 @@ TLoadOutcome load(TMyWindow& w, TScriptedPlatform& ui, bool one_read) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TFuzzPool& pool = TFuzzPool::Get();
-  static std::unique_ptr<TMyWindow> w = [&] {
-    pool.Write("SETUP.QVS", fuzz_standard_setup());
-    return std::make_unique<TMyWindow>();
-  }();
+  TMyWindow* w = &pool.Window();
   pool.Write("ENTRY000.QVR", data, size);
   const TLoadOutcome by_loader = load(*w, pool.ui, false);
   const TLoadOutcome by_one_read = load(*w, pool.ui, true);

@@ -8,10 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TFuzzPool& pool = TFuzzPool::Get();
-  static std::unique_ptr<TMyWindow> w = [&] {
-    pool.Write("SETUP.QVS", fuzz_standard_setup());
-    return std::make_unique<TMyWindow>();
-  }();
+  TMyWindow* w = &pool.Window();
   pool.Write("SETUP.QVS", data, size);
   for (auto& name : w->team) std::memset(name, 'x', sizeof name);
   for (auto& name : w->team) name[0] = '\0';

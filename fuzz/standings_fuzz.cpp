@@ -40,10 +40,7 @@ void check_ranking_matches_rescanning(std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TFuzzPool& pool = TFuzzPool::Get();
-  static std::unique_ptr<TMyWindow> w = [&] {
-    pool.Write("SETUP.QVS", fuzz_standard_setup());
-    return std::make_unique<TMyWindow>();
-  }();
+  TMyWindow* w = &pool.Window();
   if (size < 2) return 0;
   // The first two bytes choose the page and the best total of the run.
   current_print_page_no = static_cast<std::int16_t>(static_cast<int>(data[0] % 5) - 1);

@@ -76,16 +76,6 @@ std::string batch_program() {
   return build_dir() + "/app/quorvane-batch";
 }
 
-std::string standard_setup() {
-  std::string s;
-  char buf[16];
-  for (int t = 0; t < 64; ++t) {
-    std::snprintf(buf, sizeof buf, "Team%02d\n", t);
-    s += buf;
-  }
-  return s;
-}
-
 std::string entry_text(const std::string& header, const std::string& last, const std::string& first,
                        const short picks[6][32]) {
   std::string s = header + "\n" + last + "\n" + first + "\n";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/setup_text.h"
 #include "ui/framework/headless/scripted_platform.h"
 
 // Thrown by end_program while a TestPool is alive.
@@ -43,8 +44,6 @@ std::string build_dir();
 std::string demo_pool_dir();
 std::string batch_program();
 
-// A setup file of 64 names "Team00" ... "Team63".
-std::string standard_setup();
 // An entry file in the saved format; picks[r] lists round r's slots.
 std::string entry_text(const std::string& header, const std::string& last, const std::string& first,
                        const short picks[6][32]);
