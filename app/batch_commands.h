@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/framework/headless/scripted_platform.h"
+#include "framework/headless/scripted_platform.h"
 
 // Exit statuses of quorvane-batch.
 constexpr int kBatchOk = 0;

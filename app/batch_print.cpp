@@ -9,8 +9,8 @@
 #include "print/text_print.h"
 #include "ui/my_window.h"
 #if QV_WITH_QT
-#include "ui/framework/qt/qt_offscreen_app.h"
-#include "ui/framework/qt/qt_print.h"
+#include "framework/qt/qt_offscreen_app.h"
+#include "framework/qt/qt_print.h"
 #endif
 
 namespace {

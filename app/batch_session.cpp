@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "app/batch_commands.h"
-#include "ui/framework/directory.h"
-#include "ui/framework/message_box.h"
+#include "sys/directory.h"
+#include "framework/message_box.h"
 
 int TBatchSession::TBatchPlatform::MessageBox(TWindow* owner, const char* text, const char* caption,
                                               unsigned type) {

@@ -16,7 +16,7 @@
 #include "core/file_names.h"
 #include "scoring/run_cache.h"
 #include "scoring/scoring_globals.h"
-#include "ui/framework/headless/scripted_platform.h"
+#include "framework/headless/scripted_platform.h"
 #include "ui/my_window.h"
 
 namespace {

@@ -14,18 +14,18 @@
 #include <vector>
 
 #include "core/file_names.h"
-#include "core/line_reader.h"
+#include "sys/line_reader.h"
 #include "print/print_globals.h"
 #include "print/text_print.h"
 #include "print/window_printout.h"
 #include "scoring/scoring_globals.h"
 #include "scoring/standings.h"
-#include "ui/framework/headless/scripted_platform.h"
+#include "framework/headless/scripted_platform.h"
 #include "ui/my_window.h"
 #include "ui/print_flags.h"
 #if QV_WITH_QT
-#include "ui/framework/qt/qt_offscreen_app.h"
-#include "ui/framework/qt/qt_print.h"
+#include "framework/qt/qt_offscreen_app.h"
+#include "framework/qt/qt_print.h"
 #endif
 
 namespace {

@@ -1,9 +1,7 @@
 #include "core/text_helpers.h"
 
-#include <cctype>
-#include <cerrno>
+#include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -51,26 +49,40 @@ void remove_path_info(char* r_s) {
   if (last) reduce_str(r_s, static_cast<int>(last - r_s) + 1);
 }
 
+TScannedNumber scan_number(const char* text, std::size_t len) {
+  constexpr long long kCap = static_cast<long long>(INT_MAX) + 2;
+  auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  const char* p = text;
+  const char* const end = text + len;
+  while (p < end && is_space(*p)) ++p;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  if (p >= end || !is_digit(*p)) return {};
+  long long v = 0;
+  for (; p < end && is_digit(*p); ++p)
+    if (v < kCap) v = std::min(kCap, v * 10 + (*p - '0'));
+  return {true, negative ? -v : v};
+}
+
 int find_parameter(const char* instr, int offset, int length) {
-  char buf1[20] = {};
+  return find_parameter(instr, std::strlen(instr), offset, length);
+}
+
+int find_parameter(const char* instr, std::size_t len, int offset, int length) {
   if (length < 1) return 0;
   if (length > 19) length = 19;
-  const std::size_t len = std::strlen(instr);
-  if (offset >= 0 && static_cast<std::size_t>(offset) < len) {
-    std::strncpy(buf1, instr + offset, static_cast<std::size_t>(length));
-  }
-  buf1[length] = '\0';
-  char* end = nullptr;
-  errno = 0;
-  const long v = std::strtol(buf1, &end, 10);
-  if (end == buf1 || errno == ERANGE || v > INT_MAX || v < INT_MIN) return 0;
-  return static_cast<int>(v);
+  if (offset < 0 || static_cast<std::size_t>(offset) >= len) return 0;
+  const std::size_t start = static_cast<std::size_t>(offset);
+  // The field ends at the end of the text or at a zero byte in it.
+  const std::size_t n = strnlen(instr + start, std::min(static_cast<std::size_t>(length), len - start));
+  const TScannedNumber v = scan_number(instr + start, n);
+  if (!v.found || v.value > INT_MAX || v.value < INT_MIN) return 0;
+  return static_cast<int>(v.value);
 }
 
 short parse_pick(const char* line) {
-  char* end = nullptr;
-  errno = 0;
-  const long v = std::strtol(line, &end, 10);
-  if (end == line || errno == ERANGE || v > SHRT_MAX || v < SHRT_MIN) return -1;
-  return static_cast<short>(v);
+  const TScannedNumber v = scan_number(line, std::strlen(line));
+  if (!v.found || v.value > SHRT_MAX || v.value < SHRT_MIN) return -1;
+  return static_cast<short>(v.value);
 }

@@ -2,6 +2,8 @@
 // input. All work in place on the caller's buffer.
 #pragma once
 
+#include <cstddef>
+
 // Removes one final line feed.
 void strip_final_cr(char* instr);
 // Removes leading blanks and tabs.
@@ -18,6 +20,17 @@ void remove_path_info(char* r_s);
 // The decimal number in the length (1..19) characters of instr that begin at
 // offset; 0 when the field holds no number or lies past the end of instr.
 int find_parameter(const char* instr, int offset, int length);
+// The same on a text of len characters that need not be terminated.
+int find_parameter(const char* instr, std::size_t len, int offset, int length);
 // A pick read from an entry line: the number it begins with, or -1 when the
 // line holds no number or one that does not fit a 16-bit int.
 short parse_pick(const char* line);
+
+// The number at the start of text (len characters) as "%d" and strtol read
+// it: white space, a sign, then digits. A value beyond an int's range is held
+// at one past it, so that callers can tell it from any int.
+struct TScannedNumber {
+  bool found = false;
+  long long value = 0;
+};
+TScannedNumber scan_number(const char* text, std::size_t len);

@@ -9,8 +9,8 @@
 #include <fstream>
 
 #include "support/setup_text.h"
-#include "ui/framework/directory.h"
-#include "ui/framework/platform.h"
+#include "sys/directory.h"
+#include "framework/platform.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/framework/headless/scripted_platform.h"
+#include "framework/headless/scripted_platform.h"
 #include "ui/my_window.h"
 
 // Thrown by end_program inside a fuzz target.

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/line_reader.h"
+#include "sys/line_reader.h"
 #include "core/text_helpers.h"
 #include "fuzz/fuzz_pool.h"
 

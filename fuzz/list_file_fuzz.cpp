@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "core/file_output.h"
-#include "core/line_reader.h"
+#include "sys/file_output.h"
+#include "sys/line_reader.h"
 #include "fuzz/fuzz_pool.h"
 #include "scoring/work_files.h"
 #include "ui/my_window.h"

@@ -9,7 +9,7 @@
 #include "print/print_globals.h"
 #include "scoring/scoring_globals.h"
 #include "scoring/standings.h"
-#include "ui/framework/headless/recording_dc.h"
+#include "framework/headless/recording_dc.h"
 #include "ui/my_window.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz/fuzz_pool.h"
-#include "ui/framework/directory.h"
+#include "sys/directory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/framework/dc.h"
+#include "framework/dc.h"
 
 class TTextPageDC : public TDC {
  public:

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "print/text_page_dc.h"
-#include "ui/framework/print_job.h"
+#include "framework/print_job.h"
 
 std::string print_to_text(TPrintout& printout, int* pages) {
   std::vector<std::unique_ptr<TTextPageDC>> surfaces;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/framework/printer.h"
+#include "framework/printer.h"
 
 // The logical page of a text print: one device unit is one logical unit of the
 // window's field, and a standings page fits it whole.

@@ -1,8 +1,7 @@
 #include "print/window_printout.h"
 
-#include "print/print_globals.h"
+#include "print/print_state.h"
 #include "scoring/scoring_globals.h"
-#include "ui/print_flags.h"
 
 TWindowPrintout::TWindowPrintout(const char* title, TWindow* window)
     : TPrintout(title), Window(window), Scale(1) {}

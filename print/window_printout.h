@@ -2,8 +2,8 @@
 // maps the window's 640 by 422 logical field onto the printer page.
 #pragma once
 
-#include "ui/framework/printer.h"
-#include "ui/framework/window.h"
+#include "framework/printer.h"
+#include "framework/window.h"
 
 // The logical field mapped onto the page, and how far the printed drawing may
 // reach: the bracket's last rows (lines at y = 425, names 3 units lower when

@@ -1,37 +1,23 @@
 // Building "FILES.LST" from the entry files of the working directory, giving
 // every oddly named entry file the next free regular name on the way.
-#include "scoring/entry_list.h"
-
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/entry_names.h"
 #include "core/file_names.h"
-#include "core/file_output.h"
 #include "scoring/messages.h"
-#include "scoring/run_cache.h"
-#include "scoring/work_files.h"
-#include "ui/framework/directory.h"
-#include "ui/framework/message_box.h"
-#include "ui/my_window.h"
+#include "scoring/scoring_run.h"
+#include "sys/directory.h"
+#include "sys/file_output.h"
 
-bool is_regular_entry_name(const char* name) {
-  if (std::strlen(name) != 12) return false;
-  if (std::strncmp(name, quorvane_contestant_file, 5) != 0) return false;
-  for (int i = 5; i < 8; ++i)
-    if (name[i] < '0' || name[i] > '9') return false;
-  return std::strcmp(name + 8, ".QVR") == 0;
-}
-
-void TMyWindow::get_list() {
-  TOutputFile out_fh(all_file_list);
-  if (!out_fh) fatal_file_stop(*this, kMsgNameListOpen, MB_ICONQUESTION);
+TRunStatus make_entry_list(TScoringRun& run) {
+  TOutputFile out(all_file_list);
+  if (!out)
+    return TRunStatus::Stop(make_message(kCaptionFileError, TMessageIcon::Question, kMsgNameListOpen));
 
   // The search reads the whole directory before the first name comes back,
   // so a file renamed here is neither missed nor found again.
-  TRunCache* cache = active_run_cache();
   std::vector<std::string> listed;
   bool renamed = false;
   ffblk file_blk;
@@ -41,18 +27,18 @@ void TMyWindow::get_list() {
       listed.emplace_back(file_blk.ff_name);
       continue;
     }
-    char new_file_name[30];
-    if (!set_next_file_inx(new_file_name)) {
-      out_fh.close();
-      end_program(0);
+    char new_file_name[kEntryNameSize];
+    if (!next_free_entry_name(run.file_save_inx, new_file_name)) {
+      run.reporter.Report(make_message(kCaptionFileSaveError, TMessageIcon::None, kMsgTooManyFiles));
+      out.close();
+      return TRunStatus::StopReported();
     }
     if (!rename_file(file_blk.ff_name, new_file_name)) {
-      char msg[kMessageSize];
-      std::snprintf(msg, sizeof msg, kMsgEntryRename, file_blk.ff_name);
-      MessageBox(msg, kCaptionFileError, MB_OK | MB_ICONEXCLAMATION);
+      run.reporter.Report(make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgEntryRename,
+                                       file_blk.ff_name));
       continue;
     }
-    if (cache) cache->forget_entry(new_file_name);
+    run.forget(new_file_name);
     listed.emplace_back(new_file_name);
     renamed = true;
   }
@@ -60,12 +46,8 @@ void TMyWindow::get_list() {
   // In name order, which is the order of the entry numbers. The search yields
   // names in that order; only a renamed file can be out of it.
   if (renamed) std::sort(listed.begin(), listed.end());
-  std::string text;
-  for (const std::string& name : listed) {
-    output_printf(out_fh.get(), "%s\n", name.c_str());
-    text += name;
-    text += '\n';
-  }
-  out_fh.finish(*this);
-  if (cache) cache->record_list(all_file_list, std::move(text));
+  for (const std::string& name : listed) out.printf("%s\n", name.c_str());
+  if (TRunStatus st = finish_output(out); st.stopped) return st;
+  run.record_list(all_file_list, std::move(listed));
+  return {};
 }

@@ -17,7 +17,6 @@ inline constexpr char kMsgTooManyEntries[] =
 inline constexpr char kMsgOutcomeOpen[] = "Could not open the possible outcome output file";
 inline constexpr char kMsgOutcomeTempOpen[] =
     "Could not open the possible outcome temporary results file";
-inline constexpr char kMsgScoreFileOpen[] = "Could not open the score file";
 inline constexpr char kMsgAllOutcomesFound[] = "All Possible results found in %s";
 inline constexpr char kCaptionResults[] = "Results";
 

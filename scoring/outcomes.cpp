@@ -5,30 +5,38 @@
 
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/file_names.h"
-#include "core/file_output.h"
 #include "core/text_helpers.h"
-#include "scoring/entry_scoring.h"
 #include "scoring/messages.h"
-#include "scoring/run_cache.h"
-#include "scoring/scoring_globals.h"
-#include "scoring/work_files.h"
-#include "ui/framework/message_box.h"
+#include "scoring/scoring_run.h"
+#include "sys/file_output.h"
 
 namespace {
 
 constexpr int kCellWidth = 22;
 
-const char* team_name(const TMyWindow& w, int team_inx) {
-  return team_inx >= 0 && team_inx < kTeams ? w.team[team_inx] : "";
+const char* team_name(const TScoringRun& run, int team_inx) {
+  return team_inx >= 0 && team_inx < kTeams ? run.team[team_inx] : "";
+}
+
+// Copies at most count characters of line from column offset (fewer when the
+// line ends first) into out, which holds at least count + 1 bytes.
+void copy_columns(char* out, const char* line, int offset, int count) {
+  out[0] = '\0';
+  const std::size_t len = std::strlen(line);
+  if (offset < 0 || static_cast<std::size_t>(offset) >= len) return;
+  std::size_t n = len - static_cast<std::size_t>(offset);
+  if (n > static_cast<std::size_t>(count)) n = static_cast<std::size_t>(count);
+  std::memcpy(out, line + offset, n);
+  out[n] = '\0';
 }
 
 // The case number and one cell "winner/loser " per open game, three cells to
 // a line.
-void write_case_games(const TMyWindow& w, std::string& out, int case_no,
+void write_case_games(const TScoringRun& run, std::string& out, int case_no,
                       const int16 test_key[][kSlots], const int16 mask[][kSlots]) {
   char prefix[32];
   std::snprintf(prefix, sizeof prefix, "Case #%d: ", case_no);
@@ -46,7 +54,7 @@ void write_case_games(const TMyWindow& w, std::string& out, int case_no,
       const int loser =
           test_key[r - 1][2 * j] != winner ? test_key[r - 1][2 * j] : test_key[r - 1][2 * j + 1];
       char cell[2 * kTeamNameSize + 4];
-      std::snprintf(cell, sizeof cell, "%s/%s ", team_name(w, winner), team_name(w, loser));
+      std::snprintf(cell, sizeof cell, "%s/%s ", team_name(run, winner), team_name(run, loser));
       if (line_ctr == 0) out.append(11, ' ');
       char padded[sizeof cell + kCellWidth];
       std::snprintf(padded, sizeof padded, "%-22s", cell);
@@ -61,38 +69,28 @@ void write_case_games(const TMyWindow& w, std::string& out, int case_no,
   if (line_ctr != 0) out += '\n';
 }
 
-// Writes the winner named by a standings line as read: first name, a blank,
-// last name; and marks the entry in winner_list.
-void write_winner(std::string& out, const char* line) {
-  char first[kNameWidth + 1];
-  char last[kNameWidth + 1];
-  copy_columns(first, line, kColFirstName, kNameWidth);
-  strip_final_white(first);
-  copy_columns(last, line, 0, kNameWidth);
-  strip_final_white(last);
-  out += first;
-  out += ' ';
-  out += last;
-  out += '\n';
-  // The entry number indexes winner_list only when it is one.
-  const int name_inx = find_parameter(line, kColEntryNumber, 3);
-  if (name_inx >= 0 && name_inx < kMaxEntries) winner_list[name_inx] = 1;
-}
-
-// The winners of a case: every contender whose total is the case's best,
-// from the work file as read, or from the lines the pass kept.
-void write_case_winners(std::string& out, TLineSource* in, const TPassOutput* pass) {
+// The winners of a case, every contender whose total is the case's best, as
+// their standings lines name them: first name, a blank, last name. Each is
+// marked in winner_list.
+void write_case_winners(TScoringRun& run, std::string& out, const TPassOutput& pass) {
   char line[kListLineLimit];
-  if (pass) {
-    for (const TPassLine& kept : pass->lines) {
-      if (standings_field(kept, kColTotal) != max_score) continue;
-      standings_line_as_read(kept, line, sizeof line);
-      write_winner(out, line);
-    }
-    return;
+  for (const TPassLine& kept : pass.lines) {
+    if (standings_field(run, kept, kColTotal) != run.max_score) continue;
+    standings_line_as_read(run, kept, line, sizeof line);
+    char first[kNameWidth + 1];
+    char last[kNameWidth + 1];
+    copy_columns(first, line, kColFirstName, kNameWidth);
+    strip_final_white(first);
+    copy_columns(last, line, 0, kNameWidth);
+    strip_final_white(last);
+    out += first;
+    out += ' ';
+    out += last;
+    out += '\n';
+    // The entry number indexes winner_list only when it is one.
+    const int name_inx = find_parameter(line, kColEntryNumber, 3);
+    if (name_inx >= 0 && name_inx < kMaxEntries) run.winner_list[name_inx] = 1;
   }
-  while (in->next(line, sizeof line))
-    if (find_parameter(line, kColTotal, 3) == max_score) write_winner(out, line);
 }
 
 // True when every open game is won by its odd feeder: the last case.
@@ -135,72 +133,42 @@ int get_next_test_key(int16 test_key[][kSlots], int16 mask[][kSlots]) {
   return 1;
 }
 
-void TMyWindow::get_list(const int16 rslt_key[][kSlots]) {
-  get_list();
-  TRunCache* cache = active_run_cache();
-
-  // With a run's cache the work file is not written here: the first case
-  // overwrites it, and the lines are at hand in memory.
+TRunStatus find_contenders(TScoringRun& run, const int16 rslt_key[][kSlots]) {
+  if (TRunStatus st = make_entry_list(run); st.stopped) return st;
+  // The work file is not written here: the first case overwrites it.
   TPassOutput pass;
-  bool from_memory = false;
-  std::optional<TLineSource> in;
-  if (cache) {
-    score_list(*this, all_file_list, rslt_key, nullptr, &pass);
-    from_memory = true;
-  } else {
-    TOutputFile tmp_fh(perm_rslt_file);
-    if (!tmp_fh) fatal_file_stop(*this, kMsgOutcomeTempOpen, MB_ICONEXCLAMATION);
-    score_list(*this, all_file_list, rslt_key, tmp_fh.get(), nullptr);
-    tmp_fh.finish(*this);
-  }
+  if (TRunStatus st = score_list(run, all_file_list, rslt_key, nullptr, &pass, nullptr); st.stopped)
+    return st;
 
   // Everyone who can still reach the present top total, the leader included.
-  TOutputFile nme_fh(nme_file_list);
-  if (!nme_fh) fatal_file_stop(*this, kMsgNameListOpen, MB_ICONQUESTION);
-  if (!from_memory) {
-    in.emplace(perm_rslt_file, nullptr);
-    if (!in->ok()) {
-      nme_fh.close();
-      fatal_file_stop(*this, kMsgScoreFileOpen, MB_ICONQUESTION);
-    }
-  }
-  std::string names;
+  TOutputFile nme(nme_file_list);
+  if (!nme)
+    return TRunStatus::Stop(make_message(kCaptionFileError, TMessageIcon::Question, kMsgNameListOpen));
+  std::vector<std::string> names;
   char line[kListLineLimit];
-  for (std::size_t i = 0;; ++i) {
+  for (const TPassLine& kept : pass.lines) {
+    if (standings_field(run, kept, kColTotal) + standings_field(run, kept, kColRemaining) <
+        run.max_score)
+      continue;
     char name[kFileNameWidth + 1];
-    if (from_memory) {
-      if (i >= pass.lines.size()) break;
-      const TPassLine& kept = pass.lines[i];
-      if (standings_field(kept, kColTotal) + standings_field(kept, kColRemaining) < max_score)
-        continue;
-      if (kept.entry->standard_layout && kept.cntr <= 999) {
-        // The file-name column holds the file field.
-        copy_text(name, sizeof name, kept.entry->file_field.substr(0, kFileNameWidth).c_str());
-      } else {
-        standings_line_as_read(kept, line, sizeof line);
-        copy_columns(name, line, kColFileName, kFileNameWidth);
-      }
-    } else {
-      if (!in->next(line, sizeof line)) break;
-      const int total = find_parameter(line, kColTotal, 3);
-      const int remaining = find_parameter(line, kColRemaining, 3);
-      if (total + remaining < max_score) continue;
-      copy_columns(name, line, kColFileName, kFileNameWidth);
-    }
-    output_printf(nme_fh.get(), "%s\n", name);
-    names += name;
-    names += '\n';
+    standings_line_as_read(run, kept, line, sizeof line);
+    copy_columns(name, line, kColFileName, kFileNameWidth);
+    nme.printf("%s\n", name);
+    names.emplace_back(name);
   }
-  nme_fh.finish(*this);
-  if (cache) cache->record_list(nme_file_list, std::move(names));
+  if (TRunStatus st = finish_output(nme); st.stopped) return st;
+  run.record_list(nme_file_list, std::move(names));
+  return {};
 }
 
-void TMyWindow::compute_perm_outcomes(const int16 result_key[][kSlots]) {
+TRunStatus compute_outcomes(TScoringRun& run, const int16 result_key[][kSlots]) {
   int case_no = 1;
-  TOutputFile out_fh(perm_score_file);
-  if (!out_fh) fatal_file_stop(*this, kMsgOutcomeOpen, MB_ICONEXCLAMATION);
-  for (auto& w : winner_list) w = 0;
-  get_list(result_key);
+  TOutputFile out(perm_score_file);
+  if (!out)
+    return TRunStatus::Stop(
+        make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutcomeOpen));
+  for (auto& w : run.winner_list) w = 0;
+  if (TRunStatus st = find_contenders(run, result_key); st.stopped) return st;
 
   // The first case: every open game won by the winner of its even feeder.
   int16 test_key[kRounds][kSlots];
@@ -216,37 +184,37 @@ void TMyWindow::compute_perm_outcomes(const int16 result_key[][kSlots]) {
     }
   }
 
-  TRunCache* cache = active_run_cache();
   TPassOutput pass;
   pass.top_only = true;  // only the winners of each case are read back
   std::string report;    // the case's games, then its winners
   do {
     report.clear();
-    write_case_games(*this, report, case_no, test_key, mask);
-    output_printf(out_fh.get(), "%s", report.c_str());
+    write_case_games(run, report, case_no, test_key, mask);
+    out.printf("%s", report.c_str());
     report.clear();
-    if (cache && !last_case(mask)) {
+    if (!last_case(mask)) {
       // The next case overwrites the work file: this one need not be written.
-      score_list(*this, nme_file_list, test_key, nullptr, &pass);
-      write_case_winners(report, nullptr, &pass);
+      if (TRunStatus st = score_list(run, nme_file_list, test_key, nullptr, &pass, nullptr);
+          st.stopped)
+        return st;
     } else {
-      {
-        TOutputFile tmp_fh(perm_rslt_file);
-        if (!tmp_fh) fatal_file_stop(*this, kMsgOutcomeTempOpen, MB_ICONEXCLAMATION);
-        score_list(*this, nme_file_list, test_key, tmp_fh.get(), cache ? &pass : nullptr);
-        tmp_fh.finish(*this);
-      }
-      TLineSource in(perm_rslt_file, nullptr);
-      if (!in.ok()) fatal_file_stop(*this, kMsgOutcomeTempOpen, MB_ICONEXCLAMATION);
-      write_case_winners(report, &in, cache ? &pass : nullptr);
+      TOutputFile tmp(perm_rslt_file);
+      if (!tmp)
+        return TRunStatus::Stop(
+            make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutcomeTempOpen));
+      if (TRunStatus st = score_list(run, nme_file_list, test_key, &tmp, &pass, nullptr);
+          st.stopped)
+        return st;
+      if (TRunStatus st = finish_output(tmp); st.stopped) return st;
     }
+    write_case_winners(run, report, pass);
     report += '\n';
-    output_printf(out_fh.get(), "%s", report.c_str());
+    out.printf("%s", report.c_str());
     ++case_no;
   } while (get_next_test_key(test_key, mask));
-  out_fh.finish(*this);
+  if (TRunStatus st = finish_output(out); st.stopped) return st;
 
-  char msg[kMessageSize];
-  std::snprintf(msg, sizeof msg, kMsgAllOutcomesFound, perm_score_file);
-  MessageBox(msg, kCaptionResults, MB_OK | MB_ICONEXCLAMATION);
+  run.reporter.Report(make_message(kCaptionResults, TMessageIcon::Exclamation, kMsgAllOutcomesFound,
+                                   perm_score_file));
+  return {};
 }

@@ -2,7 +2,7 @@
 // order in which the cases come.
 #pragma once
 
-#include "ui/my_window.h"
+#include "core/bracket.h"
 
 // 1 when every game of rounds 1 to 3 is decided and a later game is open.
 int perm_outcomes_ready(const int16 result_key[][kSlots]);

@@ -1,14 +1,16 @@
 // The standings ranking worked out once from the lines in memory, giving the
 // order and places that the rescanning passes give.
-#include <sys/stat.h>
+#include "scoring/standings_ranking.h"
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdio>
 #include <cstring>
-#include <string_view>
 
-#include "core/line_reader.h"
-#include "scoring/standings.h"
+#include "core/text_helpers.h"
+#include "sys/file_input.h"
+#include "sys/text_lines.h"
 
 namespace {
 
@@ -19,9 +21,46 @@ bool rankable(int total) {
   return total >= 0 && total <= kHighestTotal;
 }
 
-TStandingsJob* g_job = nullptr;
-
 }  // namespace
+
+int standings_total(const char* r_s) {
+  return standings_total(r_s, std::strlen(r_s));
+}
+
+int standings_total(const char* r_s, std::size_t len) {
+  // "%d": white space, a sign, then digits; a value beyond an int is held at
+  // the int's limit.
+  constexpr std::size_t kTotalColumn = 76;
+  if (len <= kTotalColumn) return 0;
+  const TScannedNumber v = scan_number(r_s + kTotalColumn, len - kTotalColumn);
+  if (!v.found) return 0;
+  return static_cast<int>(std::clamp<long long>(v.value, INT_MIN, INT_MAX));
+}
+
+int get_next_contstnt(int prev_max_score, int& current_max_score, const char* prev_name,
+                      char* current_name, const char* r_s, char* current_str,
+                      std::size_t str_size) {
+  char test_name[kRankingKeyLength + 1];
+  std::strncpy(test_name, r_s, kRankingKeyLength);
+  test_name[kRankingKeyLength] = '\0';
+  const int test_score = standings_total(r_s);
+
+  // Chosen by an earlier pass already: a higher total.
+  if (test_score > prev_max_score) return 0;
+  // The current candidate ranks higher, or at least as high.
+  if (current_max_score > test_score) return 0;
+  if (test_score == current_max_score && std::strcmp(test_name, current_name) >= 0) return 0;
+  // Chosen by an earlier pass already: the same total, a key not after the last.
+  if (test_score == prev_max_score && prev_name[0] != '\0' &&
+      std::strcmp(test_name, prev_name) <= 0)
+    return 0;
+
+  std::snprintf(current_str, str_size, "%s", r_s);
+  std::memcpy(current_name, test_name, sizeof test_name);
+  current_max_score = test_score;
+  return 1;
+}
+
 
 void TStandingsRanking::Clear() {
   text_.clear();
@@ -39,23 +78,21 @@ void TStandingsRanking::Add(const char* line, std::size_t length) {
 
 bool TStandingsRanking::Load(const char* file_name) {
   Clear();
-  std::FILE* fh = open_input(file_name);
-  if (!fh) return false;
-  // The whole file at once; it is split into lines as they would be read.
   std::string data;
-  struct stat st;
-  if (fstat(fileno(fh), &st) == 0 && st.st_size > 0)
-    data.reserve(static_cast<std::size_t>(st.st_size));
-  char chunk[16 * 1024];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, fh)) > 0) data.append(chunk, n);
-  std::fclose(fh);
+  if (!read_file(file_name, data)) return false;
+  LoadText(data);
+  return true;
+}
+
+void TStandingsRanking::LoadText(std::string_view data) {
+  Clear();
   text_.reserve(data.size() + data.size() / 16 + 16);
   lines_.reserve(data.size() / 64 + 16);
-  for_each_standings_line(data,
-                          [this](const char* line, std::size_t length) { Add(line, length); });
+  // Split as the ranking's passes read the file.
+  TTextReader reader(data);
+  char line[kStandingsLineLimit];
+  while (reader.read_line(line, sizeof line)) Add(line, std::strlen(line));
   Order();
-  return true;
 }
 
 void TStandingsRanking::Order() {
@@ -119,19 +156,3 @@ int TStandingsRanking::Count() const {
   return repeatsLast_ ? -1 : static_cast<int>(ranked_.size());
 }
 
-TStandingsJob::TStandingsJob() : outer_(g_job) {
-  g_job = this;
-}
-
-TStandingsJob::~TStandingsJob() {
-  g_job = outer_;
-}
-
-const TStandingsRanking* TStandingsJob::Current(const char* file_name) {
-  if (!g_job) return nullptr;
-  if (!g_job->read_) {
-    g_job->ranking_.Load(file_name);
-    g_job->read_ = true;
-  }
-  return &g_job->ranking_;
-}

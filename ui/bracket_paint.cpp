@@ -5,7 +5,7 @@
 
 #include "ui/bracket_texts.h"
 #include "ui/my_window.h"
-#include "ui/print_flags.h"
+#include "print/print_state.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <cstring>
 
 #include "scoring/scoring_globals.h"
-#include "ui/framework/directory.h"
-#include "ui/framework/message_box.h"
+#include "sys/directory.h"
+#include "framework/message_box.h"
 #include "ui/my_window.h"
-#include "ui/print_flags.h"
+#include "print/print_state.h"
 #include "ui/shell_messages.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "ui/menu_resource.h"
 
-#include <cstring>
 #include <iterator>
 
 #include "ui/my_window.h"
@@ -37,9 +36,6 @@ const TMenuResource kMenus[] = {
 
 }  // namespace
 
-const TMenuResource* FindMenuResource(const char* name) {
-  if (!name) return nullptr;
-  for (const auto& menu : kMenus)
-    if (std::strcmp(menu.name, name) == 0) return &menu;
-  return nullptr;
+void register_menu_resources() {
+  SetMenuResources(kMenus, static_cast<int>(std::size(kMenus)));
 }

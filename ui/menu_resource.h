@@ -2,6 +2,8 @@
 // of the main window.
 #pragma once
 
-#include "ui/framework/resources.h"
+#include "framework/resources.h"
 
 extern const char kMenuCommands[];  // "COMMANDS"
+// Hands the program's menus to the framework.
+void register_menu_resources();

@@ -1,30 +1,29 @@
 // The main window: it holds the pool state (the open bracket, the team names,
 // the flags) and carries out every menu command and mouse click.
 //
-// The members are defined in the folder of the area they belong to: the pool
-// rules and files in core/, scoring in scoring/, painting and editing in ui/,
-// printing in print/.
+// Its members are thin: the pool's rules, files and scoring are plain
+// functions of core/ and scoring/; a member calls them, shows their messages
+// and copies their results into the pool state. The members are defined by
+// area: ui/pool_state.cpp, ui/entry_files.cpp, ui/file_commands.cpp,
+// ui/scoring_commands.cpp, ui/bracket_paint.cpp, ui/standings_paint.cpp,
+// ui/pick_editing.cpp, ui/print_commands.cpp, ui/shell_commands.cpp.
 #pragma once
 
-#include <cstdint>
 #include <cstdio>
 
-#include "ui/framework/application.h"
-#include "ui/framework/dialogs.h"
-#include "ui/framework/pen.h"
-#include "ui/framework/printer.h"
-#include "ui/framework/window.h"
+#include "core/bracket.h"
+#include "framework/application.h"
+#include "framework/dialogs.h"
+#include "framework/pen.h"
+#include "framework/printer.h"
+#include "framework/window.h"
 
-using int16 = std::int16_t;
+class TOutputFile;
+struct TRunStatus;
+class TScoringRun;
 
-constexpr int kRounds = 6;
-constexpr int kSlots = 32;
-constexpr int kTeams = 64;
-constexpr int kTeamNameSize = 20;    // 19 characters and the terminator
-constexpr int kNameSize = 21;        // contestant names: 20 characters
-constexpr int kFileNameSize = 300;   // last_file_name
+constexpr int kFileNameSize = 300;  // last_file_name
 constexpr int kWorkingDirSize = 4096;
-constexpr int kEntryLineLimit = 99;  // read limit of entry file lines
 
 // Command ids of the menu "COMMANDS".
 constexpr int CM_FILENEW = 201;
@@ -68,18 +67,15 @@ class TMyWindow : public TWindow {
   int16 xtext[1];
   int16 ytext[1];
 
-  // Pick rules (core/pick_rules.cpp).
+  // Pick rules (ui/pool_state.cpp).
   void clear_team_picks();
   void QC_team_picks();
 
-  // Reads one line of at most kEntryLineLimit - 1 characters into r_s0, which
-  // holds at least kEntryLineLimit bytes; 0 and a message at end of file.
+  // Entry files, the key and the setup file (ui/entry_files.cpp).
+  // Reads one line of an entry file, at most 98 characters, into r_s0, which
+  // holds at least 99 bytes; 0 and a message at end of file.
   int read_one_text_line(std::FILE* fh, char* r_s0);
-
-  // Setup file (core/setup_file.cpp).
   void load_setup_file();
-
-  // Entry and result-key files (core/entry_load.cpp, core/entry_save.cpp).
   // file_name holds at least 20 bytes; it is only ever shortened, or
   // overwritten with "RESULT.QVR" in key mode.
   int OpenFile(char* file_name, int alg, int alg_0);
@@ -88,22 +84,23 @@ class TMyWindow : public TWindow {
   // Returns 1, or 0 after "Too many files used!" when all 1000 are taken.
   int set_next_file_inx(char* out_file);
 
-  // File commands (core/file_commands.cpp).
+  // File commands (ui/file_commands.cpp).
   void CmFileNew();
   void CmFileOpen();
   void CmFileSave();
   void CmScoreLoad();
   void CmScoreSave();
 
-  // Entry lists, scoring, outcomes, the scoring run (scoring/).
+  // Entry lists, scoring, outcomes, the scoring run (ui/scoring_commands.cpp).
+  // A run's fatal stop shows its message and ends the program.
   void get_list();
   void get_list(const int16 rslt_key[][kSlots]);
   int compute_results(const char* file_list_name, const int16 rslt_key[][kSlots],
-                      std::FILE* out_fh);
+                      TOutputFile* out_fh);
   void compute_perm_outcomes(const int16 result_key[][kSlots]);
   void CmScoreBegin();
 
-  // Standings page (scoring/standings_paint.cpp).
+  // Standings page (ui/standings_paint.cpp).
   void rsltPaint(TDC& dc, int unused, TRect& rect);
   // out_str holds at least 30 bytes.
   void sprintf_team_name(char* out_str, int tm_inx);
@@ -123,9 +120,15 @@ class TMyWindow : public TWindow {
   void make_team_correction(int column, int row, int button);
   void edit_contestant_names();
 
-  // Printing (print/).
+  // Printing (ui/print_commands.cpp).
   void CmFilePrint();
   void CmScorePrint();
+
+ private:
+  // What a scoring run leaves in the pool state: the entry it loaded last.
+  void take_run_results(const TScoringRun& run);
+  // Ends the program after a run's fatal stop, its message shown first.
+  void stop_on(const TRunStatus& status);
 };
 
 // The application object: creates the frame window with the main window.

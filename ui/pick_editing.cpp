@@ -6,8 +6,8 @@
 #include "core/file_names.h"
 #include "core/text_helpers.h"
 #include "ui/bracket_texts.h"
-#include "ui/framework/dialogs.h"
-#include "ui/framework/message_box.h"
+#include "framework/dialogs.h"
+#include "framework/message_box.h"
 #include "ui/my_window.h"
 
 namespace {

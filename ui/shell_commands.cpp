@@ -1,6 +1,7 @@
 // Help/About, File/Exit and the application object.
-#include "ui/framework/directory.h"
-#include "ui/framework/message_box.h"
+#include "sys/directory.h"
+#include "framework/message_box.h"
+#include "ui/menu_resource.h"
 #include "ui/my_window.h"
 #include "ui/shell_messages.h"
 
@@ -13,6 +14,7 @@ void TMyWindow::CmFileExit() {
 TMyApp::~TMyApp() = default;
 
 void TMyApp::InitMainWindow() {
+  register_menu_resources();
   auto* frame = new TFrameWindow(nullptr, "Quorvane Pool", new TMyWindow(nullptr), false);
   SetMainWindow(frame);
   frame->AssignMenu("COMMANDS");

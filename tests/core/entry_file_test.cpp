@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/file_output.h"
+#include "sys/file_output.h"
 #include "support/test_pool.h"
 #include "ui/my_window.h"
 

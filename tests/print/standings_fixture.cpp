@@ -4,7 +4,7 @@
 
 #include "print/print_globals.h"
 #include "scoring/scoring_globals.h"
-#include "ui/framework/headless/recording_dc.h"
+#include "framework/headless/recording_dc.h"
 
 std::string score_line(const TScoreLine& s) {
   char buf[256];

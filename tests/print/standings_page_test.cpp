@@ -8,7 +8,7 @@
 #include "print/standings_fixture.h"
 #include "scoring/scoring_globals.h"
 #include "scoring/standings.h"
-#include "ui/framework/headless/recording_dc.h"
+#include "framework/headless/recording_dc.h"
 
 namespace {
 

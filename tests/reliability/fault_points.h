@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/file_output.h"
+#include "sys/file_output.h"
 
 const char* step_name(TWriteStep step);
 

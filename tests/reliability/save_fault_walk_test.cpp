@@ -13,7 +13,7 @@
 #include "reliability/fault_points.h"
 #include "reliability/pool_snapshot.h"
 #include "support/test_pool.h"
-#include "ui/framework/message_box.h"
+#include "framework/message_box.h"
 #include "ui/my_window.h"
 
 namespace {

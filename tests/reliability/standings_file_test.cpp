@@ -8,7 +8,7 @@
 
 #include "print/print_globals.h"
 #include "reliability/hostile_pool.h"
-#include "ui/framework/headless/recording_dc.h"
+#include "framework/headless/recording_dc.h"
 
 namespace {
 

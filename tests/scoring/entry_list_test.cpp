@@ -12,7 +12,7 @@
 
 #include "scoring/scoring_fixture.h"
 #include "support/without_root.h"
-#include "ui/framework/directory.h"
+#include "sys/directory.h"
 #include "ui/my_window.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/file_names.h"
-#include "core/file_output.h"
+#include "sys/file_output.h"
 #include "scoring/scoring_fixture.h"
 #include "scoring/scoring_globals.h"
 #include "ui/my_window.h"

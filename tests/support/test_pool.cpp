@@ -11,8 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/file_output.h"
-#include "ui/framework/directory.h"
+#include "sys/file_output.h"
+#include "sys/directory.h"
 
 TestPool::TestPool() {
   char tmpl[] = "/tmp/qvpool-XXXXXX";

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/setup_text.h"
-#include "ui/framework/headless/scripted_platform.h"
+#include "framework/headless/scripted_platform.h"
 
 // Thrown by end_program while a TestPool is alive.
 struct ProgramEnded {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/framework/headless/recording_dc.h"
+#include "framework/headless/recording_dc.h"
 #include "ui/print_flags.h"
 #include "ui/window_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/file_names.h"
-#include "ui/framework/message_box.h"
+#include "framework/message_box.h"
 #include "ui/window_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Help/About, File/Exit, the close query and the application's frame.
 #include <gtest/gtest.h>
 
-#include "ui/framework/message_box.h"
+#include "framework/message_box.h"
 #include "ui/menu_resource.h"
 #include "ui/window_fixture.h"
 

@@ -1,0 +1,92 @@
+#include "core/entry_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/messages.h"
+#include "core/pick_rules.h"
+#include "core/text_helpers.h"
+#include "sys/file_input.h"
+#include "sys/text_lines.h"
+
+namespace {
+
+constexpr const char* kBlockHeaders[kRounds] = {"PICKS-32", "PICKS-16", "PICKS-8",
+                                                "PICKS-4",  "PICKS-2",  "PICKS-1"};
+
+// A name line as read: cut to 20 characters, then cleaned.
+void take_name(char* line, char (&name)[kNameSize]) {
+  line[20] = '\0';
+  std::snprintf(name, sizeof name, "%s", line);
+  clean_name_stng(name);
+}
+
+}  // namespace
+
+TEntryReadError parse_entry(std::string_view text, TEntry& out) {
+  TTextReader reader(text);
+  char line[kEntryLineLimit];
+  auto next = [&]() { return reader.read_line(line, sizeof line); };
+  TEntry entry;
+  if (!next()) return TEntryReadError::UnexpectedEnd;  // header line, not examined
+  if (!next()) return TEntryReadError::UnexpectedEnd;
+  take_name(line, entry.last_name);
+  if (!next()) return TEntryReadError::UnexpectedEnd;
+  take_name(line, entry.first_name);
+  for (int r = 0; r < kRounds; ++r) {
+    if (!next()) return TEntryReadError::UnexpectedEnd;
+    if (std::strncmp(line, kBlockHeaders[r], std::strlen(kBlockHeaders[r])) != 0)
+      return TEntryReadError::Format;
+    for (int s = 0; s < games_in_round(r); ++s) {
+      if (!next()) return TEntryReadError::UnexpectedEnd;
+      entry.picks[r][s] = parse_pick(line);
+    }
+  }
+  check_picks(entry.picks);
+  out = entry;
+  return TEntryReadError::None;
+}
+
+TEntryReadError read_entry_file(const char* name, TEntry& out) {
+  std::string text;
+  if (!read_file(name, text, kEntryReadLimit)) return TEntryReadError::Open;
+  return parse_entry(text, out);
+}
+
+TMessage entry_read_message(TEntryReadError error, const char* file_name) {
+  switch (error) {
+    case TEntryReadError::Open:
+      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgInputOpen, file_name);
+    case TEntryReadError::UnexpectedEnd:
+      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgUnexpectedEnd);
+    case TEntryReadError::Format:
+      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgFormatError,
+                          file_name);
+    case TEntryReadError::None:
+      break;
+  }
+  return {};
+}
+
+std::string format_entry(const char* header_name, const TEntry& entry) {
+  return format_entry_text(std::string("QUORVANE DATA FILE ") + header_name, entry.last_name,
+                           entry.first_name, entry.picks);
+}
+
+std::string format_entry_text(std::string_view header_line, std::string_view last_name,
+                              std::string_view first_name, const int16 picks[][kSlots]) {
+  std::string out;
+  out.reserve(header_line.size() + last_name.size() + first_name.size() + 300);
+  out.append(header_line).append(1, '\n');
+  out.append(last_name).append(1, '\n');
+  out.append(first_name).append(1, '\n');
+  for (int r = 0; r < kRounds; ++r) {
+    out += kBlockHeaders[r];
+    out += '\n';
+    for (int s = 0; s < games_in_round(r); ++s) {
+      out += std::to_string(picks[r][s]);
+      out += '\n';
+    }
+  }
+  return out;
+}

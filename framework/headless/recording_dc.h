@@ -1,0 +1,42 @@
+// A drawing context that draws nothing and records every call, for tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/dc.h"
+
+struct TDrawOp {
+  enum Kind { Text, Line, SelectPen, FixedFont, MapMode, ViewportExt, WindowExt, Clip };
+  Kind kind;
+  int x = 0, y = 0;    // text corner, line start, or the extent/size values
+  int x2 = 0, y2 = 0;  // line end, clip rectangle's bottom right
+  std::string text;
+};
+
+class TRecordingDC : public TDC {
+ public:
+  void SelectObject(const TPen& pen) override;
+  bool TextOut(int x, int y, const char* text, int len) override;
+  bool MoveTo(int x, int y) override;
+  bool LineTo(int x, int y) override;
+  void SelectFixedPitchFont(int cellWidth, int cellHeight) override;
+  int SetMapMode(int mode) override;
+  bool SetViewportExt(const TSize& extent, TSize* oldExtent = nullptr) override;
+  bool SetWindowExt(const TSize& extent, TSize* oldExtent = nullptr) override;
+  int IntersectClipRect(const TRect& rect) override;
+  // Converts with the isotropic mapping set by the extents (identity in MM_TEXT).
+  bool DPtoLP(TPoint* points, int count = 1) const override;
+
+  std::vector<TDrawOp> ops;
+  std::vector<TDrawOp> Texts() const;
+  std::vector<TDrawOp> Lines() const;
+  // The first text op whose text equals text, or nullptr.
+  const TDrawOp* FindText(const std::string& text) const;
+  int mapMode = MM_TEXT;
+  TSize viewportExt{1, 1};
+  TSize windowExt{1, 1};
+
+ private:
+  TPoint pos_;
+};

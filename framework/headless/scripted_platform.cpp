@@ -1,0 +1,100 @@
+#include "framework/headless/scripted_platform.h"
+
+#include <cstdio>
+
+#include "sys/directory.h"
+#include "framework/message_box.h"
+
+TMessageRecord answer_by_script(std::deque<int>& answers, int defaultQuestionAnswer,
+                                const char* text, const char* caption, unsigned type) {
+  TMessageRecord rec{text ? text : "", caption ? caption : "", type, IDOK};
+  const unsigned buttons = type & MB_TYPEMASK;
+  if (!answers.empty()) {
+    rec.answer = answers.front();
+    answers.pop_front();
+  } else if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) {
+    rec.answer = defaultQuestionAnswer;
+  }
+  return rec;
+}
+
+int TScriptedPlatform::MessageBox(TWindow*, const char* text, const char* caption, unsigned type) {
+  messages.push_back(answer_by_script(answers, defaultQuestionAnswer, text, caption, type));
+  if (onMessage) onMessage(messages.back());
+  return messages.back().answer;
+}
+
+void TScriptedPlatform::Invalidate(TWindow*, bool) {
+  ++invalidations;
+}
+
+bool TScriptedPlatform::InputDialog(TWindow*, const char* caption, const char* prompt, char* buffer,
+                                    int bufferSize) {
+  inputLog.push_back({caption ? caption : "", prompt ? prompt : "", buffer ? buffer : ""});
+  if (inputs.empty()) return false;
+  std::optional<std::string> answer = inputs.front();
+  inputs.pop_front();
+  if (!answer || !buffer || bufferSize < 1) return false;
+  std::snprintf(buffer, static_cast<std::size_t>(bufferSize), "%s", answer->c_str());
+  return true;
+}
+
+bool TScriptedPlatform::FileOpenDialog(TWindow*, TOpenSaveDialog::TData& data) {
+  fileDialogOffers.push_back(data.FileName);
+  if (fileChoices.empty()) return false;
+  std::optional<std::string> choice = fileChoices.front();
+  fileChoices.pop_front();
+  if (!choice) return false;
+  data.FileName = *choice;
+  const std::size_t sep = choice->find_last_of('/');
+  if (sep != std::string::npos) change_dir(sep == 0 ? "/" : choice->substr(0, sep).c_str());
+  return true;
+}
+
+bool TScriptedPlatform::Print(TWindow* parent, TPrinter& printer, TPrintout& printout,
+                              bool prompt) {
+  if (printHandler) return printHandler(parent, printer, printout, prompt);
+  TPrintJobRecord job;
+  job.title = printout.GetTitle();
+  job.prompted = prompt;
+  job.outputFile = printer.OutputFileName;
+  if (prompt && !acceptPrint) {
+    printJobs.push_back(std::move(job));
+    return false;
+  }
+  job.pages.reserve(64);
+  RunPrintout(
+      printout,
+      [&job](int pageNo) -> TDC* {
+        job.pages.emplace_back();
+        job.pageNumbers.push_back(pageNo);
+        return &job.pages.back();
+      },
+      pageSize);
+  printJobs.push_back(std::move(job));
+  return true;
+}
+
+void TScriptedPlatform::SetBusy(bool busy) {
+  busyDepth += busy ? 1 : -1;
+  if (busy) ++busyCalls;
+}
+
+int TScriptedPlatform::Run(TApplication&) {
+  return 0;
+}
+
+std::vector<std::string> TScriptedPlatform::Texts() const {
+  std::vector<std::string> out;
+  for (const auto& m : messages) out.push_back(m.text);
+  return out;
+}
+
+void TScriptedPlatform::Clear() {
+  messages.clear();
+  inputLog.clear();
+  fileDialogOffers.clear();
+  printJobs.clear();
+  invalidations = 0;
+  busyCalls = 0;
+}

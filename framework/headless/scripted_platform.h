@@ -1,0 +1,85 @@
+// A backend without a screen: a scripted user answers every message box and
+// dialog, and everything shown is recorded for tests to look at.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/headless/recording_dc.h"
+#include "framework/message_box.h"
+#include "framework/platform.h"
+#include "framework/print_job.h"  // RunPrintout
+
+struct TMessageRecord {
+  std::string text;
+  std::string caption;
+  unsigned type = 0;
+  int answer = 0;
+};
+
+struct TInputRecord {
+  std::string caption;
+  std::string prompt;
+  std::string initialText;
+};
+
+struct TPrintJobRecord {
+  std::string title;
+  bool prompted = false;
+  std::string outputFile;
+  std::vector<TRecordingDC> pages;  // one per PrintPage call
+  std::vector<int> pageNumbers;
+};
+
+class TScriptedPlatform : public TPlatform {
+ public:
+  int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) override;
+  void Invalidate(TWindow* window, bool erase) override;
+  bool InputDialog(TWindow* parent, const char* caption, const char* prompt, char* buffer,
+                   int bufferSize) override;
+  bool FileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data) override;
+  bool Print(TWindow* parent, TPrinter& printer, TPrintout& printout, bool prompt) override;
+  void SetBusy(bool busy) override;
+  int Run(TApplication& app) override;
+
+  // Answers for message boxes, taken in order. When none is queued, an OK box
+  // answers IDOK and a question answers defaultQuestionAnswer.
+  std::deque<int> answers;
+  int defaultQuestionAnswer = IDNO;
+  std::vector<TMessageRecord> messages;
+  // Called for every message box as it is shown (the batch driver prints it).
+  std::function<void(const TMessageRecord&)> onMessage;
+
+  // Input dialogs: nullopt = Cancel, a text = typed text and OK. None queued
+  // answers Cancel.
+  std::deque<std::optional<std::string>> inputs;
+  std::vector<TInputRecord> inputLog;
+
+  // File-open dialog: nullopt = Cancel, a path = chosen. Choosing a file
+  // makes its directory current, as the desktop dialog does.
+  std::deque<std::optional<std::string>> fileChoices;
+  std::vector<std::string> fileDialogOffers;  // the name each dialog offered
+
+  // Printing: each job's pages are painted into recording contexts of
+  // pageSize device units. With acceptPrint false the dialog is cancelled.
+  TSize pageSize{2400, 3150};
+  bool acceptPrint = true;
+  std::vector<TPrintJobRecord> printJobs;
+  // When set, replaces the recording print (the batch driver prints to PDF).
+  std::function<bool(TWindow*, TPrinter&, TPrintout&, bool)> printHandler;
+
+  int invalidations = 0;
+  int busyDepth = 0;
+  int busyCalls = 0;
+
+  std::vector<std::string> Texts() const;  // the text of every message, in order
+  void Clear();
+};
+
+// The record of a message box answered by script: the next queued answer,
+// else IDOK for an OK box and defaultQuestionAnswer for a question.
+TMessageRecord answer_by_script(std::deque<int>& answers, int defaultQuestionAnswer,
+                                const char* text, const char* caption, unsigned type);

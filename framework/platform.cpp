@@ -1,0 +1,20 @@
+#include "framework/platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+TPlatform* installed = nullptr;
+}
+
+TPlatform& Platform() {
+  if (!installed) {
+    std::fputs("quorvane: no user interface backend installed\n", stderr);
+    std::abort();
+  }
+  return *installed;
+}
+
+void SetPlatform(TPlatform* platform) { installed = platform; }
+
+bool HasPlatform() { return installed != nullptr; }

@@ -1,0 +1,41 @@
+// The backend behind the framework: the Qt desktop or a scripted stand-in.
+// Exactly one is installed at a time; the framework's classes call it.
+#pragma once
+
+#include "framework/dialogs.h"
+#include "framework/printer.h"
+
+class TWindow;
+class TApplication;
+
+class TPlatform {
+ public:
+  virtual ~TPlatform() = default;
+
+  virtual int MessageBox(TWindow* owner, const char* text, const char* caption,
+                         unsigned type) = 0;
+  virtual void Invalidate(TWindow* window, bool erase) = 0;
+  // On OK the typed text is copied into buffer (bounded, terminated).
+  virtual bool InputDialog(TWindow* parent, const char* caption, const char* prompt,
+                           char* buffer, int bufferSize) = 0;
+  virtual bool FileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data) = 0;
+  virtual bool Print(TWindow* parent, TPrinter& printer, TPrintout& printout, bool prompt) = 0;
+  // Shows or clears the wait cursor while a long command blocks the window.
+  virtual void SetBusy(bool /*busy*/) {}
+  // Runs the application's event loop; returns the exit status.
+  virtual int Run(TApplication& app) = 0;
+};
+
+// The installed backend. Installing one does not take ownership.
+TPlatform& Platform();
+void SetPlatform(TPlatform* platform);
+bool HasPlatform();
+
+// Shows the wait cursor for as long as it lives.
+class TBusyCursor {
+ public:
+  TBusyCursor() { Platform().SetBusy(true); }
+  ~TBusyCursor() { Platform().SetBusy(false); }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+};

@@ -1,0 +1,46 @@
+// Printer and printout: a print job runs a printout page by page.
+#pragma once
+
+#include <string>
+
+#include "framework/dc.h"
+#include "framework/geometry.h"
+
+class TWindow;
+
+class TPrintout {
+ public:
+  explicit TPrintout(const char* title);
+  virtual ~TPrintout() = default;
+
+  // Called by the job before the first page with the page's surface and size.
+  virtual void SetPrintParams(TDC* dc, TSize pageSize);
+  virtual void GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage);
+  virtual void BeginPrinting() {}
+  virtual void BeginDocument(int /*startPage*/, int /*endPage*/, unsigned /*flags*/) {}
+  virtual bool HasPage(int pageNumber);
+  // Paints page pageNumber; rect is the area to paint, in device units.
+  virtual void PrintPage(int pageNumber, TRect& rect, unsigned flags) = 0;
+  virtual void EndDocument() {}
+  virtual void EndPrinting() {}
+
+  void SetBanding(bool banding) { Banding = banding; }
+  const std::string& GetTitle() const { return Title; }
+
+ protected:
+  std::string Title;
+  bool Banding = false;
+  TDC* DC = nullptr;
+  TSize PageSize;
+};
+
+class TPrinter {
+ public:
+  TPrinter() = default;
+  // Runs one print job; with prompt the print dialog comes first. Returns
+  // true when the job was printed.
+  bool Print(TWindow* parent, TPrintout& printout, bool prompt);
+
+  // When set, jobs go straight into this PDF file without a dialog.
+  std::string OutputFileName;
+};

@@ -1,0 +1,142 @@
+#include "framework/qt/qt_dc.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "framework/qt/qt_text.h"
+
+namespace {
+
+// Pixel size of the bracket font: from the tallest letter to the lowest
+// descender a name takes 10 of the 13 units between two first-round lines,
+// and the demo pool's longest names take 58 of the 65 units of a line.
+constexpr int kBracketFontPixels = 10;
+
+Qt::PenStyle qt_pen_style(int style) {
+  switch (style) {
+    case 1:
+      return Qt::DashLine;
+    case 2:
+      return Qt::DotLine;
+    case 5:
+      return Qt::NoPen;
+    default:
+      return Qt::SolidLine;
+  }
+}
+
+}  // namespace
+
+TQtDC::TQtDC(QPainter& painter, double textLeading)
+    : painter_(painter), device_(painter.worldTransform()), textLeading_(textLeading) {
+  painter_.setFont(BracketFont());
+  painter_.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+}
+
+QFont TQtDC::BracketFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(kBracketFontPixels);
+  return font;
+}
+
+QFont TQtDC::FixedPitchFont(int cellWidth, int cellHeight, QPaintDevice* device) {
+  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  font.setStyleHint(QFont::Monospace);
+  font.setFixedPitch(true);
+  if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const int widest = std::max(cellWidth, 1);
+  const int tallest = std::max(cellHeight, 1);
+  for (int px = tallest; px >= 1; --px) {
+    font.setPixelSize(px);
+    const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    if (fm.horizontalAdvance(QLatin1Char('M')) <= widest && fm.height() <= tallest) break;
+  }
+  return font;
+}
+
+void TQtDC::SelectObject(const TPen& pen) {
+  const TColor& c = pen.Color();
+  QPen qpen(QColor(c.r, c.g, c.b), std::max(pen.Width(), 1), qt_pen_style(pen.Style()),
+            Qt::FlatCap);
+  painter_.setPen(qpen);
+}
+
+bool TQtDC::TextOut(int x, int y, const char* text, int len) {
+  if (!text || len <= 0) return true;
+  const QFontMetricsF fm(painter_.font(), painter_.device());
+  painter_.drawText(QPointF(x, y + textLeading_ + fm.ascent()), qt_text(text, len));
+  return true;
+}
+
+bool TQtDC::MoveTo(int x, int y) {
+  pos_ = QPointF(x, y);
+  return true;
+}
+
+bool TQtDC::LineTo(int x, int y) {
+  const QPointF to(x, y);
+  painter_.drawLine(pos_, to);
+  pos_ = to;
+  return true;
+}
+
+void TQtDC::SelectFixedPitchFont(int cellWidth, int cellHeight) {
+  painter_.setFont(FixedPitchFont(cellWidth, cellHeight, painter_.device()));
+}
+
+int TQtDC::SetMapMode(int mode) {
+  const int previous = std::exchange(mapMode_, mode);
+  ApplyMapping();
+  return previous;
+}
+
+bool TQtDC::SetViewportExt(const TSize& extent, TSize* oldExtent) {
+  if (oldExtent) *oldExtent = viewportExt_;
+  viewportExt_ = extent;
+  ApplyMapping();
+  return true;
+}
+
+bool TQtDC::SetWindowExt(const TSize& extent, TSize* oldExtent) {
+  if (oldExtent) *oldExtent = windowExt_;
+  windowExt_ = extent;
+  ApplyMapping();
+  return true;
+}
+
+double TQtDC::Scale() const {
+  if (mapMode_ != MM_ISOTROPIC || windowExt_.cx == 0 || windowExt_.cy == 0) return 1.0;
+  // One factor for both axes: the largest at which the window fits the viewport.
+  const double fx = std::abs(static_cast<double>(viewportExt_.cx) / windowExt_.cx);
+  const double fy = std::abs(static_cast<double>(viewportExt_.cy) / windowExt_.cy);
+  const double f = std::min(fx, fy);
+  return f > 0 ? f : 1.0;
+}
+
+void TQtDC::ApplyMapping() {
+  const double f = Scale();
+  painter_.setWorldTransform(QTransform::fromScale(f, f) * device_);
+}
+
+int TQtDC::IntersectClipRect(const TRect& rect) {
+  const QRectF clip(rect.left, rect.top, rect.Width(), rect.Height());
+  painter_.setClipRect(clip, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  return clip.isEmpty() ? 1 : 2;  // an empty region, or a simple one
+}
+
+bool TQtDC::DPtoLP(TPoint* points, int count) const {
+  if (!points) return false;
+  const double f = Scale();
+  for (int i = 0; i < count; ++i) {
+    points[i].x = static_cast<int>(std::lround(points[i].x / f));
+    points[i].y = static_cast<int>(std::lround(points[i].y / f));
+  }
+  return true;
+}

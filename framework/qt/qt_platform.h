@@ -1,0 +1,47 @@
+// The Qt 6 Widgets backend: the desktop window, its menus, the message boxes
+// and dialogs, and printing.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "framework/platform.h"
+
+class QApplication;
+class QMainWindow;
+class QWidget;
+class TFrameWindow;
+class TQtFrameWindow;
+
+class TQtPlatform : public TPlatform {
+ public:
+  TQtPlatform();
+  ~TQtPlatform() override;
+
+  int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) override;
+  void Invalidate(TWindow* window, bool erase) override;
+  bool InputDialog(TWindow* parent, const char* caption, const char* prompt, char* buffer,
+                   int bufferSize) override;
+  bool FileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data) override;
+  bool Print(TWindow* parent, TPrinter& printer, TPrintout& printout, bool prompt) override;
+  void SetBusy(bool busy) override;
+  // Shows the main window and runs the event loop until it closes, then
+  // destroys the windows. Makes a QApplication when there is none.
+  int Run(TApplication& app) override;
+
+  // Builds the desktop window of the frame: title, menu, icon and client
+  // area. It is not shown; the platform keeps it until DestroyMainWindow.
+  QMainWindow* CreateMainWindow(TFrameWindow& frame);
+  void DestroyMainWindow();
+  QMainWindow* MainWindow() const;
+  // The widget that shows the window, or nullptr.
+  QWidget* WidgetFor(TWindow* window) const;
+
+ private:
+  // The widget a box or dialog owned by window is centred on.
+  QWidget* DialogParent(TWindow* window) const;
+
+  std::unique_ptr<TQtFrameWindow> mainWindow_;
+  std::map<TWindow*, QWidget*> widgets_;
+  int busyDepth_ = 0;
+};

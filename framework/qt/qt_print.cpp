@@ -1,0 +1,72 @@
+#include "framework/qt/qt_print.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <optional>
+
+#include "framework/print_job.h"
+#include "framework/printer.h"
+#include "framework/qt/qt_dc.h"
+#include "framework/qt/qt_platform.h"
+#include "framework/qt/qt_text.h"
+
+namespace {
+
+void set_pdf_output(QPrinter& printer, const std::string& pdfFile) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(qt_text(pdfFile.c_str()));
+}
+
+}  // namespace
+
+bool qt_run_print_job(TPrintout& printout, QPrinter& printer) {
+  printer.setDocName(qt_text(printout.GetTitle().c_str()));
+  // Opening the painter starts the document: a printout without pages
+  // prints nothing at all.
+  if (!printout.HasPage(1)) return false;
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  // The painter's origin is the top-left corner of the printable area.
+  const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+  const TSize pageSize(area.width(), area.height());
+  std::optional<TQtDC> dc;
+  const int printed = RunPrintout(
+      printout,
+      [&](int pageNo) -> TDC* {
+        if (pageNo > 1 && !printer.newPage()) return nullptr;
+        painter.setClipping(false);
+        painter.resetTransform();
+        dc.emplace(painter, TQtDC::kPrinterTextLeading);
+        return &*dc;
+      },
+      pageSize);
+  painter.end();
+  return printed > 0;
+}
+
+bool qt_print_to_pdf(TPrintout& printout, const std::string& pdfFile) {
+  QPrinter printer(QPrinter::HighResolution);
+  set_pdf_output(printer, pdfFile);
+  return qt_run_print_job(printout, printer);
+}
+
+bool TQtPlatform::Print(TWindow* parent, TPrinter& printer, TPrintout& printout, bool prompt) {
+  QPrinter qprinter(QPrinter::HighResolution);
+  qprinter.setDocName(qt_text(printout.GetTitle().c_str()));
+  if (!printer.OutputFileName.empty()) {
+    set_pdf_output(qprinter, printer.OutputFileName);
+  } else if (prompt) {
+    QPrintDialog dialog(&qprinter, DialogParent(parent));
+    int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
+    printout.GetDialogInfo(minPage, maxPage, fromPage, toPage);
+    if (minPage > 0 && maxPage >= minPage) {
+      dialog.setMinMax(minPage, maxPage);
+    } else {
+      dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    }
+    if (dialog.exec() != QDialog::Accepted) return false;
+  }
+  TBusyCursor busy;
+  return qt_run_print_job(printout, qprinter);
+}

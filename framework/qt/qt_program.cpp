@@ -1,0 +1,16 @@
+#include "framework/qt/qt_program.h"
+
+#include <QApplication>
+
+#include "framework/platform.h"
+#include "framework/qt/qt_platform.h"
+
+int RunDesktopProgram(int argc, char* argv[], const char* name, int (*owl_main)(int, char*[])) {
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(name));
+  TQtPlatform platform;
+  SetPlatform(&platform);
+  const int status = owl_main(argc, argv);
+  SetPlatform(nullptr);
+  return status;
+}

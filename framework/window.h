@@ -1,0 +1,71 @@
+// Windows of the framework: the base client window with its response table,
+// message boxes, repaint requests and the close query.
+#pragma once
+
+#include "framework/dc.h"
+#include "framework/geometry.h"
+
+// What a response table routes.
+enum class TEventKind { Command, LButtonDown, RButtonDown };
+
+class TWindow {
+ public:
+  explicit TWindow(TWindow* parent = nullptr, const char* title = nullptr);
+  virtual ~TWindow();
+  TWindow(const TWindow&) = delete;
+  TWindow& operator=(const TWindow&) = delete;
+
+  // A modal message box owned by this window; returns the button pressed.
+  int MessageBox(const char* text, const char* caption, unsigned type);
+  // Repaint request: the whole client area is invalidated and, with erase,
+  // its background erased; Paint runs later.
+  void Invalidate(bool erase = true);
+
+  // Close query: true when the window may close.
+  virtual bool CanClose() { return true; }
+  virtual void Paint(TDC& dc, bool erase, TRect& rect);
+
+  // Response table lookup: handles the event and returns true when the window
+  // has an entry for it. The base window has none.
+  virtual bool Find(TEventKind kind, int id, unsigned modKeys, TPoint& point);
+
+  // Entry points the backend calls for events; they go through Find.
+  bool HandleCommand(int id);
+  bool HandleLButtonDown(unsigned modKeys, TPoint point);
+  bool HandleRButtonDown(unsigned modKeys, TPoint point);
+
+  TWindow* Parent() const { return parent_; }
+
+ private:
+  TWindow* parent_;
+};
+
+// One entry of a window class's response table.
+template <class T>
+struct TResponseTableEntry {
+  TEventKind kind;
+  int id;  // command id; unused for mouse events
+  void (T::*command)();
+  void (T::*mouse)(unsigned modKeys, TPoint& point);
+};
+
+// Looks the event up in table (ended by an entry whose command and mouse are
+// both null) and calls the member it names.
+template <class T, int N>
+bool DispatchFromTable(T& window, const TResponseTableEntry<T> (&table)[N], TEventKind kind,
+                       int id, unsigned modKeys, TPoint& point) {
+  for (const auto& entry : table) {
+    if (!entry.command && !entry.mouse) break;
+    if (entry.kind != kind) continue;
+    if (kind == TEventKind::Command) {
+      if (entry.id == id && entry.command) {
+        (window.*entry.command)();
+        return true;
+      }
+    } else if (entry.mouse) {
+      (window.*entry.mouse)(modKeys, point);
+      return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,33 @@
+#include "print/print_state.h"
+
+#include "scoring/standings_ranking.h"
+
+std::int16_t in_print_mode = 0;
+std::int16_t print_results_flag = 0;
+char prt_name[20] = "";
+std::int16_t current_print_page_no = 0;
+
+namespace {
+TStandingsJob* g_job = nullptr;
+}  // namespace
+
+struct TStandingsJob::TState {
+  TStandingsRanking ranking;
+  bool read = false;
+};
+
+TStandingsJob::TStandingsJob() : state_(new TState), outer_(g_job) { g_job = this; }
+
+TStandingsJob::~TStandingsJob() {
+  g_job = outer_;
+  delete state_;
+}
+
+const TStandingsRanking* TStandingsJob::Current(const char* file_name) {
+  if (!g_job) return nullptr;
+  if (!g_job->state_->read) {
+    g_job->state_->ranking.Load(file_name);
+    g_job->state_->read = true;
+  }
+  return &g_job->state_->ranking;
+}

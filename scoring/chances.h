@@ -1,0 +1,105 @@
+// Who can still win the pool: every entry's chance of finishing first over the
+// outcomes of the open games, its best and worst place, the teams it needs and
+// the champions of the outcomes it wins.
+//
+// Up to kMaxExactGames open games every outcome is played out (exactly, with
+// pruning); above that, or when asked, outcomes are sampled. Every figure is
+// the same whatever the number of threads.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "core/bracket.h"
+
+// Open games up to which every outcome is played out.
+constexpr int kMaxExactGames = 31;
+// Open games up to which an exact run also finds best and worst places; above
+// it they are left unknown (see compute_chances).
+constexpr int kMaxPlaceGames = 27;
+constexpr int kUnknownPlace = -1;
+
+struct TChancesOptions {
+  // Worker threads; 0 takes the hardware concurrency. At least one is used.
+  int threads = 0;
+  // Best and worst place of each entry (exact runs with at most kMaxPlaceGames open).
+  bool places = true;
+  // Sample even when every outcome could be played out (for checking the estimate).
+  bool force_sampling = false;
+  // Outcomes drawn when sampling: this many uniformly for the coin-flip chances
+  // and as many again by the seeded odds for the seeded chances.
+  std::uint64_t samples = 1'000'000;
+  // The same seed gives the same figures, whatever the thread count.
+  std::uint64_t seed = 1;
+  // Called on the calling thread every 50 ms or so and once at the end, with
+  // the fraction of the work done and the outcomes played out (or sampled).
+  std::function<void(double fraction, std::uint64_t outcomes_done)> progress;
+  // Set to stop the run; it returns within about 0.1 s, marked cancelled.
+  const std::atomic<bool>* cancel = nullptr;
+};
+
+// A team that wins its game of round (index 0 to 5) in every outcome where the
+// entry finishes first, alone or tied. Only the deepest such round of each team
+// is given: the team then wins its open games of the earlier rounds too.
+struct TNeed {
+  int team = 0;
+  int round = 0;
+};
+
+// A champion of the outcomes where the entry finishes first, alone or tied.
+struct TChampionCount {
+  int team = 0;
+  std::uint64_t outcomes = 0;
+};
+
+struct TEntryChances {
+  int total = 0;      // points now
+  int max_total = 0;  // points now and of every open game whose picked team is alive
+  // Competition places (1 + entries with a strictly higher total) over the
+  // outcomes, or kUnknownPlace when not found.
+  int best_place = kUnknownPlace;
+  int worst_place = kUnknownPlace;
+  std::uint64_t won_alone = 0;   // outcomes where it finishes first alone
+  std::uint64_t tied_first = 0;  // outcomes where it ties for first with others
+  // Percent of the outcomes, each open game a coin flip.
+  double chance = 0;
+  double tie_chance = 0;
+  // Percent when a team of seed a beats one of seed b with probability b / (a + b).
+  double seeded_chance = 0;
+  double seeded_tie_chance = 0;
+  // Empty unless the entry finishes first in some outcome. Needs: by round
+  // (deepest first), then team. Champions: most outcomes first, then team.
+  std::vector<TNeed> needs;
+  std::vector<TChampionCount> champions;
+};
+
+struct TChancesResult {
+  int open_games = 0;
+  // Outcomes played out (2^open_games) when exact; outcomes drawn by each of
+  // the two samplings when estimated.
+  std::uint64_t outcomes = 0;
+  bool exact = true;
+  bool places_known = false;
+  // Stopped by the cancel flag: only total and max_total are filled in.
+  bool cancelled = false;
+  // Estimated runs: half the width of a 95% interval of any chance, in
+  // percentage points (normal approximation at 50%); 0 when exact.
+  double margin = 0;
+  std::vector<TEntryChances> entries;  // in the order of the entries given
+};
+
+// Plays out the open games of key (winners, -1 where open) for the picks of
+// entries. The key is read as consistent: a winner that is not one of the
+// game's possible winners, or whose feeding games are open, counts as open.
+// Picks outside 0 to 63 count as no pick.
+//
+// Exact runs play out all 2^n outcomes; places are found when asked and n <=
+// kMaxPlaceGames (beyond that the search for every entry's extremes outgrows
+// the rest of the run). Sampled runs (n > kMaxExactGames or force_sampling)
+// estimate counts and chances, leave places unknown, and give needs and
+// champions of the sampled outcomes only.
+TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
+                               const TChancesOptions& options = {});

@@ -1,0 +1,51 @@
+#include "scoring/chances_groups.h"
+
+#include <map>
+#include <string>
+
+namespace chances_detail {
+
+void make_groups(const TTree& tree, std::span<const TEntry> entries, TGroups& groups) {
+  const int n = tree.open;
+  // Group key: the total now, then the live pick of every open game.
+  std::map<std::string, int> index;
+  std::vector<std::string> keys;
+  groups = TGroups{};
+  groups.group_of_entry.reserve(entries.size());
+  std::string key;
+  for (const TEntry& entry : entries) {
+    int total = 0, live = 0;
+    key.assign(2 + static_cast<size_t>(n), '\0');
+    for (int r = 0; r < kRounds; ++r) {
+      for (int j = 0; j < games_in_round(r); ++j) {
+        const int g = game_id(r, j);
+        const int pick = entry.picks[r][j];
+        const bool team = pick >= 0 && pick < kTeams;
+        if (tree.winner[g] >= 0) {
+          if (team && pick == tree.winner[g]) total += round_points(r);
+        } else if (team && (tree.candidates[g] >> pick & 1)) {
+          live += round_points(r);
+          key[2 + tree.open_index[g]] = static_cast<char>(pick + 1);
+        }
+      }
+    }
+    key[0] = static_cast<char>(total & 0xff);
+    key[1] = static_cast<char>(total >> 8);
+    auto [it, added] = index.emplace(key, groups.count);
+    if (added) {
+      ++groups.count;
+      keys.push_back(key);
+      groups.weight.push_back(0);
+      groups.total.push_back(static_cast<int16>(total));
+      groups.max_total.push_back(static_cast<int16>(total + live));
+    }
+    ++groups.weight[it->second];
+    groups.group_of_entry.push_back(it->second);
+  }
+  groups.picks.assign(static_cast<size_t>(n) * groups.count, int8{-1});
+  for (int g = 0; g < groups.count; ++g)
+    for (int h = 0; h < n; ++h)
+      groups.picks[static_cast<size_t>(h) * groups.count + g] = static_cast<int8>(keys[g][2 + h] - 1);
+}
+
+}  // namespace chances_detail

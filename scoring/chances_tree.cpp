@@ -1,0 +1,119 @@
+#include "scoring/chances_tree.h"
+
+#include <algorithm>
+
+namespace chances_detail {
+
+namespace {
+
+uint64 bit(int team) { return uint64{1} << team; }
+
+// Seeded odds of each possible winner of game g, from those of its feeders.
+void set_reach(TTree& tree, int g, int r, int slot) {
+  double* reach = tree.reach[g];
+  std::fill(reach, reach + kTeams, 0.0);
+  if (tree.winner[g] >= 0) {
+    reach[tree.winner[g]] = 1;
+    return;
+  }
+  if (r == 0) {
+    const int a = 2 * slot, b = 2 * slot + 1;
+    reach[a] = seeded_win(a, b);
+    reach[b] = seeded_win(b, a);
+    return;
+  }
+  const int fa = game_id(r - 1, 2 * slot), fb = game_id(r - 1, 2 * slot + 1);
+  for (int t = 0; t < kTeams; ++t) {
+    if (tree.candidates[fa] & bit(t)) reach[t] = tree.reach[fa][t] * tree.beat[fb][t];
+    if (tree.candidates[fb] & bit(t)) reach[t] = tree.reach[fb][t] * tree.beat[fa][t];
+  }
+}
+
+void set_beat(TTree& tree, int g) {
+  for (int p = 0; p < kTeams; ++p) {
+    double sum = 0;
+    for (int t = 0; t < kTeams; ++t)
+      if (tree.candidates[g] & bit(t)) sum += tree.reach[g][t] * seeded_win(p, t);
+    tree.beat[g][p] = sum;
+  }
+}
+
+}  // namespace
+
+void make_tree(const int16 key[][kSlots], TTree& tree) {
+  tree.open = 0;
+  bool open_game[kGames] = {};
+  for (int r = 0; r < kRounds; ++r) {
+    for (int j = 0; j < games_in_round(r); ++j) {
+      const int g = game_id(r, j);
+      uint64 possible;
+      bool feeders_decided = true;
+      if (r == 0) {
+        possible = bit(2 * j) | bit(2 * j + 1);
+      } else {
+        const int fa = game_id(r - 1, 2 * j), fb = game_id(r - 1, 2 * j + 1);
+        possible = tree.candidates[fa] | tree.candidates[fb];
+        feeders_decided = !open_game[fa] && !open_game[fb];
+      }
+      const int v = key[r][j];
+      const bool decided = feeders_decided && v >= 0 && v < kTeams && (possible & bit(v));
+      tree.winner[g] = static_cast<int8>(decided ? v : -1);
+      tree.candidates[g] = decided ? bit(v) : possible;
+      open_game[g] = !decided;
+      set_reach(tree, g, r, j);
+      set_beat(tree, g);
+    }
+  }
+  int order = 0;
+  for (int r = kRounds - 1; r >= 0; --r) {
+    for (int j = 0; j < games_in_round(r); ++j) {
+      const int g = game_id(r, j);
+      if (!open_game[g]) continue;
+      tree.order[order++] = static_cast<int8>(g);
+    }
+  }
+  std::fill(tree.open_index, tree.open_index + kGames, int8{-1});
+  // Open indices follow the walk's order, so the rows of picks the walk reads
+  // together lie together.
+  tree.open = order;
+  for (int i = 0; i < order; ++i) {
+    tree.open_game[i] = tree.order[i];
+    tree.open_index[tree.order[i]] = static_cast<int8>(i);
+  }
+}
+
+void start_walk(const TTree& tree, TWalkState& state) {
+  std::copy(tree.winner, tree.winner + kGames, state.winner);
+  state.next = 0;
+  state.decided = 0;
+}
+
+int next_free_game(const TTree& tree, TWalkState& state) {
+  while (state.next < tree.open && state.winner[tree.order[state.next]] >= 0) ++state.next;
+  return state.next < tree.open ? tree.order[state.next] : -1;
+}
+
+int play_winner(const TTree& tree, TWalkState& state, int g, int team, int8* path) {
+  int count = 0;
+  for (int r = game_round(g); r >= 0; --r) {
+    const int game = team_game(team, r);
+    if (state.winner[game] >= 0) break;
+    state.winner[game] = static_cast<int8>(team);
+    path[count++] = tree.open_index[game];
+  }
+  state.decided += count;
+  return count;
+}
+
+void undo_winner(const TTree& tree, TWalkState& state, const int8* path, int count) {
+  for (int i = 0; i < count; ++i) state.winner[tree.open_game[path[i]]] = -1;
+  state.decided -= count;
+}
+
+double winner_odds(const TTree& tree, const TWalkState& state, int g, int team) {
+  if (g == kFinal) return tree.reach[g][team];
+  const int p = state.winner[parent_game(g)];
+  return tree.reach[g][team] * seeded_win(p, team) / tree.beat[g][p];
+}
+
+}  // namespace chances_detail

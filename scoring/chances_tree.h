@@ -1,0 +1,79 @@
+// The games of a result key as the chances engine plays them out: which games
+// are open, who can still win each, the seeded odds of every team reaching
+// each game, and the moves of the walk from the final down.
+//
+// Games are numbered 0 to 62 round by round: game_id(r, j). The walk decides
+// the open games top-down: it picks the winner of a "free" game (the final, or
+// an open game whose parent was won by a team from the other side), which
+// then wins every open game on its way up from its first open game.
+#pragma once
+
+#include <cstdint>
+
+#include "core/bracket.h"
+
+namespace chances_detail {
+
+using int8 = std::int8_t;
+using uint64 = std::uint64_t;
+
+// All 63 games picked right.
+constexpr int kMaxTotal = 192;
+constexpr int kFinal = kGames - 1;
+
+constexpr int game_id(int round, int slot) { return (kTeams - (kTeams >> round)) + slot; }
+constexpr int game_round(int game) {
+  return game < 32 ? 0 : game < 48 ? 1 : game < 56 ? 2 : game < 60 ? 3 : game < 62 ? 4 : 5;
+}
+// The game of round r that team plays in.
+constexpr int team_game(int team, int round) { return game_id(round, team >> (round + 1)); }
+constexpr int parent_game(int game) {
+  const int r = game_round(game);
+  return game_id(r + 1, (game - game_id(r, 0)) / 2);
+}
+
+// Probability that team a beats team b when seeds weigh the game.
+inline double seeded_win(int a, int b) {
+  const double sa = team_seed(a), sb = team_seed(b);
+  return sb / (sa + sb);
+}
+
+struct TTree {
+  int open = 0;               // open games
+  int8 winner[kGames];        // winner of each game, -1 while open
+  uint64 candidates[kGames];  // teams that can still win each game (bit per team)
+  int8 open_index[kGames];    // 0 to open - 1 for an open game, else -1
+  int8 open_game[kGames];     // the game of each open index
+  // Open games top-down: round by round from the final, slots in order.
+  int8 order[kGames];
+  // reach[g][t]: seeded probability that team t wins game g.
+  double reach[kGames][kTeams];
+  // beat[g][p]: seeded probability that team p beats whoever wins game g.
+  double beat[kGames][kTeams];
+};
+
+// The open games of key; a winner that cannot have won the game (not a
+// possible winner, or a feeding game open) is taken as open.
+void make_tree(const int16 key[][kSlots], TTree& tree);
+
+// The walk's position in the tree: the winner of every game so far.
+struct TWalkState {
+  int8 winner[kGames];
+  int next = 0;  // index in tree.order before which every open game is decided
+  int decided = 0;
+};
+
+void start_walk(const TTree& tree, TWalkState& state);
+// The next free game from state.next on (advancing it past decided games), or
+// -1 when every game is decided.
+int next_free_game(const TTree& tree, TWalkState& state);
+// Team wins free game g and its open games below: their open indices go to
+// path (at most kRounds), round by round from g down. Returns the count.
+int play_winner(const TTree& tree, TWalkState& state, int g, int team, int8* path);
+// Takes back what play_winner did (state.next is the caller's to restore).
+void undo_winner(const TTree& tree, TWalkState& state, const int8* path, int count);
+// Seeded probability that team wins free game g, given the teams that have
+// played so far.
+double winner_odds(const TTree& tree, const TWalkState& state, int g, int team);
+
+}  // namespace chances_detail

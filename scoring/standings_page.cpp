@@ -1,0 +1,152 @@
+// A line of the standings page: place, name, points per round, total,
+// remaining points with the "ME" marker, and the names of the picked
+// finalist and runner-up.
+#include "scoring/standings_page.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+#include "core/text_helpers.h"
+#include "scoring/scoring_run.h"
+
+namespace {
+
+// A line built in a caller's buffer, which starts out blank; whatever does not
+// fit is cut. Finish terminates it.
+class TLineBuilder {
+ public:
+  TLineBuilder(char* buf, std::size_t size) : buf_(buf), cap_(size - 1) {
+    std::memset(buf_, ' ', cap_);
+  }
+  void Put(const char* text, std::size_t len) {
+    len = std::min(len, cap_ - used_);
+    if (len == 0) return;  // an empty view may have no data at all
+    std::memcpy(buf_ + used_, text, len);
+    used_ += len;
+  }
+  void Pad(std::size_t count) { used_ += std::min(count, cap_ - used_); }
+  // A number right-aligned in width columns, wider when it needs more ("%3d").
+  void Number(int value, std::size_t width) {
+    char digits[16];
+    const auto res = std::to_chars(digits, digits + sizeof digits, value);
+    const auto len = static_cast<std::size_t>(res.ptr - digits);
+    if (len < width) Pad(width - len);
+    Put(digits, len);
+  }
+  // Cuts the line back to len characters, if it is longer.
+  void Cut(std::size_t len) {
+    if (len >= used_) return;
+    std::memset(buf_ + len, ' ', used_ - len);
+    used_ = len;
+  }
+  void Set(std::size_t pos, char c) {
+    if (pos < used_) buf_[pos] = c;
+  }
+  std::size_t Length() const { return used_; }
+  std::size_t Finish() {
+    buf_[used_] = '\0';
+    return used_;
+  }
+
+ private:
+  char* buf_;
+  std::size_t cap_;
+  std::size_t used_ = 0;
+};
+
+// The characters of a line (without its line feed, text_len characters) from
+// column col, at most count of them.
+std::string_view columns(const char* line, std::size_t text_len, std::size_t col,
+                         std::size_t count) {
+  if (col >= text_len) return {};
+  return std::string_view(line + col, std::min(count, text_len - col));
+}
+
+// A name cell without its trailing blanks and tabs.
+std::string_view without_final_white(std::string_view name) {
+  // Names are padded with blanks: drop them eight at a time first.
+  constexpr std::string_view kBlanks = "        ";
+  while (name.size() >= kBlanks.size() && name.substr(name.size() - kBlanks.size()) == kBlanks)
+    name.remove_suffix(kBlanks.size());
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+  return name;
+}
+
+bool entry_number_valid(int name_inx) {
+  return name_inx >= 0 && name_inx < kMaxEntries;
+}
+
+// A number of the line's 3 columns from col, as find_parameter reads it.
+int field(const char* line, std::size_t len, int col) {
+  return find_parameter(line, len, col, 3);
+}
+
+constexpr std::size_t kNameCellWidth = 21;
+constexpr std::size_t kTeamCellWidth = kTeamCellSize - 1;
+
+}  // namespace
+
+std::size_t build_contestant_line(const TStandingsMarks& marks, int place, const char* current_str,
+                                  std::size_t len, char* out, std::size_t size) {
+  // A line read from the file has its line feed, if any, at its end.
+  const std::size_t text_len = len > 0 && current_str[len - 1] == '\n' ? len - 1 : len;
+  TLineBuilder line(out, size);
+  line.Number(place, 3);
+  line.Pad(1);
+
+  // Name: "LAST, FIRST", cut or padded to 21 columns.
+  const std::size_t name_start = line.Length();
+  const std::string_view last = without_final_white(columns(current_str, text_len, 0, 20));
+  const std::string_view first = without_final_white(columns(current_str, text_len, 21, 20));
+  line.Put(last.data(), last.size());
+  line.Put(", ", 2);
+  line.Put(first.data(), first.size());
+  line.Cut(name_start + kNameCellWidth);
+  line.Pad(name_start + kNameCellWidth - line.Length());
+
+  // Round scores and total as they stand in the standings line.
+  const std::string_view rounds = columns(current_str, text_len, 57, 22);
+  line.Put(rounds.data(), rounds.size());
+
+  const int name_inx = field(current_str, len, 50);
+  const int total_sc = field(current_str, len, 76);
+  const int poss_sc = field(current_str, len, 80);
+  const int final_inx = field(current_str, len, 83);
+  const int rup_inx = field(current_str, len, 86);
+
+  // Remaining points ("   %3d    "), marked when the contestant can no longer
+  // win the pool.
+  const std::size_t remain_start = line.Length();
+  line.Pad(3);
+  line.Number(poss_sc, 3);
+  line.Pad(4);
+  const bool out_of_reach = total_sc + poss_sc < marks.max_score;
+  const bool wins_no_outcome = entry_number_valid(name_inx) && marks.winner_list[name_inx] == 0;
+  if (out_of_reach || wins_no_outcome) {
+    line.Set(remain_start + 7, 'M');
+    line.Set(remain_start + 8, 'E');
+  }
+
+  char team_name[kTeamCellSize];
+  team_cell(marks.team, final_inx, team_name);
+  line.Put(team_name, kTeamCellWidth);
+  line.Pad(1);
+  team_cell(marks.team, rup_inx, team_name);
+  line.Put(team_name, kTeamCellWidth);
+  return line.Finish();
+}
+
+void team_cell(const char (*team)[kTeamNameSize], int tm_inx, char* out_str) {
+  constexpr std::size_t kCell = kTeamCellSize - 1;
+  // -1 is no pick; any other index outside the team table is no team either.
+  std::size_t len = 0;
+  if (tm_inx >= 0 && tm_inx < kTeams) {
+    len = strnlen(team[tm_inx], kCell);
+    std::memcpy(out_str, team[tm_inx], len);
+  }
+  std::memset(out_str + len, ' ', kCell - len);
+  out_str[kCell] = '\0';
+}
+

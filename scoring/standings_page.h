@@ -1,0 +1,40 @@
+// The lines of a standings page: a header, then one line per contestant in
+// ranking order, 50 to a page.
+#pragma once
+
+#include <cstddef>
+
+#include "core/bracket.h"
+
+constexpr int kLinesPerPage = 50;  // contestants on one standings page
+
+// The header line of a standings page; its labels begin at the columns of the
+// contestant line's fields.
+inline constexpr char kStandingsHeader[] =
+    "PL  Name                  R1 R2 R3 R4 R5 R6 Total Rmng   Final      Rnr Up";
+// Contestant lines are drawn in character cells of this size, in logical
+// units: 78 characters from x = 10 fit the 640-unit page width, and a line
+// fits its 14-unit row.
+constexpr int kStandingsCellWidth = 8;
+constexpr int kStandingsCellHeight = 14;
+constexpr int kStandingsLeft = 10;
+constexpr int kStandingsRowHeight = 14;
+
+// What marks a contestant on the page, and the team names of its picks.
+struct TStandingsMarks {
+  const char (*team)[kTeamNameSize];
+  int max_score;             // the best total of the latest run
+  const int16* winner_list;  // by entry number: 0 when the entry wins no outcome
+};
+
+// A team name in a cell of 10 characters: cut or padded with blanks; blank
+// for -1 or any index that is no team. out holds kTeamCellSize bytes.
+constexpr int kTeamCellSize = 11;
+void team_cell(const char (*team)[kTeamNameSize], int tm_inx, char* out);
+
+// The 78-character line of the standings page for the contestant of the
+// standings line line (len characters, as read) at place: place, name, round
+// scores and total, remaining points with the "ME" marker, finalist and
+// runner-up. Written into out (size bytes, cut to fit); returns its length.
+std::size_t build_contestant_line(const TStandingsMarks& marks, int place, const char* line,
+                                  std::size_t len, char* out, std::size_t size);

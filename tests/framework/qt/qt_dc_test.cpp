@@ -1,0 +1,154 @@
+// The drawing context over a QPainter: text placement, the isotropic mapping
+// of printing, clipping, device-to-logical conversion and the fonts.
+#include "framework/qt/qt_dc.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <fstream>
+#include <string>
+
+#include "qt/qt_fixture.h"
+
+namespace {
+
+struct Box {
+  int left = -1, top = -1, right = -1, bottom = -1;
+  bool empty() const { return left < 0; }
+};
+
+// The bounding box of the dark pixels.
+Box ink(const QImage& image) {
+  Box b;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) >= 128) continue;
+      if (b.empty()) b = {x, y, x, y};
+      b.left = std::min(b.left, x);
+      b.right = std::max(b.right, x);
+      b.top = std::min(b.top, y);
+      b.bottom = std::max(b.bottom, y);
+    }
+  return b;
+}
+
+class QtDC : public ::testing::Test {
+ protected:
+  QtDC() : image(1280, 900, QImage::Format_RGB32) {
+    qt_app();
+    image.fill(Qt::white);
+  }
+  QImage image;
+};
+
+TEST_F(QtDC, TextHangsFromItsTopLeftCorner) {
+  {
+    QPainter painter(&image);
+    TQtDC dc(painter);
+    dc.TextOut(40, 50, "Elkridge", 8);
+  }
+  const Box b = ink(image);
+  ASSERT_FALSE(b.empty());
+  EXPECT_GE(b.left, 40);
+  EXPECT_LE(b.left, 42);
+  EXPECT_GE(b.top, 50);
+  EXPECT_LE(b.top, 53);
+  EXPECT_LE(b.bottom, 50 + 13);  // it fits the band above the next line
+}
+
+TEST_F(QtDC, ScreenTextSitsBetweenTwoFirstRoundLines) {
+  // A name drawn 14 units above its line, the line before 13 units above it.
+  {
+    QPainter painter(&image);
+    TQtDC dc(painter, TQtDC::kScreenTextLeading);
+    dc.TextOut(5, 8, "Glenrock Jy", 11);
+  }
+  const Box b = ink(image);
+  EXPECT_GT(b.top, 9);      // below the line before
+  EXPECT_LT(b.bottom, 22);  // above its own line
+}
+
+TEST_F(QtDC, IsotropicMappingScalesBothAxesByTheTighterFactor) {
+  QPainter painter(&image);
+  TQtDC dc(painter);
+  EXPECT_EQ(dc.SetMapMode(MM_ISOTROPIC), MM_TEXT);
+  TSize oldV, oldW;
+  dc.SetViewportExt(TSize(1280, 2000), &oldV);
+  dc.SetWindowExt(TSize(640, 422), &oldW);
+  EXPECT_DOUBLE_EQ(dc.Scale(), 2.0);  // the width is the tighter fit
+
+  TPoint corners[2] = {TPoint(0, 0), TPoint(1280, 844)};
+  ASSERT_TRUE(dc.DPtoLP(corners, 2));
+  EXPECT_EQ(corners[1], TPoint(640, 422));
+
+  dc.MoveTo(100, 300);
+  dc.LineTo(200, 300);
+  painter.end();
+  EXPECT_LT(qGray(image.pixel(300, 600)), 128);  // logical (150, 300)
+  EXPECT_GT(qGray(image.pixel(150, 300)), 128);
+
+  // Restoring the extents and the mode brings back one unit per pixel.
+  QImage second(100, 100, QImage::Format_RGB32);
+  second.fill(Qt::white);
+  QPainter p2(&second);
+  TQtDC dc2(p2);
+  dc2.SetMapMode(MM_ISOTROPIC);
+  dc2.SetViewportExt(TSize(300, 100));
+  dc2.SetWindowExt(TSize(100, 100));
+  EXPECT_DOUBLE_EQ(dc2.Scale(), 1.0);  // height is the tighter fit
+  EXPECT_EQ(dc2.SetMapMode(MM_TEXT), MM_ISOTROPIC);
+  EXPECT_DOUBLE_EQ(dc2.Scale(), 1.0);
+}
+
+TEST_F(QtDC, ClipRectangleIsInLogicalUnits) {
+  {
+    QPainter painter(&image);
+    TQtDC dc(painter);
+    dc.SetMapMode(MM_ISOTROPIC);
+    dc.SetViewportExt(TSize(1280, 844));
+    dc.SetWindowExt(TSize(640, 422));
+    dc.IntersectClipRect(TRect(0, 0, 640, 200));
+    dc.MoveTo(10, 100);
+    dc.LineTo(50, 100);  // inside
+    dc.MoveTo(10, 300);
+    dc.LineTo(50, 300);  // below the clip: not drawn
+  }
+  const Box b = ink(image);
+  ASSERT_FALSE(b.empty());
+  EXPECT_LE(b.bottom, 210);
+  EXPECT_GE(b.top, 198);
+}
+
+TEST_F(QtDC, FixedPitchFontFitsItsCell) {
+  const struct { int w, h; } cells[] = {{8, 16}, {6, 14}, {12, 20}};
+  for (const auto& c : cells) {
+    const QFont font = TQtDC::FixedPitchFont(c.w, c.h, &image);
+    const QFontMetricsF fm(font, &image);
+    EXPECT_TRUE(QFontInfo(font).fixedPitch());
+    EXPECT_LE(fm.horizontalAdvance(QLatin1Char('M')), c.w);
+    EXPECT_LE(fm.height(), c.h);
+    EXPECT_DOUBLE_EQ(fm.horizontalAdvance(QLatin1Char('i')),
+                     fm.horizontalAdvance(QLatin1Char('W')));
+  }
+}
+
+// The bracket font must show the demo pool's names readably inside a line's
+// 65 units, with room before the next column begins.
+TEST_F(QtDC, DemoTeamNamesFitTheirLines) {
+  std::ifstream setup(demo_pool_dir() + "/SETUP.QVS");
+  ASSERT_TRUE(setup) << demo_pool_dir() + "/SETUP.QVS";
+  const QFontMetricsF fm(TQtDC::BracketFont(), &image);
+  EXPECT_LE(fm.ascent() + fm.descent(), 13.0);
+  std::string name;
+  int teams = 0;
+  while (std::getline(setup, name)) {
+    ++teams;
+    EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(name)), 62.0) << name;
+  }
+  EXPECT_EQ(teams, 64);
+}
+
+}  // namespace

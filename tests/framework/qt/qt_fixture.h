@@ -1,0 +1,37 @@
+// The real desktop window under test: a QApplication (offscreen in CTest), a
+// temporary pool, and the Qt backend with message boxes answered by script.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "support/test_pool.h"
+#include "framework/headless/scripted_platform.h"
+#include "framework/qt/qt_platform.h"
+
+QApplication& qt_app();
+
+// The Qt backend, except that message boxes are answered and recorded like
+// the scripted user's, so no test waits on a modal box.
+class TAnsweredQtPlatform : public TQtPlatform {
+ public:
+  int MessageBox(TWindow*, const char* text, const char* caption, unsigned type) override;
+  std::deque<int> answers;
+  std::vector<TMessageRecord> messages;
+};
+
+class QtWindowTest : public ::testing::Test {
+ protected:
+  QtWindowTest();
+  ~QtWindowTest() override;
+
+  // Copies the bundled demo pool into the test's folder.
+  void copy_demo_pool() const;
+
+  TestPool pool;
+  TAnsweredQtPlatform qt;
+};

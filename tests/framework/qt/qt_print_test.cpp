@@ -1,0 +1,94 @@
+// Printing through Qt into PDF files: pages, the job title, a printout
+// without pages, and the printed bracket for a person to look at.
+#include "framework/qt/qt_print.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/file_names.h"
+#include "print/window_printout.h"
+#include "qt/qt_fixture.h"
+#include "ui/my_window.h"
+#include "ui/print_flags.h"
+
+namespace {
+
+std::string run(const std::string& command) {
+  std::string out;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return out;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, pipe.get())) out += buf;
+  return out;
+}
+
+// Draws "Page n" near the top left of each of its pages.
+class TCountingPrintout : public TPrintout {
+ public:
+  TCountingPrintout(int pages) : TPrintout("Counting"), pages_(pages) {}
+  bool HasPage(int page) override { return page <= pages_; }
+  void PrintPage(int page, TRect&, unsigned) override {
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "Page %d", page);
+    DC->TextOut(100, 100, text, n);
+    DC->MoveTo(100, 200);
+    DC->LineTo(PageSize.cx - 100, 200);
+    sizes.push_back(PageSize);
+  }
+  std::vector<TSize> sizes;
+
+ private:
+  int pages_;
+};
+
+using QtPrint = QtWindowTest;
+
+TEST_F(QtPrint, EachPrintoutPageIsOnePdfPage) {
+  TCountingPrintout printout(3);
+  ASSERT_TRUE(qt_print_to_pdf(printout, pool.path("three.pdf")));
+  EXPECT_NE(run("pdfinfo " + pool.path("three.pdf")).find("Pages:           3"), std::string::npos);
+  const std::string text = run("pdftotext -layout " + pool.path("three.pdf") + " -");
+  EXPECT_NE(text.find("Page 1"), std::string::npos);
+  EXPECT_NE(text.find("Page 3"), std::string::npos);
+  ASSERT_EQ(printout.sizes.size(), 3u);
+  EXPECT_GT(printout.sizes[0].cx, 3000);  // device pixels of a high-resolution page
+  EXPECT_GT(printout.sizes[0].cy, printout.sizes[0].cx);
+}
+
+TEST_F(QtPrint, PrintoutWithoutPagesWritesNothing) {
+  TCountingPrintout printout(0);
+  EXPECT_FALSE(qt_print_to_pdf(printout, pool.path("none.pdf")));
+  EXPECT_FALSE(pool.exists("none.pdf"));
+}
+
+TEST_F(QtPrint, PrinterWithAnOutputFileNeedsNoDialog) {
+  TQtPlatform real;
+  TPrinter printer;
+  printer.OutputFileName = pool.path("job.pdf");
+  TCountingPrintout printout(1);
+  EXPECT_TRUE(real.Print(nullptr, printer, printout, true));
+  EXPECT_NE(run("pdfinfo " + pool.path("job.pdf")).find("Counting"), std::string::npos);
+}
+
+// The demo pool's bracket on paper, as a PNG in the build folder.
+TEST_F(QtPrint, PrintedBracketOfTheDemoPool) {
+  copy_demo_pool();
+  TMyWindow window;
+  char entry[20] = "ENTRY002.QVR";
+  ASSERT_EQ(window.OpenFile(entry, 0, ALG_QUIET), 1);
+  TWindowPrintout printout("Print Team Picks", &window);
+  in_print_mode = 1;
+  const bool printed = qt_print_to_pdf(printout, build_dir() + "/bracket-print.pdf");
+  in_print_mode = 0;
+  ASSERT_TRUE(printed);
+  const std::string text = run("pdftotext -layout " + build_dir() + "/bracket-print.pdf -");
+  EXPECT_NE(text.find("Worthington-Blakesly"), std::string::npos);
+  EXPECT_NE(text.find("Moonridge"), std::string::npos);
+  run("pdftoppm -png -r 60 -singlefile " + build_dir() + "/bracket-print.pdf " + build_dir() +
+      "/bracket-print");
+}
+
+}  // namespace

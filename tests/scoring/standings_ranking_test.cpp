@@ -1,0 +1,198 @@
+// The ranking worked out in memory against the rescanning passes of
+// get_next_contstnt, on generated standings files full of ties and odd lines.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "sys/line_reader.h"
+#include "core/text_helpers.h"
+#include "print/standings_fixture.h"
+#include "scoring/standings.h"
+
+namespace {
+
+TEST(GetNextContstnt, TakesTheNextContestantAfterThePreviousOne) {
+  char name[kRankingKeyLength + 1] = "";
+  char str[kStandingsLineLimit] = "";
+  int cur = -1;
+  const std::string a = score_line({"A", "", 0, 0, 50});
+  const std::string b = score_line({"B", "", 1, 1, 50});
+  const std::string c = score_line({"C", "", 2, 2, 60});
+  // First pass: the highest total wins.
+  EXPECT_EQ(get_next_contstnt(999, cur, "", name, a.c_str(), str), 1);
+  EXPECT_EQ(get_next_contstnt(999, cur, "", name, c.c_str(), str), 1);
+  EXPECT_EQ(get_next_contstnt(999, cur, "", name, b.c_str(), str), 0);
+  EXPECT_EQ(cur, 60);
+  EXPECT_EQ(std::string(str), c);
+  EXPECT_EQ(std::string(name), c.substr(0, 45));
+  // After A (total 50): C ranks before, A was chosen, B comes next.
+  const std::string a_key = a.substr(0, 45);
+  cur = -1;
+  name[0] = '\0';
+  EXPECT_EQ(get_next_contstnt(50, cur, a_key.c_str(), name, c.c_str(), str), 0);
+  EXPECT_EQ(get_next_contstnt(50, cur, a_key.c_str(), name, a.c_str(), str), 0);
+  EXPECT_EQ(get_next_contstnt(50, cur, a_key.c_str(), name, b.c_str(), str), 1);
+}
+
+TEST(StandingsLines, SplitInMemoryAsTheyAreReadFromTheFile) {
+  TestPool pool;
+  std::mt19937 rng(11);
+  const char alphabet[] = {'a', ' ', '7', '\r', '\n', '\0', '\t'};
+  for (int round = 0; round < 300; ++round) {
+    std::string data;
+    const int n = std::uniform_int_distribution<int>(0, 900)(rng);
+    for (int i = 0; i < n; ++i) {
+      // Mostly long runs of text, so that lines reach the read limit.
+      const int k = std::uniform_int_distribution<int>(0, 40)(rng);
+      data += k < 7 ? alphabet[k] : 'x';
+    }
+    pool.write("SCORE.TXT", data);
+    std::vector<std::string> expected;
+    std::FILE* fh = open_input("SCORE.TXT");
+    ASSERT_NE(fh, nullptr);
+    char buf[kStandingsLineLimit];
+    while (read_standings_line(fh, buf)) expected.emplace_back(buf);
+    std::fclose(fh);
+    std::vector<std::string> split;
+    for_each_standings_line(data, [&](const char* line, std::size_t len) {
+      ASSERT_EQ(std::strlen(line), len);
+      split.emplace_back(line, len);
+    });
+    ASSERT_EQ(split, expected) << "round " << round;
+  }
+}
+
+TEST(StandingsField, ReadsAsFindParameterDoes) {
+  std::mt19937 rng(5);
+  const char alphabet[] = " -+0123456789x\t\n";
+  for (int round = 0; round < 20000; ++round) {
+    char line[8];
+    const int len = std::uniform_int_distribution<int>(0, 7)(rng);
+    for (int i = 0; i < len; ++i) line[i] = alphabet[rng() % (sizeof alphabet - 1)];
+    line[len] = '\0';
+    for (int col = 0; col < 8; ++col)
+      ASSERT_EQ(standings_field(line, static_cast<std::size_t>(len), static_cast<std::size_t>(col)),
+                find_parameter(line, col, 3))
+          << "\"" << line << "\" at " << col;
+  }
+}
+
+TEST(StandingsTotal, ReadsColumn76) {
+  const std::string line = score_line({"A", "", 0, 0, 127});
+  EXPECT_EQ(standings_total(line.c_str()), 127);
+  EXPECT_EQ(standings_total(line.substr(0, 76).c_str()), 0);
+  EXPECT_EQ(standings_total((line.substr(0, 76) + "  x").c_str()), 0);
+  EXPECT_EQ(standings_total((line.substr(0, 76) + "1234").c_str()), 1234);
+}
+
+// A generated standings file: real lines with many ties, and now and then the
+// lines a hand-edited file may hold.
+std::string generate_score_file(std::mt19937& rng, int n, bool odd_lines) {
+  static const char* lasts[] = {
+      "SMITH", "BAKER", "BAKERS", "baker", "\xc9MILE", "ABCDEFGHIJKLMNOPQRST", "O NEIL"};
+  static const char* firsts[] = {"", "ANN", "JOHN", "Al", "MARY ANN"};
+  auto pick = [&](int hi) { return std::uniform_int_distribution<int>(0, hi - 1)(rng); };
+  const int base = pick(150);
+  std::string out;
+  for (int i = 0; i < n; ++i) {
+    TScoreLine s;
+    s.last = lasts[pick(7)];
+    s.first = firsts[pick(5)];
+    // Sequence numbers as written, but now and then one used twice.
+    s.seq = pick(10) == 0 && i > 0 ? pick(i) : i;
+    s.entry = pick(1000);
+    s.total = base + pick(4);
+    s.remain = pick(60);
+    s.fin = pick(66) - 1;
+    s.rup = pick(66) - 1;
+    std::string line = score_line(s);
+    if (odd_lines) {
+      switch (pick(40)) {
+        case 0:
+          line.replace(76, 3,
+                       std::to_string(std::vector<int>{-1, -5, 999, 1000}[pick(4)]).substr(0, 3));
+          break;
+        case 1:
+          line.replace(76, 3, "abc");
+          break;
+        case 2:
+          line = line.substr(0, static_cast<std::size_t>(pick(80))) + "\n";
+          break;
+        case 3:
+          line = "\n";
+          break;
+        case 4:
+          line.insert(line.size() - 1, "\r");
+          break;
+        case 5:
+          line.insert(60, std::string(150, '9'));
+          break;  // read in two parts
+        case 6:
+          if (!out.empty()) line = out.substr(out.rfind('\n', out.size() - 2) + 1);
+          break;
+        case 7:
+          line.replace(75, 5, "1200 ");
+          break;
+        default:
+          break;
+      }
+    }
+    out += line;
+  }
+  // Rarely a line that begins with a zero byte: its key is empty.
+  if (odd_lines && n > 0 && pick(15) == 0) out.insert(0, std::string(1, '\0') + "X\n");
+  return out;
+}
+
+std::vector<TRankedLine> fast_positions(const TStandingsRanking& r, int first, int last) {
+  std::vector<TRankedLine> out;
+  for (int pos = std::max(first, 0); pos < std::max(last, 1); ++pos) {
+    const TRankedView line = r.At(pos);
+    if (!line.line) break;
+    out.push_back({line.place, std::string(line.line, line.length)});
+  }
+  return out;
+}
+
+TEST(StandingsRanking, MatchesTheRescanningPassesOnGeneratedFiles) {
+  TestPool pool;
+  std::mt19937 rng(20260);
+  for (int round = 0; round < 160; ++round) {
+    const int n = std::uniform_int_distribution<int>(0, 130)(rng);
+    const bool odd = round % 2 == 1;
+    pool.write("SCORE.TXT", generate_score_file(rng, n, odd));
+    TStandingsRanking ranking;
+    ASSERT_TRUE(ranking.Load("SCORE.TXT"));
+    std::FILE* fh = open_input("SCORE.TXT");
+    ASSERT_NE(fh, nullptr);
+    const int pages = n / kLinesPerPage + 2;
+    for (int page = 0; page <= pages; ++page) {
+      const int first = (page - 1) * kLinesPerPage;
+      const auto expected = rank_by_rescanning(fh, first, first + kLinesPerPage);
+      ASSERT_EQ(fast_positions(ranking, first, first + kLinesPerPage), expected)
+          << "file " << round << " (" << n << " lines), page " << page;
+    }
+    std::fclose(fh);
+  }
+}
+
+TEST(StandingsRanking, EqualKeysAndTotalsAppearOnce) {
+  TestPool pool;
+  const std::string a = score_line({"SMITH", "JOHN", 1, 10, 40, 5});
+  const std::string a_again = score_line({"SMITH", "JOHN", 1, 11, 40, 6});  // same key
+  const std::string b = score_line({"SMITH", "JOHN", 1, 12, 30});           // same key, lower total
+  pool.write("SCORE.TXT", a + a_again + b);
+  TStandingsRanking r;
+  ASSERT_TRUE(r.Load("SCORE.TXT"));
+  ASSERT_EQ(r.Count(), 2);
+  EXPECT_EQ(r.At(0).line, a);  // the first of the two
+  EXPECT_EQ(r.At(1).line, b);
+  EXPECT_EQ(r.At(1).place, 2);
+  EXPECT_EQ(r.At(2).line, nullptr);
+}
+
+}  // namespace

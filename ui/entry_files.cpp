@@ -1,0 +1,146 @@
+// Loading and saving the bracket shown (an entry or the result key), the
+// next free entry name, and the team names of the setup file.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/entry_file.h"
+#include "core/entry_names.h"
+#include "core/file_names.h"
+#include "core/messages.h"
+#include "core/setup_file.h"
+#include "core/text_helpers.h"
+#include "framework/message_box.h"
+#include "sys/directory.h"
+#include "sys/file_output.h"
+#include "sys/text_lines.h"
+#include "ui/message_boxes.h"
+#include "ui/my_window.h"
+
+int TMyWindow::read_one_text_line(std::FILE* fh, char* r_s0) {
+  TTextReader reader(fh);
+  if (!reader.read_line(r_s0, kEntryLineLimit)) {
+    MessageBox(kMsgUnexpectedEnd, kCaptionFileError, MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+  }
+  return 1;
+}
+
+void TMyWindow::load_setup_file() {
+  const int count = read_setup_file(setup_file_name, team);
+  if (count < 0) {
+    show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgSetupOpen,
+                                     setup_file_name));
+    return;
+  }
+  if (count != kTeams) MessageBox(kMsgSetupShort, kCaptionFileError, MB_OK | MB_ICONEXCLAMATION);
+}
+
+int TMyWindow::OpenFile(char* file_name, int alg, int alg_0) {
+  if (alg == ALG_RESULT_KEY) std::snprintf(file_name, 20, "%s", qv_key_file);
+
+  // Everything is read into an entry of its own first: a file that fails
+  // half way leaves the pool state as it was.
+  TEntry entry;
+  const TEntryReadError error = read_entry_file(file_name, entry);
+  if (error == TEntryReadError::Open && alg == ALG_RESULT_KEY) {
+    std::snprintf(first_name, sizeof first_name, "%s", result_name_token);
+    clear_team_picks();
+    Invalidate(true);
+    show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation,
+                                     kMsgNoResultFile, file_name));
+    return 0;
+  }
+  if (error != TEntryReadError::None) {
+    show_message(*this, entry_read_message(error, file_name));
+    return 0;
+  }
+
+  if (alg != ALG_RESULT_KEY) {
+    std::memcpy(last_name, entry.last_name, sizeof last_name);
+    std::memcpy(first_name, entry.first_name, sizeof first_name);
+  } else {
+    std::snprintf(first_name, sizeof first_name, "%s", result_name_token);
+    last_name[0] = '\0';
+  }
+  // Only the used slots come from the file; the others keep what they held.
+  for (int r = 0; r < kRounds; ++r)
+    for (int s = 0; s < games_in_round(r); ++s) team_picks[r][s] = entry.picks[r][s];
+
+  if (alg_0 != ALG_QUIET) {
+    show_message(*this,
+                 make_message(kCaptionFileLoaded, TMessageIcon::None, kMsgDataRead, file_name));
+  }
+  Invalidate(true);
+  not_saved_data = 0;
+  file_was_loaded = 1;
+  remove_path_info(file_name);
+  std::snprintf(last_file_name, sizeof last_file_name, "%s", file_name);
+  return 1;
+}
+
+void TMyWindow::FileSave(int alg, int alg_0) {
+  char r_s[kFileNameSize];
+  bool new_name = false;
+  bool key_save = false;
+
+  if (alg != ALG_RESULT_KEY && (std::strcmp(first_name, result_name_token) == 0 ||
+                                std::strcmp(last_file_name, qv_key_file) == 0)) {
+    // The key's bracket, renamed by hand: always a new entry, never the key.
+    new_name = true;
+  } else if (alg == ALG_RESULT_KEY) {
+    key_save = true;
+    std::snprintf(r_s, sizeof r_s, "%s", qv_key_file);
+  } else if (file_was_loaded == 1) {
+    char msg[kMessageSize];
+    std::snprintf(msg, sizeof msg, kMsgSaveQuestion, last_file_name);
+    const int answer = MessageBox(msg, kCaptionSaveMethod, MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDCANCEL) return;
+    if (answer == IDYES) {
+      std::snprintf(r_s, sizeof r_s, "%s", last_file_name);
+    } else {
+      new_name = true;
+    }
+  } else {
+    new_name = true;
+  }
+
+  if (working_dir[0]) change_dir(working_dir);
+  // A new name is sought in the working directory, where it is written. When
+  // none is free the save is cancelled and the bracket stays on screen.
+  if (new_name && !set_next_file_inx(r_s)) return;
+
+  TEntry entry;
+  std::memcpy(entry.last_name, last_name, sizeof entry.last_name);
+  std::memcpy(entry.first_name, first_name, sizeof entry.first_name);
+  std::memcpy(entry.picks, team_picks, sizeof entry.picks);
+  const std::string text = format_entry(r_s, entry);
+  const TReplaceResult result =
+      replace_file(r_s, [&](TOutputFile& out) { return out.write(text); });
+  if (result != TReplaceResult::Ok) {
+    show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation,
+                                     result == TReplaceResult::OpenFailed ? kMsgOutputOpen
+                                                                          : kMsgOutputWrite,
+                                     r_s));
+    return;
+  }
+
+  if (alg_0 != ALG_QUIET) {
+    show_message(*this, make_message(kCaptionFileSaved, TMessageIcon::None,
+                                     key_save ? kMsgKeySaved : kMsgDataSaved, r_s));
+  }
+  not_saved_data = 0;
+  if (key_save) {
+    file_was_loaded = 0;
+  } else {
+    file_was_loaded = 1;
+    std::snprintf(last_file_name, sizeof last_file_name, "%s", r_s);
+  }
+  Invalidate(true);
+}
+
+int TMyWindow::set_next_file_inx(char* out_file) {
+  if (next_free_entry_name(file_save_inx, out_file)) return 1;
+  MessageBox(kMsgTooManyFiles, kCaptionFileSaveError, MB_OK);
+  return 0;
+}

@@ -1,0 +1,57 @@
+// File/New, Open and Save, Scoring/Load Key and Save Key.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/file_names.h"
+#include "core/messages.h"
+#include "framework/dialogs.h"
+#include "framework/message_box.h"
+#include "ui/my_window.h"
+
+void TMyWindow::CmFileNew() {
+  if (!CanClose()) return;
+  clear_team_picks();
+  first_name[0] = last_name[0] = last_file_name[0] = '\0';
+  file_was_loaded = 0;
+  Invalidate(true);
+}
+
+void TMyWindow::CmFileOpen() {
+  if (not_saved_data == 1 && unsaved_edits() == IDNO) return;
+  TFileOpenDialog dialog(this, *FileData);
+  if (dialog.Execute() != IDOK) return;
+  // The dialog's name is a path of any length; OpenFile cuts it in place.
+  std::vector<char> name(FileData->FileName.begin(), FileData->FileName.end());
+  name.resize(name.size() < 20 ? 20 : name.size() + 1, '\0');
+  OpenFile(name.data(), 0, 0);
+  FileData->FileName = name.data();
+}
+
+void TMyWindow::CmFileSave() {
+  if (std::strcmp(first_name, result_name_token) == 0 || (!first_name[0] && !last_name[0])) {
+    MessageBox(kMsgNoContestantName, kCaptionDataError, MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  FileSave(0, 0);
+}
+
+void TMyWindow::CmScoreLoad() {
+  // Loading the key replaces the bracket on screen: unsaved edits are asked
+  // about first, as New and Open do.
+  if (!CanClose()) return;
+  char r_s[20];
+  OpenFile(r_s, ALG_RESULT_KEY, 0);
+}
+
+void TMyWindow::CmScoreSave() {
+  if (std::strcmp(first_name, result_name_token) != 0) {
+    if (MessageBox(kMsgSaveAsKey, kCaptionResultKey, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    std::snprintf(first_name, sizeof first_name, "%s", result_name_token);
+    last_name[0] = '\0';
+    FileSave(ALG_RESULT_KEY, 0);
+    Invalidate(true);
+    return;
+  }
+  FileSave(ALG_RESULT_KEY, 0);
+}

@@ -1,0 +1,7 @@
+// The pick rules applied to the bracket shown.
+#include "core/pick_rules.h"
+#include "ui/my_window.h"
+
+void TMyWindow::clear_team_picks() { clear_picks(team_picks); }
+
+void TMyWindow::QC_team_picks() { check_picks(team_picks); }

@@ -1,0 +1,50 @@
+// File/Print prints the bracket on one page; Scoring/Print Score runs a
+// scoring run and prints the ranked standings, 50 contestants a page.
+#include <cstdio>
+
+#include "print/print_state.h"
+#include "print/window_printout.h"
+#include "ui/my_window.h"
+
+namespace {
+
+// Job titles.
+constexpr char kResultsTitle[] = "Print Results";
+constexpr char kTeamPicksTitle[] = "Print Team Picks";
+
+// Keeps a print flag raised for as long as it lives.
+class TFlagRaised {
+ public:
+  explicit TFlagRaised(std::int16_t& flag) : flag_(flag) { flag_ = 1; }
+  ~TFlagRaised() { flag_ = 0; }
+  TFlagRaised(const TFlagRaised&) = delete;
+  TFlagRaised& operator=(const TFlagRaised&) = delete;
+
+ private:
+  std::int16_t& flag_;
+};
+
+}  // namespace
+
+void TMyWindow::CmFilePrint() {
+  if (!Printer) return;
+  TFlagRaised printing(in_print_mode);
+  std::snprintf(prt_name, sizeof prt_name, "%s",
+                print_results_flag == 1 ? kResultsTitle : kTeamPicksTitle);
+  TWindowPrintout printout(prt_name, this);
+  printout.SetBanding(1);
+  // The job's outcome is the printing platform's to report. The platform shows
+  // the wait cursor once the print dialog has closed, while the pages print.
+  Printer->Print(this, printout, true);
+}
+
+void TMyWindow::CmScorePrint() {
+  CmScoreBegin();
+  if (!scoring_done) return;
+  {
+    TFlagRaised results(print_results_flag);
+    TStandingsJob standings;
+    CmFilePrint();
+  }
+  Invalidate(true);
+}

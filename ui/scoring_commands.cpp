@@ -1,0 +1,100 @@
+// Scoring/Begin and the steps of a scoring run: each runs the plain step of
+// scoring/, shows its messages, copies its results into the pool state and
+// the scoring globals, and ends the program when the run must stop.
+#include <cmath>
+#include <cstring>
+
+#include "core/file_names.h"
+#include "framework/message_box.h"
+#include "framework/platform.h"
+#include "scoring/messages.h"
+#include "scoring/scoring_globals.h"
+#include "scoring/scoring_run.h"
+#include "sys/directory.h"
+#include "sys/file_output.h"
+#include "ui/message_boxes.h"
+#include "ui/my_window.h"
+
+void TMyWindow::stop_on(const TRunStatus& status) {
+  if (!status.stopped) return;
+  if (status.message) show_message(*this, *status.message);
+  end_program(0);
+}
+
+void TMyWindow::take_run_results(const TScoringRun& run) {
+  max_score = run.max_score;
+  if (!run.last) return;
+  // The pool state holds the last entry loaded, as the loader left it, with
+  // its picks as scored.
+  const TRunEntry& e = run.entries()[run.last->entry];
+  std::memcpy(last_name, e.entry.last_name, sizeof last_name);
+  std::memcpy(first_name, e.entry.first_name, sizeof first_name);
+  for (int r = 0; r < kRounds; ++r)
+    std::memcpy(team_picks[r], run.last->picks[r], sizeof(int16) * games_in_round(r));
+  std::snprintf(last_file_name, sizeof last_file_name, "%s", e.file_name.c_str());
+  not_saved_data = 0;
+  file_was_loaded = 1;
+  Invalidate(true);
+}
+
+void TMyWindow::get_list() {
+  TWindowReporter reporter(*this);
+  TScoringRun run(reporter, file_save_inx, team);
+  stop_on(make_entry_list(run));
+}
+
+void TMyWindow::get_list(const int16 rslt_key[][kSlots]) {
+  TWindowReporter reporter(*this);
+  TScoringRun run(reporter, file_save_inx, team);
+  const TRunStatus status = find_contenders(run, rslt_key);
+  take_run_results(run);
+  stop_on(status);
+}
+
+int TMyWindow::compute_results(const char* file_list_name, const int16 rslt_key[][kSlots],
+                               TOutputFile* out_fh) {
+  TWindowReporter reporter(*this);
+  TScoringRun run(reporter, file_save_inx, team);
+  int count = 0;
+  const TRunStatus status = score_list(run, file_list_name, rslt_key, out_fh, nullptr, &count);
+  take_run_results(run);
+  stop_on(status);
+  return count;
+}
+
+void TMyWindow::compute_perm_outcomes(const int16 result_key[][kSlots]) {
+  TWindowReporter reporter(*this);
+  TScoringRun run(reporter, file_save_inx, team);
+  const TRunStatus status = compute_outcomes(run, result_key);
+  take_run_results(run);
+  std::memcpy(winner_list, run.winner_list, sizeof winner_list);
+  stop_on(status);
+}
+
+void TMyWindow::CmScoreBegin() {
+  scoring_done = 0;
+  if (!CanClose()) return;
+  TBusyCursor busy;  // the run blocks the window until it ends
+
+  char r_s[kNameSize];
+  if (!OpenFile(r_s, ALG_RESULT_KEY, ALG_QUIET)) {
+    MessageBox(kMsgResultsOpen, kCaptionFileError, MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  int16 rslt_key[kRounds][kSlots];
+  std::memcpy(rslt_key, team_picks, sizeof rslt_key);
+
+  TWindowReporter reporter(*this);
+  TScoringRun run(reporter, file_save_inx, team);
+  int cntr = 0;
+  const TRunStatus status = run_scoring(run, rslt_key, &cntr);
+  take_run_results(run);
+  std::memcpy(winner_list, run.winner_list, sizeof winner_list);
+  stop_on(status);
+  scoring_done = 1;
+
+  // The result key back on screen.
+  OpenFile(r_s, ALG_RESULT_KEY, ALG_QUIET);
+  const double pages = cntr / 50.0;
+  NoOfPages = static_cast<int16>(std::ceil(pages));
+}

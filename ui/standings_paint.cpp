@@ -1,0 +1,20 @@
+// The standings page the window paints while the standings are printed.
+#include "core/file_names.h"
+#include "print/print_state.h"
+#include "print/standings_paint.h"
+#include "scoring/scoring_globals.h"
+#include "ui/my_window.h"
+
+void TMyWindow::sprintf_team_name(char* out_str, int tm_inx) { team_cell(team, tm_inx, out_str); }
+
+void TMyWindow::rsltPaint(TDC& dc, int, TRect&) {
+  // During a print job every page is drawn from one reading of the file.
+  TStandingsRanking own;
+  const TStandingsRanking* ranking = TStandingsJob::Current(score_file);
+  if (!ranking) {
+    own.Load(score_file);
+    ranking = &own;
+  }
+  if (!ranking->Loaded()) return;  // no standings: the page stays empty
+  paint_standings_page(dc, *ranking, current_print_page_no, {team, max_score, winner_list});
+}
