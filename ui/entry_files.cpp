@@ -115,8 +115,16 @@ void TMyWindow::FileSave(int alg, int alg_0) {
   std::memcpy(entry.first_name, first_name, sizeof entry.first_name);
   std::memcpy(entry.picks, team_picks, sizeof entry.picks);
   const std::string text = format_entry(r_s, entry);
-  const TReplaceResult result =
-      replace_file(r_s, [&](TOutputFile& out) { return out.write(text); });
+  // Written a line at a time, each write checked.
+  const TReplaceResult result = replace_file(r_s, [&](TOutputFile& out) {
+    for (std::size_t pos = 0; pos < text.size();) {
+      const std::size_t feed = text.find('\n', pos);
+      const std::size_t end = feed == std::string::npos ? text.size() : feed + 1;
+      if (!out.write(std::string_view(text).substr(pos, end - pos))) return false;
+      pos = end;
+    }
+    return true;
+  });
   if (result != TReplaceResult::Ok) {
     show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation,
                                      result == TReplaceResult::OpenFailed ? kMsgOutputOpen

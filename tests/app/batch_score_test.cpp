@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "scoring/scoring_fixture.h"
+#include "support/brackets.h"
 
 namespace {
 

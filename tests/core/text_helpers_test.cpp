@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 
 namespace {
@@ -102,6 +106,46 @@ TEST(TextHelpers, ParsePickTakesTheLeadingNumberOrNone) {
                {"\n", -1},   {"abc\n", -1},     {"", -1},        {"32767\n", 32767},
                {"32768", -1}, {"-32769\n", -1}, {"99999999999999999999", -1}};
   for (const auto& c : cases) EXPECT_EQ(parse_pick(c.line), c.want) << c.line;
+}
+
+}  // namespace
+
+namespace {
+
+// The number readers as the C library reads a field: a copy of the field,
+// then strtol.
+int strtol_field(const char* instr, int offset, int length) {
+  char buf[20] = {};
+  if (length < 1) return 0;
+  if (length > 19) length = 19;
+  if (offset >= 0 && static_cast<std::size_t>(offset) < std::strlen(instr))
+    std::strncpy(buf, instr + offset, static_cast<std::size_t>(length));
+  buf[length] = '\0';
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(buf, &end, 10);
+  if (end == buf || errno == ERANGE || v > INT_MAX || v < INT_MIN) return 0;
+  return static_cast<int>(v);
+}
+
+TEST(TextHelpers, NumberFieldsReadAsStrtolReadsThem) {
+  std::mt19937 rng(5);
+  const char alphabet[] = " -+0123456789x\t\n\v";
+  for (int round = 0; round < 20000; ++round) {
+    char line[24];
+    const int len = std::uniform_int_distribution<int>(0, 23)(rng);
+    for (int i = 0; i < len; ++i) line[i] = alphabet[rng() % (sizeof alphabet - 1)];
+    line[len] = '\0';
+    const int col = std::uniform_int_distribution<int>(-1, 24)(rng);
+    const int width = std::uniform_int_distribution<int>(0, 21)(rng);
+    ASSERT_EQ(find_parameter(line, col, width), strtol_field(line, col, width))
+        << "\"" << line << "\" at " << col << ", " << width << " wide";
+  }
+  // Values at and past the limits of an int.
+  EXPECT_EQ(find_parameter("2147483647", 0, 19), INT_MAX);
+  EXPECT_EQ(find_parameter("-2147483648", 0, 19), INT_MIN);
+  EXPECT_EQ(find_parameter("2147483648", 0, 19), 0);
+  EXPECT_EQ(find_parameter("9999999999999999999", 0, 19), 0);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "print/standings_fixture.h"
-#include "scoring/standings.h"
+#include "support/standings_fixture.h"
+#include "scoring/standings_page.h"
+#include "scoring/standings_ranking.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "print/print_globals.h"
-#include "print/standings_fixture.h"
+#include "print/print_state.h"
+#include "support/standings_fixture.h"
 #include "print/window_printout.h"
 #include "scoring/scoring_globals.h"
-#include "scoring/standings.h"
-#include "ui/print_flags.h"
+#include "scoring/standings_page.h"
+#include "scoring/standings_ranking.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "print/standings_fixture.h"
-#include "scoring/standings.h"
-#include "ui/print_flags.h"
+#include "support/standings_fixture.h"
+#include "scoring/standings_page.h"
+#include "scoring/standings_ranking.h"
+#include "print/print_state.h"
 
 namespace {
 

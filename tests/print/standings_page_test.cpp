@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "print/print_globals.h"
-#include "print/standings_fixture.h"
+#include "print/print_state.h"
+#include "support/standings_fixture.h"
 #include "scoring/scoring_globals.h"
-#include "scoring/standings.h"
+#include "scoring/standings_page.h"
+#include "scoring/standings_ranking.h"
 #include "framework/headless/recording_dc.h"
 
 namespace {

@@ -5,12 +5,13 @@
 
 #include <string>
 
-#include "print/standings_fixture.h"
+#include "support/standings_fixture.h"
 #include "print/text_page_dc.h"
 #include "print/window_printout.h"
 #include "scoring/scoring_globals.h"
-#include "scoring/standings.h"
-#include "ui/print_flags.h"
+#include "scoring/standings_page.h"
+#include "scoring/standings_ranking.h"
+#include "print/print_state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "print/print_globals.h"
+#include "print/print_state.h"
 #include "reliability/hostile_pool.h"
 #include "framework/headless/recording_dc.h"
 

@@ -1,6 +1,6 @@
 // Listing the entry files into FILES.LST, and giving every other spelling of
 // an entry file name the next free regular name.
-#include "scoring/entry_list.h"
+#include "core/entry_names.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "scoring/scoring_fixture.h"
+#include "support/brackets.h"
 #include "support/without_root.h"
 #include "sys/directory.h"
 #include "ui/my_window.h"

@@ -1,6 +1,7 @@
 // Scoring a bracket against the key, the standings line, and the scoring pass
 // over a list file.
-#include "scoring/entry_scoring.h"
+#include "scoring/entry_score.h"
+#include "scoring/standings_line.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 
 #include "core/file_names.h"
 #include "sys/file_output.h"
-#include "scoring/scoring_fixture.h"
+#include "support/brackets.h"
 #include "scoring/scoring_globals.h"
 #include "ui/my_window.h"
 
@@ -246,9 +247,9 @@ class ScoringPass : public ::testing::Test {
     first_team_key(key, 1);
   }
   int run(const char* list) {
-    std::FILE* out = open_output("OUT.TXT");
-    const int n = w->compute_results(list, key, out);
-    close_output(out);
+    TOutputFile out("OUT.TXT");
+    const int n = w->compute_results(list, key, &out);
+    out.close();
     return n;
   }
   TestPool pool;
@@ -313,9 +314,9 @@ TEST_F(ScoringPass, MoreThanAThousandEntriesEndTheProgramAfterAllAreWritten) {
   std::string list;
   for (int i = 0; i < 1001; ++i) list += "ENTRY000.QVR\n";
   pool.write("FILES.LST", list);
-  std::FILE* out = open_output("OUT.TXT");
-  EXPECT_THROW(w->compute_results("FILES.LST", key, out), ProgramEnded);
-  close_output(out);
+  TOutputFile out("OUT.TXT");
+  EXPECT_THROW(w->compute_results("FILES.LST", key, &out), ProgramEnded);
+  out.close();
   EXPECT_EQ(lines_of(pool.read("OUT.TXT")).size(), 1001u);
   ASSERT_EQ(pool.ui.messages.size(), 1u);
   EXPECT_EQ(pool.ui.messages[0].text, "Too many files found (> 1000) in the default directory");

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "scoring/scoring_fixture.h"
+#include "support/brackets.h"
 #include "scoring/scoring_globals.h"
 #include "ui/my_window.h"
 

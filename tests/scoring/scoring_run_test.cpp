@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "core/file_names.h"
-#include "scoring/entry_reader.h"
-#include "scoring/run_cache.h"
-#include "scoring/scoring_fixture.h"
+#include "support/brackets.h"
 #include "scoring/scoring_globals.h"
 #include "ui/my_window.h"
 
@@ -154,28 +152,7 @@ TEST_F(ScoringRun, AStandingsFileThatCannotBeCreatedEndsTheProgram) {
 }
 
 // ---------------------------------------------------------------------------
-// Reading each entry once gives what reading every pass from disk gives.
-
-// A small deterministic bracket maker.
-void varied_bracket(TPicks& p, unsigned seed) {
-  clear_picks(p);
-  for (int r = 0; r < 6; ++r) {
-    for (int j = 0; j < (32 >> r); ++j) {
-      seed = seed * 1103515245u + 12345u;
-      const int side = (seed >> 16) % 5 == 0 ? 1 : 0;
-      p[r][j] = r == 0 ? static_cast<short>(2 * j + side) : p[r - 1][2 * j + side];
-    }
-  }
-}
-
-std::string crlf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+// A pool of every kind of entry file.
 
 // Entry files of every kind the loader meets: plain ones, odd names, line
 // ends of the old platform, long lines, bad headers, short files, odd picks.
@@ -214,17 +191,6 @@ void write_varied_pool(const TestPool& pool) {
   std::filesystem::create_directory(pool.path("ENTRY050.QVR"));
 }
 
-struct TRunResult {
-  std::map<std::string, std::string> files;
-  std::vector<std::string> messages;
-  int max_score = 0;
-  std::vector<int> winners;
-  int pages = 0;
-  std::string state;
-  int invalidations = 0;
-  bool operator==(const TRunResult&) const = default;
-};
-
 std::string window_state(const TMyWindow& w) {
   std::string s = std::string(w.last_name) + "|" + w.first_name + "|" + w.last_file_name + "|" +
                   std::to_string(w.not_saved_data) + std::to_string(w.file_was_loaded) +
@@ -234,120 +200,37 @@ std::string window_state(const TMyWindow& w) {
   return s;
 }
 
-TRunResult collect(const TestPool& pool, const TMyWindow& w) {
-  TRunResult r;
-  for (const auto& f : pool.files())
-    if (!std::filesystem::is_directory(pool.path(f))) r.files[f] = pool.read(f);
-  for (const auto& m : pool.ui.messages)
-    r.messages.push_back(m.caption + ": " + m.text + " (" + std::to_string(m.type) + ")");
-  r.max_score = max_score;
-  r.winners.assign(std::begin(winner_list), std::end(winner_list));
-  r.pages = NoOfPages;
-  r.state = window_state(w);
-  r.invalidations = pool.ui.invalidations;
-  return r;
-}
-
-// Two runs in a row of Scoring/Begin, then the enumeration on its own with
-// the window left as it ends.
-TRunResult run_varied_pool(bool cached) {
+// Two runs of Scoring/Begin in a row, then the enumeration on its own with
+// the window left as it ends, on a pool of every kind of entry file: the
+// files, messages, globals and pool state are those recorded beside this
+// test (from steps that read every list and entry file back from disk).
+TEST(ScoringRunOnAVariedPool, LeavesTheRecordedFilesMessagesAndState) {
   TestPool pool;
   write_varied_pool(pool);
-  set_run_cache_enabled(cached);
   TMyWindow w;
   w.CmScoreBegin();
   w.CmScoreBegin();
   TPicks key;
   first_team_key(key, 3);
-  {
-    TRunCacheScope run;
-    w.compute_perm_outcomes(key);
-  }
-  set_run_cache_enabled(true);
-  return collect(pool, w);
-}
+  w.compute_perm_outcomes(key);
 
-TEST(ScoringRunInMemory, LeavesExactlyWhatReadingEveryPassFromDiskLeaves) {
-  const TRunResult from_disk = run_varied_pool(false);
-  const TRunResult in_memory = run_varied_pool(true);
-  // The pool is what it should be: renamed files, bad entries reported each pass.
-  ASSERT_TRUE(from_disk.files.count("OUTCOMES.TXT"));
-  EXPECT_FALSE(from_disk.files.count("Entry7.QVR"));
-  int format_errors = 0;
-  for (const auto& m : from_disk.messages)
-    if (m.find("File format error found while reading ENTRY013.QVR") != std::string::npos)
-      ++format_errors;
-  EXPECT_GE(format_errors, 3);
-
-  EXPECT_EQ(in_memory.messages, from_disk.messages);
-  EXPECT_EQ(in_memory.max_score, from_disk.max_score);
-  EXPECT_EQ(in_memory.winners, from_disk.winners);
-  EXPECT_EQ(in_memory.pages, from_disk.pages);
-  EXPECT_EQ(in_memory.state, from_disk.state);
-  EXPECT_EQ(in_memory.invalidations, from_disk.invalidations);
-  ASSERT_EQ(in_memory.files.size(), from_disk.files.size());
-  for (const auto& [name, content] : from_disk.files) {
-    ASSERT_TRUE(in_memory.files.count(name)) << name;
-    EXPECT_EQ(in_memory.files.at(name), content) << name;
-  }
-}
-
-// The one-piece reader loads every file exactly as the entry loader does.
-TEST(QuietEntryLoad, SameResultAsTheEntryLoader) {
-  TPicks p;
-  varied_bracket(p, 99);
-  const std::string plain = entry_text("QUORVANE DATA FILE ENTRY000.QVR", "SMITH", "JOHN", p);
-  auto replaced = [&](const std::string& from, const std::string& to) {
-    std::string t = plain;
-    const std::size_t at = t.find(from);
-    return at == std::string::npos ? t : t.replace(at, from.size(), to);
-  };
-  const std::vector<std::pair<const char*, std::string>> files = {
-      {"plain", plain},
-      {"old line ends", crlf(plain)},
-      {"no final line feed", plain.substr(0, plain.size() - 1)},
-      {"lines after the last pick", plain + "extra\n\0\0garbage"},
-      {"a long header line", replaced("QUORVANE DATA FILE ENTRY000.QVR", std::string(150, 'x'))},
-      {"a 96-character name", replaced("SMITH", std::string(96, 'S'))},
-      {"a 97-character name", replaced("SMITH", std::string(97, 'S'))},
-      {"a 96-character name, old line end", crlf(replaced("SMITH", std::string(96, 'S')))},
-      {"a 97-character name, old line end", crlf(replaced("SMITH", std::string(97, 'S')))},
-      {"a 98-character name", replaced("SMITH", std::string(98, 'S'))},
-      {"a 98-character name, old line end", crlf(replaced("SMITH", std::string(98, 'S')))},
-      {"a lone carriage return", replaced("JOHN", "JO\rHN")},
-      {"a carriage return at the end", plain.substr(0, plain.size() - 1) + "\r"},
-      {"a NUL in a name", replaced("JOHN", std::string("JO\0HN", 5))},
-      {"leading blanks", replaced("SMITH", "   SMITH")},
-      {"a 30-character name", replaced("JOHN", std::string(30, 'J'))},
-      {"a header in small letters", replaced("PICKS-4\n", "picks-4\n")},
-      {"a header with more after it", replaced("PICKS-4\n", "PICKS-4 and more\n")},
-      {"the final's header as 16", replaced("PICKS-1\n", "PICKS-16\n")},
-      {"odd picks", replaced("PICKS-32\n", "PICKS-32\n  7\n+1\n-0001\n99999\nabc\n\n")},
-      {"a pick of five digits", replaced("PICKS-1\n", "PICKS-1\n00012\n")},
-      {"cut short", plain.substr(0, plain.size() / 3)},
-      {"empty", ""},
-      {"only line feeds", std::string(80, '\n')},
-      {"a huge file", plain + std::string(20000, 'z')},
-  };
-  for (const auto& [what, content] : files) {
-    SCOPED_TRACE(what);
-    std::string results[2];
-    for (int quiet = 0; quiet < 2; ++quiet) {
-      TestPool pool;
-      pool.write("SETUP.QVS", standard_setup());
-      pool.write("ENTRY000.QVR", content);
-      TMyWindow w;
-      for (int r = 0; r < 6; ++r)
-        for (int j = 0; j < 32; ++j) w.team_picks[r][j] = static_cast<short>(r * 32 + j);
-      char name[20] = "./ENTRY000.QVR";
-      pool.ui.Clear();
-      const int ok = quiet ? load_entry_quietly(w, name) : w.OpenFile(name, 0, ALG_QUIET);
-      results[quiet] = std::to_string(ok) + "|" + name + "|" + window_state(w) + "|" +
-                       std::to_string(pool.ui.invalidations);
-      for (const auto& m : pool.ui.messages) results[quiet] += "|" + m.caption + ": " + m.text;
-    }
-    EXPECT_EQ(results[1], results[0]);
-  }
+  const std::string data = "scoring/data/varied_pool/";
+  std::string names;
+  for (const auto& f : pool.files())
+    if (!std::filesystem::is_directory(pool.path(f))) names += f + " ";
+  EXPECT_EQ(names, test_data(data + "files.txt"));  // renamed files, nothing left over
+  for (const char* f : {"FILES.LST", "NME_FLS.LST", "OUTCOMES.TXT", "POC_TMP.TXT", "SCORE.TXT"})
+    EXPECT_EQ(pool.read(f), test_data(data + f)) << f;
+  std::string messages;
+  for (const auto& m : pool.ui.messages)
+    messages += m.caption + ": " + m.text + " (" + std::to_string(m.type) + ")\n";
+  EXPECT_EQ(messages, test_data(data + "messages.txt"));
+  std::string state = "max_score " + std::to_string(max_score) + "\npages " +
+                      std::to_string(NoOfPages) + "\nwinners";
+  for (int i = 0; i < kMaxEntries; ++i)
+    if (winner_list[i]) state += " " + std::to_string(i);
+  state += "\nstate " + window_state(w) + "\n";
+  EXPECT_EQ(state, test_data(data + "state.txt"));
 }
 
 }  // namespace

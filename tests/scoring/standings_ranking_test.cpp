@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "sys/line_reader.h"
+#include "support/reference_ranking.h"
+#include "sys/file_input.h"
 #include "core/text_helpers.h"
-#include "print/standings_fixture.h"
-#include "scoring/standings.h"
+#include "support/standings_fixture.h"
+#include "scoring/standings_page.h"
+#include "scoring/standings_ranking.h"
 
 namespace {
 
@@ -36,49 +38,6 @@ TEST(GetNextContstnt, TakesTheNextContestantAfterThePreviousOne) {
   EXPECT_EQ(get_next_contstnt(50, cur, a_key.c_str(), name, c.c_str(), str), 0);
   EXPECT_EQ(get_next_contstnt(50, cur, a_key.c_str(), name, a.c_str(), str), 0);
   EXPECT_EQ(get_next_contstnt(50, cur, a_key.c_str(), name, b.c_str(), str), 1);
-}
-
-TEST(StandingsLines, SplitInMemoryAsTheyAreReadFromTheFile) {
-  TestPool pool;
-  std::mt19937 rng(11);
-  const char alphabet[] = {'a', ' ', '7', '\r', '\n', '\0', '\t'};
-  for (int round = 0; round < 300; ++round) {
-    std::string data;
-    const int n = std::uniform_int_distribution<int>(0, 900)(rng);
-    for (int i = 0; i < n; ++i) {
-      // Mostly long runs of text, so that lines reach the read limit.
-      const int k = std::uniform_int_distribution<int>(0, 40)(rng);
-      data += k < 7 ? alphabet[k] : 'x';
-    }
-    pool.write("SCORE.TXT", data);
-    std::vector<std::string> expected;
-    std::FILE* fh = open_input("SCORE.TXT");
-    ASSERT_NE(fh, nullptr);
-    char buf[kStandingsLineLimit];
-    while (read_standings_line(fh, buf)) expected.emplace_back(buf);
-    std::fclose(fh);
-    std::vector<std::string> split;
-    for_each_standings_line(data, [&](const char* line, std::size_t len) {
-      ASSERT_EQ(std::strlen(line), len);
-      split.emplace_back(line, len);
-    });
-    ASSERT_EQ(split, expected) << "round " << round;
-  }
-}
-
-TEST(StandingsField, ReadsAsFindParameterDoes) {
-  std::mt19937 rng(5);
-  const char alphabet[] = " -+0123456789x\t\n";
-  for (int round = 0; round < 20000; ++round) {
-    char line[8];
-    const int len = std::uniform_int_distribution<int>(0, 7)(rng);
-    for (int i = 0; i < len; ++i) line[i] = alphabet[rng() % (sizeof alphabet - 1)];
-    line[len] = '\0';
-    for (int col = 0; col < 8; ++col)
-      ASSERT_EQ(standings_field(line, static_cast<std::size_t>(len), static_cast<std::size_t>(col)),
-                find_parameter(line, col, 3))
-          << "\"" << line << "\" at " << col;
-  }
 }
 
 TEST(StandingsTotal, ReadsColumn76) {

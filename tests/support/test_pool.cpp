@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/entry_file.h"
 #include "sys/file_output.h"
 #include "sys/directory.h"
 
@@ -72,16 +73,18 @@ std::string demo_pool_dir() {
   return std::string(QV_TEST_SOURCE_DIR) + "/examples/demo-pool";
 }
 
+std::string test_data(const std::string& path) {
+  std::ifstream in(std::string(QV_TEST_SOURCE_DIR) + "/tests/" + path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
 std::string batch_program() {
   return build_dir() + "/app/quorvane-batch";
 }
 
 std::string entry_text(const std::string& header, const std::string& last, const std::string& first,
-                       const short picks[6][32]) {
-  std::string s = header + "\n" + last + "\n" + first + "\n";
-  for (int r = 0, n = 32; r < 6; ++r, n /= 2) {
-    s += "PICKS-" + std::to_string(n) + "\n";
-    for (int j = 0; j < n; ++j) s += std::to_string(picks[r][j]) + "\n";
-  }
-  return s;
+                       const int16 picks[6][32]) {
+  return format_entry_text(header, last, first, picks);
 }

@@ -2,6 +2,7 @@
 // the program end.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,8 +43,10 @@ class TestPool {
 // at go there), the bundled demo pool, and the batch driver of this build.
 std::string build_dir();
 std::string demo_pool_dir();
+// A file of the tests' own data, by its path under tests/.
+std::string test_data(const std::string& path);
 std::string batch_program();
 
 // An entry file in the saved format; picks[r] lists round r's slots.
 std::string entry_text(const std::string& header, const std::string& last, const std::string& first,
-                       const short picks[6][32]);
+                       const std::int16_t picks[6][32]);

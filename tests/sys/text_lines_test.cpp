@@ -1,29 +1,30 @@
-#include "sys/line_reader.h"
+// The one line reader, from a stream and from memory.
+#include "sys/text_lines.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "support/test_pool.h"
+#include "sys/file_input.h"
+#include "framework/message_box.h"
 #include "ui/my_window.h"
 
 namespace {
 
 std::vector<std::string> text_lines(const std::string& content, std::size_t size) {
-  TestPool pool;
-  pool.write("F.TXT", content);
-  std::FILE* fh = open_input("F.TXT");
+  TTextReader reader(content);
   std::vector<std::string> out;
   std::vector<char> buf(size);
-  while (read_text_line(fh, buf.data(), size)) out.emplace_back(buf.data());
-  std::fclose(fh);
+  while (reader.read_line(buf.data(), size)) out.emplace_back(buf.data());
   return out;
 }
 
-TEST(LineReader, CarriageReturnBeforeLineFeedIsDropped) {
+TEST(TextReader, CarriageReturnBeforeLineFeedIsDropped) {
   using V = std::vector<std::string>;
   EXPECT_EQ(text_lines("A\r\nB\nC", 99), (V{"A\n", "B\n", "C"}));
   EXPECT_EQ(text_lines("A\rB\r\n", 99), (V{"A\rB\n"}));
@@ -32,7 +33,41 @@ TEST(LineReader, CarriageReturnBeforeLineFeedIsDropped) {
   EXPECT_EQ(text_lines("ABCD\r\n", 5), (V{"ABCD", "\n"}));
 }
 
-TEST(LineReader, LongEntryLineArrivesInPieces) {
+// Reading from a file and from its contents in memory gives the same lines,
+// whatever the file holds: long lines, zero bytes, lone carriage returns.
+TEST(TextReader, StreamAndMemoryReadAlike) {
+  TestPool pool;
+  std::mt19937 rng(11);
+  const char alphabet[] = {'a', ' ', '7', '\r', '\n', '\0', '\t'};
+  for (int round = 0; round < 300; ++round) {
+    std::string data;
+    const int n = std::uniform_int_distribution<int>(0, 900)(rng);
+    for (int i = 0; i < n; ++i) {
+      // Mostly long runs of text, so that lines reach the read limit.
+      const int k = std::uniform_int_distribution<int>(0, 40)(rng);
+      data += k < 7 ? alphabet[k] : 'x';
+    }
+    pool.write("F.TXT", data);
+    for (const bool whole : {false, true}) {
+      std::vector<std::string> from_file;
+      std::vector<std::string> from_memory;
+      char buf[200];
+      std::FILE* fh = open_input("F.TXT");
+      ASSERT_NE(fh, nullptr);
+      TTextReader file_reader(fh);
+      while (whole ? file_reader.read_whole_line(buf, sizeof buf) : file_reader.read_line(buf, sizeof buf))
+        from_file.emplace_back(buf);
+      std::fclose(fh);
+      TTextReader memory_reader(data);
+      while (whole ? memory_reader.read_whole_line(buf, sizeof buf)
+                   : memory_reader.read_line(buf, sizeof buf))
+        from_memory.emplace_back(buf);
+      ASSERT_EQ(from_memory, from_file) << "round " << round << (whole ? ", whole lines" : "");
+    }
+  }
+}
+
+TEST(TextReader, LongEntryLineArrivesInPieces) {
   TestPool pool;
   pool.write("F.TXT", std::string(120, 'x') + "\n");
   TMyWindow w;
@@ -48,21 +83,19 @@ TEST(LineReader, LongEntryLineArrivesInPieces) {
   ASSERT_EQ(pool.ui.messages.size(), 1u);
   EXPECT_EQ(pool.ui.messages[0].text, "Unexpected end of file");
   EXPECT_EQ(pool.ui.messages[0].caption, "File Error");
-  EXPECT_EQ(pool.ui.messages[0].type, 0x30u);
+  EXPECT_EQ(pool.ui.messages[0].type, MB_OK | MB_ICONEXCLAMATION);
 }
 
-TEST(LineReader, WholeLinesKeepTheirStart) {
-  TestPool pool;
-  pool.write("F.TXT", std::string(40, 'a') + "\r\nshort\r\n\nlast");
-  std::FILE* fh = open_input("F.TXT");
+TEST(TextReader, WholeLinesKeepTheirStart) {
+  const std::string text = std::string(40, 'a') + "\r\nshort\r\n\nlast";
+  TTextReader reader(text);
   char buf[20];
   std::vector<std::string> got;
-  while (read_whole_line(fh, buf, sizeof buf)) got.emplace_back(buf);
-  std::fclose(fh);
+  while (reader.read_whole_line(buf, sizeof buf)) got.emplace_back(buf);
   EXPECT_EQ(got, (std::vector<std::string>{std::string(19, 'a'), "short", "", "last"}));
 }
 
-TEST(LineReader, OnlyRegularFilesOpen) {
+TEST(FileInput, OnlyRegularFilesOpen) {
   TestPool pool;
   pool.write("F.TXT", "x\n");
   mkdir(pool.path("DIR.QVR").c_str(), 0755);
@@ -74,6 +107,10 @@ TEST(LineReader, OnlyRegularFilesOpen) {
   EXPECT_EQ(open_input("PIPE.QVR"), nullptr);  // would block a plain open
   EXPECT_EQ(open_input("MISSING.QVR"), nullptr);
   EXPECT_EQ(open_input(""), nullptr);
+  std::string text;
+  EXPECT_FALSE(read_file("PIPE.QVR", text));
+  EXPECT_TRUE(read_file("F.TXT", text, 1));
+  EXPECT_EQ(text, "x");
 }
 
 }  // namespace

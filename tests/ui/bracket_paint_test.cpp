@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/headless/recording_dc.h"
-#include "ui/print_flags.h"
+#include "print/print_state.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -63,7 +63,7 @@ const Placed kNames[] = {
 };
 
 TEST_F(BracketPaint, NamesAndPicksSitFourteenUnitsAboveTheirLines) {
-  fill_lowest(w());
+  first_team_bracket(w().team_picks);
   const TRecordingDC dc = paint();
   for (const auto& p : kNames) EXPECT_TRUE(has_text(dc, p.text, p.x, p.y)) << p.what;
   // 2 header lines, 64 team names, 63 picks.
@@ -71,7 +71,7 @@ TEST_F(BracketPaint, NamesAndPicksSitFourteenUnitsAboveTheirLines) {
 }
 
 TEST_F(BracketPaint, WhilePrintingNamesMoveThreeUnitsDownAndTheRestStays) {
-  fill_lowest(w());
+  first_team_bracket(w().team_picks);
   const TRecordingDC screen = paint();
   TRecordingDC paper;
   {
@@ -127,7 +127,7 @@ TEST_F(BracketPaint, DrawsThe127LinesOfTheBracket) {
 }
 
 TEST_F(BracketPaint, PenFirstThenNamesThenLinesOnTop) {
-  fill_lowest(w());
+  first_team_bracket(w().team_picks);
   const TRecordingDC dc = paint();
   ASSERT_FALSE(dc.ops.empty());
   EXPECT_EQ(dc.ops[0].kind, TDrawOp::SelectPen);
@@ -169,7 +169,7 @@ TEST_F(BracketPaint, PicksOfNamelessTeamsAndBadIndicesDrawNothing) {
 }
 
 TEST_F(BracketPaint, StandingsPrintDrawsNoneOfTheBracket) {
-  fill_lowest(w());
+  first_team_bracket(w().team_picks);
   TRecordingDC dc;
   {
     FlagGuard results(print_results_flag, 1);

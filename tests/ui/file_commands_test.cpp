@@ -265,7 +265,7 @@ TEST_F(FileCommands, LoadKeyWithoutEditsAsksNothing) {
 }
 
 TEST_F(FileCommands, LoadKeyWithoutAKeyFileLeavesAnEmptyKey) {
-  fill_lowest(w());
+  first_team_bracket(w().team_picks);
   names("Ada", "Lovelace");
   w().CmScoreLoad();
   const TMessageRecord& m = only_message();

@@ -119,7 +119,7 @@ TEST_P(HitTest, ClickLandsInTheExpectedBand) {
   const HitCase& c = GetParam();
   SCOPED_TRACE(describe(c));
   const bool left = c.target == Target::Cell && c.column == 0;
-  if (!left) fill_lowest(w());
+  if (!left) first_team_bracket(w().team_picks);
   const Picks before = picks_of(w());
 
   TPoint point(c.x, c.y);
@@ -140,7 +140,7 @@ TEST_P(HitTest, ClickLandsInTheExpectedBand) {
     case Target::Cell: {
       EXPECT_EQ(hit, 1);
       TMyWindow twin;
-      if (!left) fill_lowest(twin);
+      if (!left) first_team_bracket(twin.team_picks);
       twin.make_team_correction(c.column, c.row, left ? 0 : 1);
       EXPECT_EQ(picks_of(w()), picks_of(twin));
       EXPECT_NE(picks_of(w()), before);

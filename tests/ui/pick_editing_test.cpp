@@ -67,7 +67,7 @@ TEST_F(PickEditing, AdvancingAnAdvancedPickAgainMarksTheBracketEdited) {
 }
 
 TEST_F(PickEditing, ChampionCannotAdvanceButCanBeRemoved) {
-  fill_lowest(w());
+  first_team_bracket(w().team_picks);
   const Picks full = picks_of(w());
   left(kChampion[0], kChampion[1]);
   EXPECT_EQ(picks_of(w()), full);
@@ -78,7 +78,7 @@ TEST_F(PickEditing, ChampionCannotAdvanceButCanBeRemoved) {
 }
 
 TEST_F(PickEditing, RightClickOnATeamNameChangesNothing) {
-  fill_lowest(w());
+  first_team_bracket(w().team_picks);
   const Picks full = picks_of(w());
   right(kTeam5[0], kTeam5[1]);
   EXPECT_EQ(picks_of(w()), full);

@@ -62,6 +62,7 @@ TEST(Application, FrameHasTitleMenuIconAndTheWindowAsClient) {
 
 // Every command of the menu has a handler in the response table.
 TEST_F(WindowTest, EveryMenuItemReachesAHandler) {
+  register_menu_resources();
   const TMenuResource* menu = FindMenuResource("COMMANDS");
   ASSERT_NE(menu, nullptr);
   for (int p = 0; p < menu->count; ++p) {

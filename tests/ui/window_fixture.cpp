@@ -6,11 +6,6 @@ WindowTest::WindowTest() {
   pool.ui.Clear();
 }
 
-void fill_lowest(TMyWindow& w) {
-  for (int r = 0; r < kRounds; ++r)
-    for (int j = 0; j < (32 >> r); ++j) w.team_picks[r][j] = static_cast<int16>(j << (r + 1));
-}
-
 Picks picks_of(const TMyWindow& w) {
   Picks p{};
   for (int r = 0; r < kRounds; ++r)

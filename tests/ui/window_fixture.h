@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "support/brackets.h"
 #include "support/test_pool.h"
 #include "ui/my_window.h"
 
@@ -23,9 +24,6 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<TMyWindow> window_;
 };
 
-// Every pick is the lowest team of its slot's range: team 0 wins everything
-// on the left, team 32 on the right.
-void fill_lowest(TMyWindow& w);
 Picks picks_of(const TMyWindow& w);
 // The picks of an empty bracket: all -1.
 Picks no_picks();

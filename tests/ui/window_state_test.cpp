@@ -7,7 +7,7 @@
 #include "support/test_pool.h"
 #include "sys/directory.h"
 #include "ui/my_window.h"
-#include "ui/print_flags.h"
+#include "print/print_state.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/file_names.h"
-#include "qt/qt_fixture.h"
+#include "framework/qt/qt_fixture.h"
 #include "framework/message_box.h"
 #include "ui/my_window.h"
 

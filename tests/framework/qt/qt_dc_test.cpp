@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "qt/qt_fixture.h"
+#include "framework/qt/qt_fixture.h"
 
 namespace {
 

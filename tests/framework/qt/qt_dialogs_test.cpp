@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "qt/qt_fixture.h"
+#include "framework/qt/qt_fixture.h"
 #include "framework/dialogs.h"
 #include "framework/message_box.h"
 #include "framework/qt/qt_file_filter.h"

@@ -1,4 +1,4 @@
-#include "qt/qt_fixture.h"
+#include "framework/qt/qt_fixture.h"
 
 #include <gtest/gtest.h>
 

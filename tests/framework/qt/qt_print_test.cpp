@@ -10,9 +10,9 @@
 
 #include "core/file_names.h"
 #include "print/window_printout.h"
-#include "qt/qt_fixture.h"
+#include "framework/qt/qt_fixture.h"
 #include "ui/my_window.h"
-#include "ui/print_flags.h"
+#include "print/print_state.h"
 
 namespace {
 

@@ -1,11 +1,6 @@
-#include "scoring/scoring_fixture.h"
+#include "support/brackets.h"
 
 #include <sstream>
-
-void clear_picks(TPicks& p) {
-  for (auto& round : p)
-    for (auto& pick : round) pick = -1;
-}
 
 void first_team_bracket(TPicks& p) {
   clear_picks(p);
@@ -39,3 +34,24 @@ std::vector<std::string> lines_of(const std::string& text) {
   for (std::string line; std::getline(in, line);) out.push_back(line);
   return out;
 }
+
+void varied_bracket(TPicks& p, unsigned seed) {
+  clear_picks(p);
+  for (int r = 0; r < 6; ++r) {
+    for (int j = 0; j < (32 >> r); ++j) {
+      seed = seed * 1103515245u + 12345u;
+      const int side = (seed >> 16) % 5 == 0 ? 1 : 0;
+      p[r][j] = r == 0 ? static_cast<short>(2 * j + side) : p[r - 1][2 * j + side];
+    }
+  }
+}
+
+std::string crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+

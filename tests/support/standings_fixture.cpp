@@ -1,8 +1,8 @@
-#include "print/standings_fixture.h"
+#include "support/standings_fixture.h"
 
 #include <cstdio>
 
-#include "print/print_globals.h"
+#include "print/print_state.h"
 #include "scoring/scoring_globals.h"
 #include "framework/headless/recording_dc.h"
 

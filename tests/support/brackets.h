@@ -1,21 +1,28 @@
-// Brackets, keys and small pools for the scoring tests.
+// Brackets, keys and small pools for the tests: the one place that builds
+// them.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/bracket.h"
 #include "support/test_pool.h"
 
-using TPicks = short[6][32];
+using TPicks = int16[kRounds][kSlots];
 
-// Every slot -1.
-void clear_picks(TPicks& p);
-// A complete bracket in which the first team of every game wins.
+// A complete bracket in which the first team of every game wins: team 0 wins
+// everything on the left, team 32 on the right.
 void first_team_bracket(TPicks& p);
 // The same as a result key with rounds 0 to decided_rounds - 1 decided.
 void first_team_key(TPicks& p, int decided_rounds);
 // Makes team the winner of its path from round 0 up to round last_round.
 void carry(TPicks& p, int team, int last_round);
+
+// A consistent bracket that follows the first team of a game four times in
+// five, from a seed.
+void varied_bracket(TPicks& p, unsigned seed);
+// The text with the old platform's line ends, CR LF.
+std::string crlf(const std::string& text);
 
 // Writes an entry file as the program saves it.
 void write_entry(const TestPool& pool, const std::string& name, const std::string& last,

@@ -1,0 +1,217 @@
+#include "scoring/chances.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <thread>
+#include <utility>
+
+#include "scoring/chances_groups.h"
+#include "scoring/chances_sampling.h"
+#include "scoring/chances_threads.h"
+#include "scoring/chances_tree.h"
+#include "scoring/chances_walk.h"
+
+using namespace chances_detail;
+
+namespace {
+
+// Work items of an exact run: enough to share out evenly, and the same number
+// whatever the threads, since the seeded sums are added item by item.
+constexpr int kItemTarget = 1024;
+
+int thread_count(const TChancesOptions& options) {
+  if (options.threads > 0) return options.threads;
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+struct TRun {
+  const TChancesOptions& options;
+  uint64 total_work;  // outcomes to play out, or to draw
+  std::atomic<uint64> done{0};
+  std::atomic<bool> stop{false};
+
+  bool cancelled() const { return options.cancel && options.cancel->load(); }
+  void poll() {
+    if (cancelled()) stop.store(true);
+    const uint64 now = done.load(std::memory_order_relaxed);
+    if (options.progress)
+      options.progress(total_work ? static_cast<double>(now) / static_cast<double>(total_work) : 1,
+                       now);
+  }
+};
+
+// The needs (deepest round per team) and champions of a group's won outcomes.
+void fill_winning(const TTally& tally, int g, TEntryChances& out) {
+  if (!tally.won[g]) return;
+  const uint64* need = &tally.needs[static_cast<size_t>(g) * kRounds];
+  bool listed[kTeams] = {};
+  for (int r = kRounds - 1; r >= 0; --r) {
+    for (int t = 0; t < kTeams; ++t) {
+      if (!(need[r] >> t & 1) || listed[t]) continue;
+      listed[t] = true;
+      out.needs.push_back({t, r});
+    }
+  }
+  const uint64* champions = &tally.champions[static_cast<size_t>(g) * kTeams];
+  for (int t = 0; t < kTeams; ++t)
+    if (champions[t]) out.champions.push_back({t, champions[t]});
+  std::stable_sort(out.champions.begin(), out.champions.end(),
+                   [](const TChampionCount& a, const TChampionCount& b) {
+                     return a.outcomes > b.outcomes;
+                   });
+}
+
+// Plays out every outcome; false when cancelled.
+bool run_exact(const TTree& tree, const TGroups& groups, const TChancesOptions& options,
+               bool places, std::vector<TEntryChances>& out_groups) {
+  const int n = groups.count;
+  const std::vector<TItem> items = make_items(tree, kItemTarget);
+  const int threads = std::min<int>(thread_count(options), static_cast<int>(items.size()));
+
+  TRun run{options, uint64{1} << tree.open};
+  std::unique_ptr<std::atomic<int>[]> best(new std::atomic<int>[n]);
+  std::unique_ptr<std::atomic<int>[]> worst(new std::atomic<int>[n]);
+  for (int g = 0; g < n; ++g) {
+    best[g].store(INT_MAX);
+    worst[g].store(0);
+  }
+  TWalkShared shared;
+  shared.tree = &tree;
+  shared.groups = &groups;
+  shared.places = places;
+  shared.best = best.get();
+  shared.worst = worst.get();
+  shared.cancel = options.cancel;
+  shared.stop = &run.stop;
+  shared.outcomes_done = &run.done;
+
+  std::vector<std::unique_ptr<TWalker>> walkers(threads);
+  std::vector<TTally> tallies(threads);
+  for (TTally& tally : tallies) tally.reset(n);
+  std::vector<std::vector<TGroupMass>> masses(items.size());
+  const bool finished = run_work_items(
+      threads, static_cast<int>(items.size()),
+      [&](int thread, int item) {
+        if (!walkers[thread]) walkers[thread] = std::make_unique<TWalker>(shared);
+        return walkers[thread]->walk(items[item], tallies[thread], masses[item]);
+      },
+      [&] { run.poll(); });
+  if (!finished || run.cancelled()) return false;
+
+  TTally& tally = tallies[0];
+  for (int t = 1; t < threads; ++t) tally.add(tallies[t]);
+  std::vector<double> alone(n, 0), tied(n, 0);
+  for (const std::vector<TGroupMass>& item : masses) {
+    for (const TGroupMass& m : item) {
+      alone[m.group] += m.alone;
+      tied[m.group] += m.tied;
+    }
+  }
+  const double outcomes = std::ldexp(1.0, tree.open);
+  for (int g = 0; g < n; ++g) {
+    TEntryChances& e = out_groups[g];
+    e.won_alone = tally.alone[g];
+    e.tied_first = tally.tied[g];
+    e.chance = 100.0 * static_cast<double>(e.won_alone) / outcomes;
+    e.tie_chance = 100.0 * static_cast<double>(e.tied_first) / outcomes;
+    e.seeded_chance = 100.0 * alone[g];
+    e.seeded_tie_chance = 100.0 * tied[g];
+    if (places) {
+      e.best_place = best[g].load();
+      e.worst_place = worst[g].load();
+    }
+    fill_winning(tally, g, e);
+  }
+  return true;
+}
+
+// Draws outcomes; false when cancelled.
+bool run_sampled(const TTree& tree, const TGroups& groups, const TChancesOptions& options,
+                 std::vector<TEntryChances>& out_groups) {
+  const int n = groups.count;
+  const uint64 samples = std::max<uint64>(options.samples, 1);
+  const uint64 blocks = (samples + kSampleBlock - 1) / kSampleBlock;
+  const int threads = static_cast<int>(std::min<uint64>(thread_count(options), 2 * blocks));
+  TRun run{options, 2 * samples};
+  std::vector<std::unique_ptr<TSampler>> samplers(threads);
+  // Per thread: the uniform drawing, then the seeded one.
+  std::vector<TTally> tallies(2 * static_cast<size_t>(threads));
+  for (TTally& tally : tallies) tally.reset(n);
+  const bool finished = run_work_items(
+      threads, static_cast<int>(2 * blocks),
+      [&](int thread, int item) {
+        if (run.stop.load(std::memory_order_relaxed) || run.cancelled()) return false;
+        if (!samplers[thread]) samplers[thread] = std::make_unique<TSampler>(tree, groups);
+        const bool seeded = static_cast<uint64>(item) >= blocks;
+        const uint64 block = seeded ? item - blocks : item;
+        const int count = static_cast<int>(std::min<uint64>(kSampleBlock, samples - block * kSampleBlock));
+        samplers[thread]->draw(options.seed, block, seeded, count, tallies[2 * thread + seeded]);
+        run.done.fetch_add(count, std::memory_order_relaxed);
+        return true;
+      },
+      [&] { run.poll(); });
+  if (!finished || run.cancelled()) return false;
+
+  TTally& uniform = tallies[0];
+  TTally& seeded = tallies[1];
+  for (int t = 1; t < threads; ++t) {
+    uniform.add(tallies[2 * t]);
+    seeded.add(tallies[2 * t + 1]);
+  }
+  const double count = static_cast<double>(samples);
+  for (int g = 0; g < n; ++g) {
+    TEntryChances& e = out_groups[g];
+    e.won_alone = uniform.alone[g];
+    e.tied_first = uniform.tied[g];
+    e.chance = 100.0 * static_cast<double>(e.won_alone) / count;
+    e.tie_chance = 100.0 * static_cast<double>(e.tied_first) / count;
+    e.seeded_chance = 100.0 * static_cast<double>(seeded.alone[g]) / count;
+    e.seeded_tie_chance = 100.0 * static_cast<double>(seeded.tied[g]) / count;
+    fill_winning(uniform, g, e);
+  }
+  return true;
+}
+
+}  // namespace
+
+TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
+                               const TChancesOptions& options) {
+  auto tree = std::make_unique<TTree>();
+  make_tree(key, *tree);
+  TGroups groups;
+  make_groups(*tree, entries, groups);
+
+  TChancesResult result;
+  result.open_games = tree->open;
+  result.exact = tree->open <= kMaxExactGames && !options.force_sampling;
+  result.outcomes = result.exact ? uint64{1} << tree->open : std::max<uint64>(options.samples, 1);
+  result.places_known = result.exact && options.places && tree->open <= kMaxPlaceGames;
+  if (!result.exact) result.margin = 100.0 * 1.96 * std::sqrt(0.25 / static_cast<double>(result.outcomes));
+
+  std::vector<TEntryChances> by_group(groups.count);
+  for (int g = 0; g < groups.count; ++g) {
+    by_group[g].total = groups.total[g];
+    by_group[g].max_total = groups.max_total[g];
+  }
+  bool finished = true;
+  if (groups.count > 0) {
+    finished = result.exact ? run_exact(*tree, groups, options, result.places_known, by_group)
+                            : run_sampled(*tree, groups, options, by_group);
+  }
+  if (!finished) {
+    result.cancelled = true;
+    result.places_known = false;
+    for (TEntryChances& e : by_group) {
+      TEntryChances cleared;
+      cleared.total = e.total;
+      cleared.max_total = e.max_total;
+      e = std::move(cleared);
+    }
+  }
+  result.entries.reserve(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i)
+    result.entries.push_back(by_group[groups.group_of_entry[i]]);
+  return result;
+}
