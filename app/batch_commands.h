@@ -37,7 +37,8 @@ std::vector<TBatchCommand> batch_commands();
 
 // The user of a batch run: every message box goes to standard error as
 // "caption: text", every question is answered No (Cancel where it offers
-// one), and a message whose caption holds "Error" marks the run as failed.
+// one), and a message that reports a failure (is_error_caption) marks the run
+// as failed.
 // Ending the program at once exits with kBatchEndedEarly.
 class TBatchSession {
  public:

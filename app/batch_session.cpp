@@ -3,8 +3,9 @@
 #include <cstring>
 
 #include "app/batch_commands.h"
-#include "sys/directory.h"
+#include "core/messages.h"
 #include "framework/message_box.h"
+#include "sys/directory.h"
 
 int TBatchSession::TBatchPlatform::MessageBox(TWindow* owner, const char* text, const char* caption,
                                               unsigned type) {
@@ -21,7 +22,7 @@ int TBatchSession::TBatchPlatform::MessageBox(TWindow* owner, const char* text, 
 TBatchSession::TBatchSession() {
   ui_.onMessage = [this](const TMessageRecord& m) {
     std::fprintf(stderr, "%s: %s\n", m.caption.c_str(), m.text.c_str());
-    if (m.caption.find("Error") != std::string::npos) failed_ = true;
+    if (is_error_caption(m.caption.c_str())) failed_ = true;
   };
   SetPlatform(&ui_);
   set_end_program_handler([](int) {

@@ -7,4 +7,6 @@ int OwlMain(int /*argc*/, char* /*argv*/[]) {
   return app.Run();
 }
 
-int main(int argc, char* argv[]) { return RunDesktopProgram(argc, argv, "Quorvane Pool", &OwlMain); }
+int main(int argc, char* argv[]) {
+  return RunDesktopProgram(argc, argv, "Quorvane Pool", &OwlMain);
+}

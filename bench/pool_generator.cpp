@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <random>
 
+#include "core/entry_file.h"
+
 namespace {
 
 constexpr const char* kLastNames[] = {
@@ -14,20 +16,15 @@ constexpr const char* kFirstNames[] = {"ANN",  "JOHN",  "MARY",  "PAUL", "LINDA"
 constexpr const char* kTeamStems[] = {"Ashford",  "Brookvale", "Carrow",   "Dunmore",
                                       "Elmstead", "Fairholt",  "Glenrock", "Harwick"};
 
-struct TBracket {
-  int picks[6][32];
-};
-
 bool write_bracket(const std::string& path, const char* header, const char* last, const char* first,
-                   const TBracket& b) {
+                   TEntry& b) {
+  std::snprintf(b.last_name, sizeof b.last_name, "%s", last);
+  std::snprintf(b.first_name, sizeof b.first_name, "%s", first);
+  const std::string text = format_entry(header, b);
   std::FILE* fh = std::fopen(path.c_str(), "w");
   if (!fh) return false;
-  std::fprintf(fh, "QUORVANE DATA FILE %s\n%s\n%s\n", header, last, first);
-  for (int r = 0, n = 32; r < 6; ++r, n /= 2) {
-    std::fprintf(fh, "PICKS-%d\n", n);
-    for (int j = 0; j < n; ++j) std::fprintf(fh, "%d\n", b.picks[r][j]);
-  }
-  return std::fclose(fh) == 0;
+  const bool ok = std::fwrite(text.data(), 1, text.size(), fh) == text.size();
+  return std::fclose(fh) == 0 && ok;
 }
 
 }  // namespace
@@ -43,28 +40,25 @@ bool write_generated_pool(const std::string& dir, const TPoolShape& shape) {
   if (std::fclose(setup) != 0) return false;
 
   // The results: rounds 1 to 3 played, the rest open.
-  TBracket key;
-  for (int r = 0; r < 6; ++r)
-    for (int j = 0; j < 32; ++j) key.picks[r][j] = -1;
-  for (int j = 0; j < 32; ++j) key.picks[0][j] = 2 * j + coin();
+  TEntry key;
+  for (int j = 0; j < 32; ++j) key.picks[0][j] = static_cast<int16>(2 * j + coin());
   for (int r = 1; r < 3; ++r)
     for (int j = 0; j < (32 >> r); ++j) key.picks[r][j] = key.picks[r - 1][2 * j + coin()];
   if (!write_bracket(dir + "/RESULT.QVR", "RESULT.QVR", "", "*** RESULT KEY ***", key))
     return false;
 
   for (int e = 0; e < shape.entries; ++e) {
-    TBracket b;
-    for (int r = 0; r < 6; ++r)
-      for (int j = 0; j < 32; ++j) b.picks[r][j] = -1;
+    TEntry b;
     for (int r = 0; r < 6; ++r) {
       for (int j = 0; j < (32 >> r); ++j) {
         const int a = r == 0 ? 2 * j : b.picks[r - 1][2 * j];
         const int c = r == 0 ? 2 * j + 1 : b.picks[r - 1][2 * j + 1];
         const int actual = key.picks[r][j];
         if (actual >= 0 && (actual == a || actual == c)) {
-          b.picks[r][j] = chance(shape.accuracy) ? actual : (actual == a ? c : a);
+          b.picks[r][j] =
+              static_cast<int16>(chance(shape.accuracy) ? actual : (actual == a ? c : a));
         } else {
-          b.picks[r][j] = coin() ? c : a;
+          b.picks[r][j] = static_cast<int16>(coin() ? c : a);
         }
       }
     }

@@ -14,9 +14,8 @@
 
 #include "bench/pool_generator.h"
 #include "core/file_names.h"
-#include "scoring/run_cache.h"
-#include "scoring/scoring_globals.h"
 #include "framework/headless/scripted_platform.h"
+#include "scoring/scoring_globals.h"
 #include "ui/my_window.h"
 
 namespace {
@@ -75,26 +74,15 @@ int count_contenders() {
   return lines;
 }
 
-void run_scoring(benchmark::State& state, bool cached) {
+void BM_ScoringRun(benchmark::State& state) {
   TBenchPool pool(static_cast<int>(state.range(0)));
   TMyWindow w;
-  set_run_cache_enabled(cached);
   for (auto _ : state) {
     w.CmScoreBegin();
     pool.ui.Clear();
   }
-  set_run_cache_enabled(true);
   if (w.scoring_done != 1) state.SkipWithError("the scoring run did not complete");
   state.counters["contenders"] = count_contenders();
-}
-
-void BM_ScoringRun(benchmark::State& state) {
-  run_scoring(state, true);
-}
-
-// The same run reading every pass from disk, for comparison.
-void BM_ScoringRunFromDisk(benchmark::State& state) {
-  run_scoring(state, false);
 }
 
 void BM_ReadEveryEntryOnce(benchmark::State& state) {
@@ -142,4 +130,3 @@ BENCHMARK(BM_ReadEveryEntryOnce)->Arg(50)->Arg(1000)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_ScoringRun)->Arg(50)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadEveryEntryOnce)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListEntryFiles)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScoringRunFromDisk)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -14,15 +14,17 @@
 #include <vector>
 
 #include "core/file_names.h"
-#include "sys/line_reader.h"
-#include "print/print_globals.h"
+#include "framework/headless/recording_dc.h"
+#include "framework/headless/scripted_platform.h"
+#include "print/print_state.h"
 #include "print/text_print.h"
 #include "print/window_printout.h"
 #include "scoring/scoring_globals.h"
-#include "scoring/standings.h"
-#include "framework/headless/scripted_platform.h"
+#include "scoring/standings_page.h"
+#include "scoring/standings_ranking.h"
+#include "support/reference_ranking.h"
+#include "sys/file_input.h"
 #include "ui/my_window.h"
-#include "ui/print_flags.h"
 #if QV_WITH_QT
 #include "framework/qt/qt_offscreen_app.h"
 #include "framework/qt/qt_print.h"
@@ -64,7 +66,8 @@ class TRankedLinesWindow : public TWindow {
     char line[128];
     for (const TRankedLine& r : pages[current_print_page_no - 1]) {
       const std::size_t len =
-          build_contestant_line(*names, r.place, r.line.c_str(), r.line.size(), line, sizeof line);
+          build_contestant_line({names->team, max_score, winner_list}, r.place, r.line.c_str(),
+                                r.line.size(), line, sizeof line);
       dc.TextOut(kStandingsLeft, kStandingsRowHeight * row++, line, static_cast<int>(len));
     }
   }

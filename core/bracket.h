@@ -20,13 +20,19 @@ constexpr int kTeamNameSize = 20;  // team names: 19 characters and the terminat
 constexpr int kNameSize = 21;      // contestant names: 20 characters
 
 // Games in round r.
-constexpr int games_in_round(int r) { return kSlots >> r; }
+constexpr int games_in_round(int r) {
+  return kSlots >> r;
+}
 // Points a right pick of round r earns: 1, 2, 4, 8, 16, 32.
-constexpr int round_points(int r) { return 1 << r; }
+constexpr int round_points(int r) {
+  return 1 << r;
+}
 
 // The seed of each position of a 16-team quarter, in bracket order.
 inline constexpr int kSeedOrder[16] = {1, 16, 8, 9, 5, 12, 4, 13, 6, 11, 3, 14, 7, 10, 2, 15};
-constexpr int team_seed(int team) { return kSeedOrder[team % 16]; }
+constexpr int team_seed(int team) {
+  return kSeedOrder[team % 16];
+}
 
 // Every slot of a picks array empty.
 inline void clear_picks(int16 picks[][kSlots]) {

@@ -17,7 +17,7 @@ constexpr const char* kBlockHeaders[kRounds] = {"PICKS-32", "PICKS-16", "PICKS-8
 // A name line as read: cut to 20 characters, then cleaned.
 void take_name(char* line, char (&name)[kNameSize]) {
   line[20] = '\0';
-  std::snprintf(name, sizeof name, "%s", line);
+  copy_text(name, sizeof name, line);
   clean_name_stng(name);
 }
 
@@ -26,7 +26,8 @@ void take_name(char* line, char (&name)[kNameSize]) {
 TEntryReadError parse_entry(std::string_view text, TEntry& out) {
   TTextReader reader(text);
   char line[kEntryLineLimit];
-  auto next = [&]() { return reader.read_line(line, sizeof line); };
+  std::size_t len = 0;
+  auto next = [&]() { return reader.read_line(line, sizeof line, &len); };
   TEntry entry;
   if (!next()) return TEntryReadError::UnexpectedEnd;  // header line, not examined
   if (!next()) return TEntryReadError::UnexpectedEnd;
@@ -39,7 +40,7 @@ TEntryReadError parse_entry(std::string_view text, TEntry& out) {
       return TEntryReadError::Format;
     for (int s = 0; s < games_in_round(r); ++s) {
       if (!next()) return TEntryReadError::UnexpectedEnd;
-      entry.picks[r][s] = parse_pick(line);
+      entry.picks[r][s] = parse_pick(line, len);
     }
   }
   check_picks(entry.picks);
@@ -60,8 +61,7 @@ TMessage entry_read_message(TEntryReadError error, const char* file_name) {
     case TEntryReadError::UnexpectedEnd:
       return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgUnexpectedEnd);
     case TEntryReadError::Format:
-      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgFormatError,
-                          file_name);
+      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgFormatError, file_name);
     case TEntryReadError::None:
       break;
   }

@@ -32,6 +32,10 @@ inline constexpr char kMsgNoContestantName[] =
     "Data file not saved-- define the contestant's name!";
 inline constexpr char kMsgSaveAsKey[] = "Do you wish to save these picks as the result key?";
 
+// The captions of the boxes that report a failure (the others confirm,
+// inform or ask).
+bool is_error_caption(const char* caption);
+
 // Room for any of the texts above with a path of any length this platform
 // allows; a longer text is cut, never overrun.
 constexpr int kMessageSize = 4096 + 256;

@@ -5,8 +5,17 @@
 #include <cstring>
 
 namespace {
-bool is_white(char c) { return c == ' ' || c == '\t'; }
+bool is_white(char c) {
+  return c == ' ' || c == '\t';
+}
 }  // namespace
+
+void copy_text(char* dst, std::size_t size, const char* src) {
+  if (size == 0) return;
+  const std::size_t n = strnlen(src, size - 1);
+  std::memmove(dst, src, n);
+  dst[n] = '\0';
+}
 
 void strip_final_cr(char* instr) {
   const std::size_t len = std::strlen(instr);
@@ -60,8 +69,10 @@ TScannedNumber scan_number(const char* text, std::size_t len) {
   if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
   if (p >= end || !is_digit(*p)) return {};
   long long v = 0;
-  for (; p < end && is_digit(*p); ++p)
-    if (v < kCap) v = std::min(kCap, v * 10 + (*p - '0'));
+  for (; p < end && is_digit(*p); ++p) {
+    v = v * 10 + (*p - '0');
+    if (v > kCap) v = kCap;
+  }
   return {true, negative ? -v : v};
 }
 
@@ -75,14 +86,19 @@ int find_parameter(const char* instr, std::size_t len, int offset, int length) {
   if (offset < 0 || static_cast<std::size_t>(offset) >= len) return 0;
   const std::size_t start = static_cast<std::size_t>(offset);
   // The field ends at the end of the text or at a zero byte in it.
-  const std::size_t n = strnlen(instr + start, std::min(static_cast<std::size_t>(length), len - start));
+  const std::size_t n =
+      strnlen(instr + start, std::min(static_cast<std::size_t>(length), len - start));
   const TScannedNumber v = scan_number(instr + start, n);
   if (!v.found || v.value > INT_MAX || v.value < INT_MIN) return 0;
   return static_cast<int>(v.value);
 }
 
 short parse_pick(const char* line) {
-  const TScannedNumber v = scan_number(line, std::strlen(line));
+  return parse_pick(line, std::strlen(line));
+}
+
+short parse_pick(const char* line, std::size_t len) {
+  const TScannedNumber v = scan_number(line, len);
   if (!v.found || v.value > SHRT_MAX || v.value < SHRT_MIN) return -1;
   return static_cast<short>(v.value);
 }

@@ -4,6 +4,10 @@
 
 #include <cstddef>
 
+// Copies src into dst of size bytes, cut to size - 1 characters and
+// terminated: snprintf's "%s" without the formatting.
+void copy_text(char* dst, std::size_t size, const char* src);
+
 // Removes one final line feed.
 void strip_final_cr(char* instr);
 // Removes leading blanks and tabs.
@@ -25,6 +29,7 @@ int find_parameter(const char* instr, std::size_t len, int offset, int length);
 // A pick read from an entry line: the number it begins with, or -1 when the
 // line holds no number or one that does not fit a 16-bit int.
 short parse_pick(const char* line);
+short parse_pick(const char* line, std::size_t len);
 
 // The number at the start of text (len characters) as "%d" and strtol read
 // it: white space, a sign, then digits. A value beyond an int's range is held

@@ -6,13 +6,17 @@ TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client,
                            bool /*shrinkToClient*/)
     : TWindow(parent, title), title_(title ? title : ""), client_(client) {}
 
-TFrameWindow::~TFrameWindow() { delete client_; }
+TFrameWindow::~TFrameWindow() {
+  delete client_;
+}
 
 TApplication::TApplication(const char* name) : name_(name ? name : "") {}
 
 TApplication::~TApplication() = default;
 
-void TApplication::SetMainWindow(TFrameWindow* frame) { mainWindow_.reset(frame); }
+void TApplication::SetMainWindow(TFrameWindow* frame) {
+  mainWindow_.reset(frame);
+}
 
 int TApplication::Run() {
   InitMainWindow();

@@ -15,6 +15,10 @@ TPlatform& Platform() {
   return *installed;
 }
 
-void SetPlatform(TPlatform* platform) { installed = platform; }
+void SetPlatform(TPlatform* platform) {
+  installed = platform;
+}
 
-bool HasPlatform() { return installed != nullptr; }
+bool HasPlatform() {
+  return installed != nullptr;
+}

@@ -12,12 +12,11 @@ class TPlatform {
  public:
   virtual ~TPlatform() = default;
 
-  virtual int MessageBox(TWindow* owner, const char* text, const char* caption,
-                         unsigned type) = 0;
+  virtual int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) = 0;
   virtual void Invalidate(TWindow* window, bool erase) = 0;
   // On OK the typed text is copied into buffer (bounded, terminated).
-  virtual bool InputDialog(TWindow* parent, const char* caption, const char* prompt,
-                           char* buffer, int bufferSize) = 0;
+  virtual bool InputDialog(TWindow* parent, const char* caption, const char* prompt, char* buffer,
+                           int bufferSize) = 0;
   virtual bool FileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data) = 0;
   virtual bool Print(TWindow* parent, TPrinter& printer, TPrintout& printout, bool prompt) = 0;
   // Shows or clears the wait cursor while a long command blocks the window.

@@ -15,7 +15,9 @@ void TPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int&
   selFromPage = selToPage = 0;
 }
 
-bool TPrintout::HasPage(int pageNumber) { return pageNumber == 1; }
+bool TPrintout::HasPage(int pageNumber) {
+  return pageNumber == 1;
+}
 
 bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
   return Platform().Print(parent, *this, printout, prompt);

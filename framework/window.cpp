@@ -10,11 +10,15 @@ int TWindow::MessageBox(const char* text, const char* caption, unsigned type) {
   return Platform().MessageBox(this, text ? text : "", caption ? caption : "", type);
 }
 
-void TWindow::Invalidate(bool erase) { Platform().Invalidate(this, erase); }
+void TWindow::Invalidate(bool erase) {
+  Platform().Invalidate(this, erase);
+}
 
 void TWindow::Paint(TDC&, bool, TRect&) {}
 
-bool TWindow::Find(TEventKind, int, unsigned, TPoint&) { return false; }
+bool TWindow::Find(TEventKind, int, unsigned, TPoint&) {
+  return false;
+}
 
 bool TWindow::HandleCommand(int id) {
   TPoint none;

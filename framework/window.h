@@ -52,8 +52,8 @@ struct TResponseTableEntry {
 // Looks the event up in table (ended by an entry whose command and mouse are
 // both null) and calls the member it names.
 template <class T, int N>
-bool DispatchFromTable(T& window, const TResponseTableEntry<T> (&table)[N], TEventKind kind,
-                       int id, unsigned modKeys, TPoint& point) {
+bool DispatchFromTable(T& window, const TResponseTableEntry<T> (&table)[N], TEventKind kind, int id,
+                       unsigned modKeys, TPoint& point) {
   for (const auto& entry : table) {
     if (!entry.command && !entry.mouse) break;
     if (entry.kind != kind) continue;

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/platform.h"
 #include "support/setup_text.h"
 #include "sys/directory.h"
-#include "framework/platform.h"
 
 namespace {
 

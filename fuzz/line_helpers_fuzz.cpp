@@ -1,14 +1,16 @@
-// The line readers and name helpers on any bytes. Each helper works in a
+// The line reader and name helpers on any bytes. Each helper works in a
 // buffer of exactly the size it is given, so any overrun is seen; the line
-// readers deliver every byte of the file exactly once, a CR LF as one LF.
+// reader delivers every byte of the file exactly once, a CR LF as one LF, and
+// reads a stream as it reads the same bytes in memory.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
-#include "sys/line_reader.h"
 #include "core/text_helpers.h"
 #include "fuzz/fuzz_pool.h"
+#include "sys/text_lines.h"
 
 namespace {
 
@@ -80,33 +82,50 @@ std::string as_text_mode(const std::string& bytes) {
   return out;
 }
 
-void check_line_readers(const std::uint8_t* data, std::size_t size, std::size_t limit) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const bool has_zero = bytes.find('\0') != std::string::npos;
-  FILE* fh = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
-  if (!fh) return;
+// Every line of the bytes by one way of reading, from a stream and from
+// memory; both must agree.
+template <class Read>
+std::string read_all(const std::uint8_t* data, std::size_t size, std::size_t limit, Read read,
+                     bool from_memory) {
   std::unique_ptr<char[]> buf(new char[limit]);
   std::string joined;
+  FILE* fh = nullptr;
+  if (!from_memory) {
+    fh = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
+    if (!fh) fuzz_fail("fmemopen failed");
+  }
+  TTextReader reader =
+      from_memory ? TTextReader(std::string_view(reinterpret_cast<const char*>(data), size))
+                  : TTextReader(fh);
   int reads = 0;
-  while (read_text_line(fh, buf.get(), limit)) {
+  while (read(reader, buf.get(), limit)) {
     const std::size_t len = std::strlen(buf.get());
     FUZZ_CHECK(len <= limit - 1);
     joined += buf.get();
+    joined += '|';
     FUZZ_CHECK(++reads <= static_cast<int>(size) + 1);
   }
-  std::fclose(fh);
-  if (!has_zero) FUZZ_CHECK(joined == as_text_mode(bytes));
+  if (fh) std::fclose(fh);
+  return joined;
+}
 
-  fh = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
-  if (!fh) return;
-  reads = 0;
-  while (read_whole_line(fh, buf.get(), limit)) {
-    const std::size_t len = std::strlen(buf.get());
-    FUZZ_CHECK(len <= limit - 1);
-    FUZZ_CHECK(std::memchr(buf.get(), '\n', len) == nullptr);
-    FUZZ_CHECK(++reads <= static_cast<int>(size) + 1);
+void check_line_readers(const std::uint8_t* data, std::size_t size, std::size_t limit) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const bool has_zero = bytes.find('\0') != std::string::npos;
+  auto chunks = [](TTextReader& r, char* buf, std::size_t n) { return r.read_line(buf, n); };
+  auto whole = [](TTextReader& r, char* buf, std::size_t n) {
+    if (!r.read_whole_line(buf, n)) return false;
+    FUZZ_CHECK(std::memchr(buf, '\n', std::strlen(buf)) == nullptr);
+    return true;
+  };
+  const std::string read = read_all(data, size, limit, chunks, false);
+  FUZZ_CHECK(read == read_all(data, size, limit, chunks, true));
+  if (!has_zero) {
+    std::string joined = read;
+    joined.erase(std::remove(joined.begin(), joined.end(), '|'), joined.end());
+    if (bytes.find('|') == std::string::npos) FUZZ_CHECK(joined == as_text_mode(bytes));
   }
-  std::fclose(fh);
+  FUZZ_CHECK(read_all(data, size, limit, whole, false) == read_all(data, size, limit, whole, true));
 }
 
 }  // namespace

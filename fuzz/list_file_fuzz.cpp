@@ -1,17 +1,14 @@
 // Any bytes as the entry list that compute_results works through. The folder
 // holds good entries, a damaged one and the key. Every listed name that loads
 // gives one standings line, every other one message; the program ends only
-// after more than 1000 entries. The list is also read the way a scoring run
-// reads back a list it wrote itself, which must give the same lines.
+// after more than 1000 entries.
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
 
-#include "sys/file_output.h"
-#include "sys/line_reader.h"
 #include "fuzz/fuzz_pool.h"
-#include "scoring/work_files.h"
+#include "sys/file_output.h"
 #include "ui/my_window.h"
 
 namespace {
@@ -33,23 +30,6 @@ std::string keep_inside(const std::uint8_t* data, std::size_t size) {
   return text;
 }
 
-void check_written_text_reads_like_the_file(const std::string& text) {
-  TLineSource from_file("FILES.LST", nullptr);
-  TLineSource from_text("FILES.LST", &text);
-  FUZZ_CHECK(from_file.ok() && from_text.ok());
-  char a[200];
-  char b[200];
-  for (;;) {
-    std::memset(a, 1, sizeof a);
-    std::memset(b, 1, sizeof b);
-    const bool more_a = from_file.next(a, sizeof a);
-    const bool more_b = from_text.next(b, sizeof b);
-    FUZZ_CHECK(more_a == more_b);
-    if (!more_a) break;
-    FUZZ_CHECK(std::strcmp(a, b) == 0);
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -66,7 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string list = keep_inside(data, size);
   pool.Write("FILES.LST", list);
-  check_written_text_reads_like_the_file(list);
 
   int16 key[kRounds][kSlots];
   for (auto& round : key)
@@ -74,16 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int j = 0; j < 32; ++j) key[0][j] = static_cast<int16>(2 * j);
 
   pool.ui.Clear();
-  std::FILE* out = open_output("SCORE.TXT");
-  FUZZ_CHECK(out != nullptr);
+  TOutputFile out("SCORE.TXT");
+  FUZZ_CHECK(out.is_open());
   int cntr = -1;
   bool ended = false;
   try {
-    cntr = w->compute_results("FILES.LST", key, out);
+    cntr = w->compute_results("FILES.LST", key, &out);
   } catch (const TFuzzProgramEnded&) {
     ended = true;
   }
-  FUZZ_CHECK(close_output(out) == 1);
+  FUZZ_CHECK(out.close());
   if (ended) {
     FUZZ_CHECK(!pool.ui.messages.empty());
     FUZZ_CHECK(pool.ui.messages.back().text ==

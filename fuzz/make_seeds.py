@@ -54,7 +54,7 @@ def main():
     write("entry_load", "long_names", entry("L" * 150, "  " + "F" * 30))
     for name in os.listdir(os.path.join(OUT, "entry_load")):
         with open(os.path.join(OUT, "entry_load", name), "rb") as f:
-            write("quiet_load", name, f.read())
+            write("entry_parse", name, f.read())
 
     setup = demo("SETUP.QVS", b"".join(b"Team%02d\n" % t for t in range(64)))
     write("setup_file", "demo_setup", setup)

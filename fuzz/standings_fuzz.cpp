@@ -5,11 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "fuzz/fuzz_pool.h"
-#include "print/print_globals.h"
-#include "scoring/scoring_globals.h"
-#include "scoring/standings.h"
 #include "framework/headless/recording_dc.h"
+#include "fuzz/fuzz_pool.h"
+#include "print/print_state.h"
+#include "scoring/scoring_globals.h"
+#include "scoring/standings_ranking.h"
+#include "support/reference_ranking.h"
 #include "ui/my_window.h"
 
 namespace {

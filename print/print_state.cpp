@@ -16,7 +16,9 @@ struct TStandingsJob::TState {
   bool read = false;
 };
 
-TStandingsJob::TStandingsJob() : state_(new TState), outer_(g_job) { g_job = this; }
+TStandingsJob::TStandingsJob() : state_(new TState), outer_(g_job) {
+  g_job = this;
+}
 
 TStandingsJob::~TStandingsJob() {
   g_job = outer_;

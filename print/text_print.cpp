@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "print/text_page_dc.h"
 #include "framework/print_job.h"
+#include "print/text_page_dc.h"
 
 std::string print_to_text(TPrintout& printout, int* pages) {
   std::vector<std::unique_ptr<TTextPageDC>> surfaces;

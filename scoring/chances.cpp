@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "scoring/chances_groups.h"
+#include "scoring/chances_places.h"
 #include "scoring/chances_sampling.h"
 #include "scoring/chances_threads.h"
 #include "scoring/chances_tree.h"
@@ -33,12 +34,15 @@ struct TRun {
   std::atomic<bool> stop{false};
 
   bool cancelled() const { return options.cancel && options.cancel->load(); }
-  void poll() {
+  // Reports progress: the share of total_work done, scaled by share; or, when
+  // fraction is given, that fraction.
+  void poll(double share, double fraction = -1) {
     if (cancelled()) stop.store(true);
     const uint64 now = done.load(std::memory_order_relaxed);
-    if (options.progress)
-      options.progress(total_work ? static_cast<double>(now) / static_cast<double>(total_work) : 1,
-                       now);
+    if (fraction < 0)
+      fraction =
+          share * (total_work ? static_cast<double>(now) / static_cast<double>(total_work) : 1);
+    if (options.progress) options.progress(fraction, now);
   }
 };
 
@@ -57,10 +61,9 @@ void fill_winning(const TTally& tally, int g, TEntryChances& out) {
   const uint64* champions = &tally.champions[static_cast<size_t>(g) * kTeams];
   for (int t = 0; t < kTeams; ++t)
     if (champions[t]) out.champions.push_back({t, champions[t]});
-  std::stable_sort(out.champions.begin(), out.champions.end(),
-                   [](const TChampionCount& a, const TChampionCount& b) {
-                     return a.outcomes > b.outcomes;
-                   });
+  std::stable_sort(
+      out.champions.begin(), out.champions.end(),
+      [](const TChampionCount& a, const TChampionCount& b) { return a.outcomes > b.outcomes; });
 }
 
 // Plays out every outcome; false when cancelled.
@@ -70,19 +73,11 @@ bool run_exact(const TTree& tree, const TGroups& groups, const TChancesOptions& 
   const std::vector<TItem> items = make_items(tree, kItemTarget);
   const int threads = std::min<int>(thread_count(options), static_cast<int>(items.size()));
 
+  // Progress: the walk, then the places, each half of the work when both run.
   TRun run{options, uint64{1} << tree.open};
-  std::unique_ptr<std::atomic<int>[]> best(new std::atomic<int>[n]);
-  std::unique_ptr<std::atomic<int>[]> worst(new std::atomic<int>[n]);
-  for (int g = 0; g < n; ++g) {
-    best[g].store(INT_MAX);
-    worst[g].store(0);
-  }
   TWalkShared shared;
   shared.tree = &tree;
   shared.groups = &groups;
-  shared.places = places;
-  shared.best = best.get();
-  shared.worst = worst.get();
   shared.cancel = options.cancel;
   shared.stop = &run.stop;
   shared.outcomes_done = &run.done;
@@ -97,7 +92,7 @@ bool run_exact(const TTree& tree, const TGroups& groups, const TChancesOptions& 
         if (!walkers[thread]) walkers[thread] = std::make_unique<TWalker>(shared);
         return walkers[thread]->walk(items[item], tallies[thread], masses[item]);
       },
-      [&] { run.poll(); });
+      [&] { run.poll(places ? 0.5 : 1); });
   if (!finished || run.cancelled()) return false;
 
   TTally& tally = tallies[0];
@@ -118,13 +113,27 @@ bool run_exact(const TTree& tree, const TGroups& groups, const TChancesOptions& 
     e.tie_chance = 100.0 * static_cast<double>(e.tied_first) / outcomes;
     e.seeded_chance = 100.0 * alone[g];
     e.seeded_tie_chance = 100.0 * tied[g];
-    if (places) {
-      e.best_place = best[g].load();
-      e.worst_place = worst[g].load();
-    }
     fill_winning(tally, g, e);
   }
-  return true;
+  if (!places) return true;
+
+  std::vector<std::unique_ptr<TPlaceSearch>> searches(thread_count(options));
+  std::atomic<int> groups_done{0};
+  const bool placed = run_work_items(
+      static_cast<int>(std::min<size_t>(searches.size(), n)), n,
+      [&](int thread, int g) {
+        if (!searches[thread])
+          searches[thread] =
+              std::make_unique<TPlaceSearch>(tree, groups, options.cancel, &run.stop);
+        TEntryChances& e = out_groups[g];
+        const bool first = e.won_alone + e.tied_first > 0;
+        if (first) e.best_place = 1;
+        if (!searches[thread]->find(g, first, e.best_place, e.worst_place)) return false;
+        groups_done.fetch_add(1, std::memory_order_relaxed);
+        return true;
+      },
+      [&] { run.poll(0.5, 0.5 + 0.5 * groups_done.load() / n); });
+  return placed && !run.cancelled();
 }
 
 // Draws outcomes; false when cancelled.
@@ -146,12 +155,13 @@ bool run_sampled(const TTree& tree, const TGroups& groups, const TChancesOptions
         if (!samplers[thread]) samplers[thread] = std::make_unique<TSampler>(tree, groups);
         const bool seeded = static_cast<uint64>(item) >= blocks;
         const uint64 block = seeded ? item - blocks : item;
-        const int count = static_cast<int>(std::min<uint64>(kSampleBlock, samples - block * kSampleBlock));
+        const int count =
+            static_cast<int>(std::min<uint64>(kSampleBlock, samples - block * kSampleBlock));
         samplers[thread]->draw(options.seed, block, seeded, count, tallies[2 * thread + seeded]);
         run.done.fetch_add(count, std::memory_order_relaxed);
         return true;
       },
-      [&] { run.poll(); });
+      [&] { run.poll(1); });
   if (!finished || run.cancelled()) return false;
 
   TTally& uniform = tallies[0];
@@ -188,7 +198,8 @@ TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry
   result.exact = tree->open <= kMaxExactGames && !options.force_sampling;
   result.outcomes = result.exact ? uint64{1} << tree->open : std::max<uint64>(options.samples, 1);
   result.places_known = result.exact && options.places && tree->open <= kMaxPlaceGames;
-  if (!result.exact) result.margin = 100.0 * 1.96 * std::sqrt(0.25 / static_cast<double>(result.outcomes));
+  if (!result.exact)
+    result.margin = 100.0 * 1.96 * std::sqrt(0.25 / static_cast<double>(result.outcomes));
 
   std::vector<TEntryChances> by_group(groups.count);
   for (int g = 0; g < groups.count; ++g) {

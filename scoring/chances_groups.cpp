@@ -45,7 +45,8 @@ void make_groups(const TTree& tree, std::span<const TEntry> entries, TGroups& gr
   groups.picks.assign(static_cast<size_t>(n) * groups.count, int8{-1});
   for (int g = 0; g < groups.count; ++g)
     for (int h = 0; h < n; ++h)
-      groups.picks[static_cast<size_t>(h) * groups.count + g] = static_cast<int8>(keys[g][2 + h] - 1);
+      groups.picks[static_cast<size_t>(h) * groups.count + g] =
+          static_cast<int8>(keys[g][2 + h] - 1);
 }
 
 }  // namespace chances_detail

@@ -13,7 +13,9 @@ uint64 splitmix(uint64& x) {
   return z ^ (z >> 31);
 }
 
-uint64 rotl(uint64 x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64 rotl(uint64 x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 
 // xoshiro256**, seeded through splitmix64.
 class TRandom {
@@ -90,7 +92,8 @@ void TSampler::draw(uint64 seed, uint64 block, bool seeded, int count, TTally& t
       const int8 team = winner[g];
       const int16 pts = static_cast<int16>(round_points(game_round(g)));
       const int8* row = groups_.picks.data() + static_cast<size_t>(h) * groups;
-      for (int k = 0; k < groups; ++k) totals[k] = static_cast<int16>(totals[k] + (row[k] == team ? pts : 0));
+      for (int k = 0; k < groups; ++k)
+        totals[k] = static_cast<int16>(totals[k] + (row[k] == team ? pts : 0));
     }
     int16 top = -1;
     for (int k = 0; k < groups; ++k) top = std::max(top, totals[k]);

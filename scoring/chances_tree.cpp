@@ -6,7 +6,9 @@ namespace chances_detail {
 
 namespace {
 
-uint64 bit(int team) { return uint64{1} << team; }
+uint64 bit(int team) {
+  return uint64{1} << team;
+}
 
 // Seeded odds of each possible winner of game g, from those of its feeders.
 void set_reach(TTree& tree, int g, int r, int slot) {

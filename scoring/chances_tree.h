@@ -21,12 +21,16 @@ using uint64 = std::uint64_t;
 constexpr int kMaxTotal = 192;
 constexpr int kFinal = kGames - 1;
 
-constexpr int game_id(int round, int slot) { return (kTeams - (kTeams >> round)) + slot; }
+constexpr int game_id(int round, int slot) {
+  return (kTeams - (kTeams >> round)) + slot;
+}
 constexpr int game_round(int game) {
   return game < 32 ? 0 : game < 48 ? 1 : game < 56 ? 2 : game < 60 ? 3 : game < 62 ? 4 : 5;
 }
 // The game of round r that team plays in.
-constexpr int team_game(int team, int round) { return game_id(round, team >> (round + 1)); }
+constexpr int team_game(int team, int round) {
+  return game_id(round, team >> (round + 1));
+}
 constexpr int parent_game(int game) {
   const int r = game_round(game);
   return game_id(r + 1, (game - game_id(r, 0)) / 2);

@@ -2,38 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 namespace chances_detail {
 
 namespace {
 
-// Totals of a group that has left the subtree: below any live value, and
-// still below after every point of the tournament is added.
-constexpr int16 kGone = -4096;
-constexpr int kBins = kMaxTotal + 1;
 // Nodes between two looks at the stop flags.
 constexpr uint64 kCheckEvery = 1024;
-
-void lower_to(std::atomic<int>& a, int v) {
-  int cur = a.load(std::memory_order_relaxed);
-  while (v < cur && !a.compare_exchange_weak(cur, v, std::memory_order_relaxed)) {
-  }
-}
-
-void raise_to(std::atomic<int>& a, int v) {
-  int cur = a.load(std::memory_order_relaxed);
-  while (v > cur && !a.compare_exchange_weak(cur, v, std::memory_order_relaxed)) {
-  }
-}
-
-// above[x] = base[x] + weights in hist at values > x, for x in 0 .. kMaxTotal.
-void suffix_counts(const int* hist, const int* base, int* above) {
-  int run = 0;
-  for (int x = kMaxTotal; x >= 0; --x) {
-    above[x] = base[x] + run;
-    run += hist[x];
-  }
-}
 
 // Adds the points of game (open index h, round points pts) won by team to
 // the totals of slots 0 .. count - 1: from (s, mx) into (cs, cmx).
@@ -107,35 +83,25 @@ void tally_first(TTally& tally, int group, bool tie, uint64 count, const uint64*
   if (champion >= 0) tally.champions[static_cast<size_t>(group) * kTeams + champion] += count;
 }
 
-// A level of the walk owns the totals of its node and, when the node drops
-// groups, their new layout and the counts of the groups gone.
+// A level of the walk owns the totals of its node and, when groups leave
+// there, the new layout of those left.
 struct TWalker::TLevel {
   std::vector<int16> s, mx;
-  std::vector<int> tracked;
   std::vector<int8> picks;
   std::vector<int> weight, group;
-  std::vector<int> gone_min, gone_max;
 };
 
-// The groups still in a subtree (slots), their totals now (s) and most (mx),
-// and what the subtree still has to settle.
+// The groups still in a subtree (slots), their totals now (s) and most (mx).
 struct TWalker::TNode {
   int count = 0;
-  const int8* picks = nullptr;  // row h at picks + h * stride
+  const int8* picks = nullptr;  // row of open game h at picks + h * stride
   int stride = 0;
   const int* weight = nullptr;
   const int* group = nullptr;
   int16* s = nullptr;
   int16* mx = nullptr;
-  const int* tracked = nullptr;  // slots whose places the subtree may better
-  int tracked_count = 0;
-  // Groups gone from the subtree while places are tracked, by the values they
-  // left with: how many have a least (most) above x.
-  const int* gone_min = nullptr;
-  const int* gone_max = nullptr;
-  bool first_done = false;
-  double mass = 1;
-  uint64 win[kRounds] = {};
+  double mass = 1;           // seeded probability of the subtree
+  uint64 win[kRounds] = {};  // winners of the open games decided, by round
 };
 
 TWalker::TWalker(const TWalkShared& shared)
@@ -145,13 +111,10 @@ TWalker::TWalker(const TWalkShared& shared)
   for (TLevel& level : levels_) {
     level.s.resize(n);
     level.mx.resize(n);
-    level.tracked.resize(n);
   }
   identity_.resize(n);
   for (int g = 0; g < n; ++g) identity_[g] = g;
-  keep_.resize(n);
-  remap_.resize(n);
-  kept_.resize(n);
+  slots_.resize(n);
   mass_alone_.assign(n, 0);
   mass_tied_.assign(n, 0);
   touched_flag_.assign(n, 0);
@@ -173,25 +136,17 @@ bool TWalker::walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& ma
   touched_.clear();
   stopped_ = false;
   const int n = groups_.count;
-  static const int kNoneGone[kBins] = {};
 
-  TLevel& root = levels_[0];
   TNode node;
   node.count = n;
   node.picks = groups_.picks.data();
   node.stride = n;
   node.weight = groups_.weight.data();
   node.group = identity_.data();
-  node.s = root.s.data();
-  node.mx = root.mx.data();
+  node.s = levels_[0].s.data();
+  node.mx = levels_[0].mx.data();
   std::copy(groups_.total.begin(), groups_.total.end(), node.s);
   std::copy(groups_.max_total.begin(), groups_.max_total.end(), node.mx);
-  if (shared_.places) {
-    for (int g = 0; g < n; ++g) root.tracked[g] = g;
-    node.tracked = root.tracked.data();
-    node.tracked_count = n;
-    node.gone_min = node.gone_max = kNoneGone;
-  }
 
   start_walk(tree_, state_);
   int8 path[kRounds];
@@ -201,8 +156,7 @@ bool TWalker::walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& ma
     node.mass *= winner_odds(tree_, state_, g, team);
     const int len = play_winner(tree_, state_, g, team, path);
     for (int p = 0; p < len; ++p) {
-      const int game = tree_.open_game[path[p]];
-      const int r = game_round(game);
+      const int r = game_round(tree_.open_game[path[p]]);
       node.win[r] |= uint64{1} << team;
       add_game(node.picks + path[p] * node.stride, team, round_points(r), node.s, node.mx, node.s,
                node.mx, n);
@@ -234,8 +188,7 @@ bool TWalker::visit(int depth, TNode& node) {
     flush();
     if (stopped_) return false;
   }
-  evaluate(depth, node);
-  if (node.first_done && node.tracked_count == 0) {
+  if (settle(depth, node)) {
     done_ += uint64{1} << (tree_.open - state_.decided);
     return true;
   }
@@ -254,11 +207,10 @@ bool TWalker::visit(int depth, TNode& node) {
     const int16* s = node.s;
     const int16* mx = node.mx;
     for (int p = 0; p < len; ++p) {
-      const int game = tree_.open_game[path[p]];
-      const int r = game_round(game);
+      const int r = game_round(tree_.open_game[path[p]]);
       child.win[r] |= uint64{1} << team;
-      add_game(node.picks + path[p] * node.stride, team, round_points(r), s, mx, child.s,
-               child.mx, node.count);
+      add_game(node.picks + path[p] * node.stride, team, round_points(r), s, mx, child.s, child.mx,
+               node.count);
       s = child.s;
       mx = child.mx;
     }
@@ -270,154 +222,61 @@ bool TWalker::visit(int depth, TNode& node) {
   return true;
 }
 
-void TWalker::evaluate(int depth, TNode& node) {
+// Counts the subtree at once when its winners are settled (true), else takes
+// out the groups that cannot reach the top.
+bool TWalker::settle(int depth, TNode& node) {
   const int count = node.count;
   const int16* s = node.s;
   const int16* mx = node.mx;
   int16 top = -1;
-  if (!node.first_done) {
-    for (int k = 0; k < count; ++k) top = std::max(top, s[k]);
-    int contenders = 0, moving = 0;
-    for (int k = 0; k < count; ++k) {
-      contenders += mx[k] >= top;
-      moving += (mx[k] >= top) & (s[k] != mx[k]);
-    }
-    if (contenders == 1) {
-      int k = 0;
-      while (mx[k] < top) ++k;
-      credit(node, k, node.weight[k] > 1);
-      node.first_done = true;
-    } else if (moving == 0) {
-      for (int k = 0; k < count; ++k)
-        if (mx[k] >= top) credit(node, k, true);
-      node.first_done = true;
-    }
-  }
-  std::uint8_t* keep = keep_.data();
-  if (!node.first_done)
-    for (int k = 0; k < count; ++k) keep[k] = mx[k] >= top;
-  else
-    std::fill(keep, keep + count, std::uint8_t{0});
-  const bool places = node.tracked_count > 0 && places_step(depth, node, keep);
-  if (node.first_done && !places) return;
-  drop_and_compact(depth, node, keep);
-}
-
-// Bounds the places of the tracked groups, records those the subtree settles
-// and keeps the rest tracked; marks in keep the groups their places depend on.
-// False when no group is tracked any more.
-bool TWalker::places_step(int depth, TNode& node, std::uint8_t* keep) {
-  const int count = node.count;
-  const int16* s = node.s;
-  const int16* mx = node.mx;
-  int hist_min[kBins] = {}, hist_max[kBins] = {};
+  for (int k = 0; k < count; ++k) top = std::max(top, s[k]);
+  int contenders = 0, moving = 0;
   for (int k = 0; k < count; ++k) {
-    if (s[k] < 0) continue;
-    hist_min[s[k]] += node.weight[k];
-    hist_max[mx[k]] += node.weight[k];
+    contenders += mx[k] >= top;
+    moving += (mx[k] >= top) & (s[k] != mx[k]);
   }
-  int above_min[kBins], above_max[kBins];
-  suffix_counts(hist_min, node.gone_min, above_min);
-  suffix_counts(hist_max, node.gone_max, above_max);
-
-  TLevel& level = levels_[depth];
-  int* tracked = level.tracked.data();
-  int kept = 0;
-  int top_of_low[kBins + 1];  // [a]: the highest most of a tracked group whose least is below a
-  std::fill(top_of_low, top_of_low + kBins + 1, -1);
-  for (int i = 0; i < node.tracked_count; ++i) {
-    const int k = node.tracked[i];
-    const int g = node.group[k];
-    const int lb = 1 + above_min[mx[k]];
-    const int ub = 1 + above_max[s[k]] - (mx[k] > s[k] ? node.weight[k] : 0);
-    if (lb == ub) {
-      lower_to(shared_.best[g], lb);
-      raise_to(shared_.worst[g], ub);
-      continue;
-    }
-    if (lb >= shared_.best[g].load(std::memory_order_relaxed) &&
-        ub <= shared_.worst[g].load(std::memory_order_relaxed))
-      continue;
-    tracked[kept++] = k;
-    keep[k] = 1;
-    top_of_low[s[k] + 1] = std::max<int>(top_of_low[s[k] + 1], mx[k]);
+  if (contenders == 1) {
+    int k = 0;
+    while (mx[k] < top) ++k;
+    credit(node, k, node.weight[k] > 1);
+    return true;
   }
-  node.tracked = tracked;
-  node.tracked_count = kept;
-  if (kept == 0) return false;
-  for (int a = 1; a <= kBins; ++a) top_of_low[a] = std::max(top_of_low[a], top_of_low[a - 1]);
-  // A group whose order against some tracked group is open: its least is at
-  // most that group's most, and its most above that group's least.
-  for (int k = 0; k < count; ++k)
-    if (s[k] >= 0 && top_of_low[mx[k]] >= s[k]) keep[k] = 1;
-  return true;
+  if (moving == 0) {
+    for (int k = 0; k < count; ++k)
+      if (mx[k] >= top) credit(node, k, true);
+    return true;
+  }
+  if (contenders * 4 <= count * 3 && count - contenders >= 16) compact(depth, node, top);
+  return false;
 }
 
-// Takes the groups not kept out of the subtree; when enough have gone, lays
-// out the rest anew for the levels below.
-void TWalker::drop_and_compact(int depth, TNode& node, const std::uint8_t* keep) {
-  const int count = node.count;
+// Lays out the groups that can still reach top anew for the levels below,
+// with the picks of the games still open.
+void TWalker::compact(int depth, TNode& node, int top) {
+  TLevel& level = levels_[depth];
   int16* s = node.s;
   int16* mx = node.mx;
-  TLevel& level = levels_[depth];
-  const bool places = node.tracked_count > 0;
-  int gone_min[kBins] = {}, gone_max[kBins] = {};
-  int alive = 0, dropped = 0;
-  for (int k = 0; k < count; ++k) {
-    if (s[k] < 0) continue;
-    if (keep[k]) {
-      ++alive;
-      continue;
-    }
-    if (places) {
-      gone_min[s[k]] += node.weight[k];
-      gone_max[mx[k]] += node.weight[k];
-    }
-    s[k] = mx[k] = kGone;
-    ++dropped;
+  int kept = 0;
+  level.weight.resize(node.count);
+  level.group.resize(node.count);
+  for (int k = 0; k < node.count; ++k) {
+    if (mx[k] < top) continue;
+    level.weight[kept] = node.weight[k];
+    level.group[kept] = node.group[k];
+    s[kept] = s[k];
+    mx[kept] = mx[k];
+    slots_[kept++] = k;
   }
-  if (places && dropped) {
-    level.gone_min.resize(kBins);
-    level.gone_max.resize(kBins);
-    suffix_counts(gone_min, node.gone_min, level.gone_min.data());
-    suffix_counts(gone_max, node.gone_max, level.gone_max.data());
-    node.gone_min = level.gone_min.data();
-    node.gone_max = level.gone_max.data();
-  }
-  if (alive * 4 > count * 3 || count - alive < 16) return;
-
-  // The groups left (those kept), in order, with the picks of the open games.
-  int* kept = kept_.data();
-  int* remap = remap_.data();
-  level.weight.resize(alive);
-  level.group.resize(alive);
-  int j = 0;
-  for (int k = 0; k < count; ++k) {
-    if (!keep[k]) continue;
-    kept[j] = k;
-    remap[k] = j;
-    level.weight[j] = node.weight[k];
-    level.group[j] = node.group[k];
-    s[j] = s[k];
-    mx[j] = mx[k];
-    ++j;
-  }
-  level.picks.resize(static_cast<size_t>(tree_.open) * alive);
+  level.picks.resize(static_cast<size_t>(tree_.open) * kept);
   for (int h = 0; h < tree_.open; ++h) {
     if (state_.winner[tree_.open_game[h]] >= 0) continue;
     const int8* from = node.picks + static_cast<size_t>(h) * node.stride;
-    int8* to = level.picks.data() + static_cast<size_t>(h) * alive;
-    for (int i = 0; i < alive; ++i) to[i] = from[kept[i]];
+    int8* to = level.picks.data() + static_cast<size_t>(h) * kept;
+    for (int i = 0; i < kept; ++i) to[i] = from[slots_[i]];
   }
-  // Tracked slots are kept, so each finds its new place among the kept ones.
-  if (node.tracked_count) {
-    int* tracked = level.tracked.data();
-    for (int i = 0; i < node.tracked_count; ++i) tracked[i] = remap[node.tracked[i]];
-    node.tracked = tracked;
-  }
-  node.count = alive;
+  node.count = kept;
   node.picks = level.picks.data();
-  node.stride = alive;
+  node.stride = kept;
   node.weight = level.weight.data();
   node.group = level.group.data();
 }

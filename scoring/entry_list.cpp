@@ -14,7 +14,8 @@
 TRunStatus make_entry_list(TScoringRun& run) {
   TOutputFile out(all_file_list);
   if (!out)
-    return TRunStatus::Stop(make_message(kCaptionFileError, TMessageIcon::Question, kMsgNameListOpen));
+    return TRunStatus::Stop(
+        make_message(kCaptionFileError, TMessageIcon::Question, kMsgNameListOpen));
 
   // The search reads the whole directory before the first name comes back,
   // so a file renamed here is neither missed nor found again.
@@ -29,13 +30,14 @@ TRunStatus make_entry_list(TScoringRun& run) {
     }
     char new_file_name[kEntryNameSize];
     if (!next_free_entry_name(run.file_save_inx, new_file_name)) {
-      run.reporter.Report(make_message(kCaptionFileSaveError, TMessageIcon::None, kMsgTooManyFiles));
+      run.reporter.Report(
+          make_message(kCaptionFileSaveError, TMessageIcon::None, kMsgTooManyFiles));
       out.close();
       return TRunStatus::StopReported();
     }
     if (!rename_file(file_blk.ff_name, new_file_name)) {
-      run.reporter.Report(make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgEntryRename,
-                                       file_blk.ff_name));
+      run.reporter.Report(make_message(kCaptionFileError, TMessageIcon::Exclamation,
+                                       kMsgEntryRename, file_blk.ff_name));
       continue;
     }
     run.forget(new_file_name);

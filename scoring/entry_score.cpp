@@ -84,7 +84,6 @@ TEntryScore score_picks(int16 picks[][kSlots], const int16 rslt_key[][kSlots]) {
   return s;
 }
 
-
 void score_with_memo(const int16 picks[][kSlots], TEntryMemo& memo, const int16 rslt_key[][kSlots],
                      int generation, TEntryScore& s) {
   static_assert(kMemoRounds == 3 && kRounds == 6, "the tail holds rounds 3 to 6");

@@ -143,7 +143,8 @@ TRunStatus find_contenders(TScoringRun& run, const int16 rslt_key[][kSlots]) {
   // Everyone who can still reach the present top total, the leader included.
   TOutputFile nme(nme_file_list);
   if (!nme)
-    return TRunStatus::Stop(make_message(kCaptionFileError, TMessageIcon::Question, kMsgNameListOpen));
+    return TRunStatus::Stop(
+        make_message(kCaptionFileError, TMessageIcon::Question, kMsgNameListOpen));
   std::vector<std::string> names;
   char line[kListLineLimit];
   for (const TPassLine& kept : pass.lines) {
@@ -151,8 +152,14 @@ TRunStatus find_contenders(TScoringRun& run, const int16 rslt_key[][kSlots]) {
         run.max_score)
       continue;
     char name[kFileNameWidth + 1];
-    standings_line_as_read(run, kept, line, sizeof line);
-    copy_columns(name, line, kColFileName, kFileNameWidth);
+    const TRunEntry& e = run.entries()[kept.entry];
+    if (e.standard_layout && kept.cntr <= 999) {
+      // The file-name column holds the file field.
+      copy_text(name, sizeof name, e.file_field.c_str());
+    } else {
+      standings_line_as_read(run, kept, line, sizeof line);
+      copy_columns(name, line, kColFileName, kFileNameWidth);
+    }
     nme.printf("%s\n", name);
     names.emplace_back(name);
   }

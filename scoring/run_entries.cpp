@@ -27,7 +27,7 @@ std::optional<std::size_t> TScoringRun::load(const std::string& list_line) {
     return std::nullopt;
   }
   char bare[kFileNameSize];
-  std::snprintf(bare, sizeof bare, "%s", list_line.c_str());
+  copy_text(bare, sizeof bare, list_line.c_str());
   remove_path_info(bare);
   e.file_name = bare;
   e.names = standings_names(e.entry.last_name, e.entry.first_name);
@@ -39,15 +39,20 @@ std::optional<std::size_t> TScoringRun::load(const std::string& list_line) {
   return entries_.size() - 1;
 }
 
-void TScoringRun::forget(const std::string& name) { by_line_.erase(name); }
+void TScoringRun::forget(const std::string& name) {
+  if (by_line_.erase(name) == 0) return;
+  for (auto& [list_name, list] : lists_) list.entries.assign(list.entries.size(), std::nullopt);
+}
 
-const std::vector<std::string>* TScoringRun::written_list(const std::string& name) const {
+TScoringRun::TWrittenList* TScoringRun::written_list(const std::string& name) {
   const auto it = lists_.find(name);
   return it == lists_.end() ? nullptr : &it->second;
 }
 
 void TScoringRun::record_list(const std::string& name, std::vector<std::string> lines) {
-  lists_[name] = std::move(lines);
+  TWrittenList& list = lists_[name];
+  list.entries.assign(lines.size(), std::nullopt);
+  list.lines = std::move(lines);
 }
 
 int TScoringRun::memo_generation(const int16 key[][kSlots]) {
@@ -60,8 +65,8 @@ int TScoringRun::memo_generation(const int16 key[][kSlots]) {
 
 TRunStatus finish_output(TOutputFile& out) {
   if (out.close()) return {};
-  return TRunStatus::Stop(
-      make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutputWrite, out.name().c_str()));
+  return TRunStatus::Stop(make_message(kCaptionFileError, TMessageIcon::Exclamation,
+                                       kMsgOutputWrite, out.name().c_str()));
 }
 
 std::string standings_line(const TScoringRun& run, const TPassLine& line) {

@@ -29,30 +29,35 @@ bool read_list_file(const char* name, std::vector<std::string>& lines) {
 TRunStatus score_list(TScoringRun& run, const char* file_list_name, const int16 rslt_key[][kSlots],
                       TOutputFile* out, TPassOutput* kept, int* count) {
   run.max_score = 0;
-  const std::vector<std::string>* lines = run.written_list(file_list_name);
+  TScoringRun::TWrittenList* written = run.written_list(file_list_name);
   std::vector<std::string> from_disk;
-  if (!lines) {
-    if (!read_list_file(file_list_name, from_disk))
-      return TRunStatus::Stop(
-          make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgValidListOpen));
-    lines = &from_disk;
-  }
+  if (!written && !read_list_file(file_list_name, from_disk))
+    return TRunStatus::Stop(
+        make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgValidListOpen));
+  const std::vector<std::string>& lines = written ? written->lines : from_disk;
   const int generation = run.memo_generation(rslt_key);
   if (kept) kept->lines.clear();
 
   std::string text;
   int cntr = 0;
   std::optional<std::size_t> last;
-  for (const std::string& line : *lines) {
-    const std::optional<std::size_t> index = run.load(line);
-    if (!index) continue;  // reported; the entry is skipped
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    // The entries of a list this run wrote are looked up once.
+    std::optional<std::size_t> index = written ? written->entries[i] : std::nullopt;
+    if (!index) {
+      index = run.load(lines[i]);
+      if (!index) continue;  // reported; the entry is skipped
+      if (written) written->entries[i] = index;
+    }
     TRunEntry& entry = run.entry(*index);
     TEntryScore score;
     score_with_memo(entry.entry.picks, entry.memo, rslt_key, generation, score);
     if (kept) {
       // In the usual layout the total column is the total; a line in another
       // layout is always kept, as its column may hold anything.
-      auto standard = [&](std::size_t e, int c) { return run.entries()[e].standard_layout && c <= 999; };
+      auto standard = [&](std::size_t e, int c) {
+        return run.entries()[e].standard_layout && c <= 999;
+      };
       if (!kept->top_only || !standard(*index, cntr) || score.total >= run.max_score) {
         if (kept->top_only && standard(*index, cntr) && score.total > run.max_score) {
           std::erase_if(kept->lines, [&](const TPassLine& l) {

@@ -24,10 +24,10 @@ constexpr int kMaxEntries = 1000;
 
 // An entry loaded by the run.
 struct TRunEntry {
-  TEntry entry;           // names and picks after the pick rules
-  std::string file_name;  // the bare file name, as the loader keeps it
-  std::string names;      // standings_names of the two names
-  std::string file_field;  // standings_file_field of the file name
+  TEntry entry;                  // names and picks after the pick rules
+  std::string file_name;         // the bare file name, as the loader keeps it
+  std::string names;             // standings_names of the two names
+  std::string file_field;        // standings_file_field of the file name
   bool standard_layout = false;  // the fields have their usual widths
   TEntryMemo memo;
 };
@@ -77,8 +77,13 @@ class TScoringRun {
   std::optional<std::size_t> load(const std::string& list_line);
   // A file renamed to name: what was loaded under that name is stale.
   void forget(const std::string& name);
-  // The lines of a list this run wrote, or nullptr.
-  const std::vector<std::string>* written_list(const std::string& name) const;
+  // A list this run wrote: its lines, and the entries they name as far as
+  // they are loaded.
+  struct TWrittenList {
+    std::vector<std::string> lines;
+    std::vector<std::optional<std::size_t>> entries;  // by line
+  };
+  TWrittenList* written_list(const std::string& name);
   void record_list(const std::string& name, std::vector<std::string> lines);
   // The memo generation of keys whose first rounds equal key's.
   int memo_generation(const int16 key[][kSlots]);
@@ -86,7 +91,7 @@ class TScoringRun {
  private:
   std::vector<TRunEntry> entries_;
   std::unordered_map<std::string, std::size_t> by_line_;
-  std::map<std::string, std::vector<std::string>> lists_;
+  std::map<std::string, TWrittenList> lists_;
   int16 memo_key_[kMemoRounds][kSlots] = {};
   int generation_ = -1;
 };

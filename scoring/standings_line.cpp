@@ -68,4 +68,3 @@ void append_standings_line(std::string& out, const std::string& names, int cntr,
   *p++ = '\n';
   out.append(buf, static_cast<std::size_t>(p - buf));
 }
-

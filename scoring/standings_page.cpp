@@ -149,4 +149,3 @@ void team_cell(const char (*team)[kTeamNameSize], int tm_inx, char* out_str) {
   std::memset(out_str + len, ' ', kCell - len);
   out_str[kCell] = '\0';
 }
-

@@ -61,7 +61,6 @@ int get_next_contstnt(int prev_max_score, int& current_max_score, const char* pr
   return 1;
 }
 
-
 void TStandingsRanking::Clear() {
   text_.clear();
   lines_.clear();
@@ -155,4 +154,3 @@ TRankedView TStandingsRanking::At(int pos) const {
 int TStandingsRanking::Count() const {
   return repeatsLast_ ? -1 : static_cast<int>(ranked_.size());
 }
-

@@ -14,7 +14,9 @@
 
 namespace {
 
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char upper(char c) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 bool only_question_marks(const char* p) {
   for (; *p; ++p)
@@ -116,7 +118,9 @@ int get_current_dir(char* buffer, std::size_t size) {
   return 1;
 }
 
-int change_dir(const char* path) { return path && chdir(path) == 0 ? 1 : 0; }
+int change_dir(const char* path) {
+  return path && chdir(path) == 0 ? 1 : 0;
+}
 
 int rename_file(const char* oldName, const char* newName) {
   if (!oldName || !newName) return 0;

@@ -25,18 +25,36 @@ std::FILE* open_input(const char* name) {
 
 bool read_file(const char* name, std::string& out, std::size_t limit) {
   out.clear();
-  std::FILE* fh = open_input(name);
-  if (!fh) return false;
+  if (!name || !*name) return false;
+  const int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
   struct stat st;
-  if (fstat(fileno(fh), &st) == 0 && st.st_size > 0)
-    out.reserve(std::min(limit, static_cast<std::size_t>(st.st_size)));
-  char chunk[16 * 1024];
-  while (out.size() < limit) {
-    const std::size_t want = std::min(sizeof chunk, limit - out.size());
-    const std::size_t n = std::fread(chunk, 1, want, fh);
-    out.append(chunk, n);
-    if (n < want) break;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return false;
   }
-  std::fclose(fh);
+  // The size the file has at once, then whatever more there turns out to be.
+  const std::size_t size =
+      std::min(limit, static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0));
+  out.resize(size);
+  std::size_t got = 0;
+  bool more = true;
+  while (got < size) {
+    const ssize_t n = read(fd, out.data() + got, size - got);
+    if (n <= 0) {  // the end, or a failed read: the contents end here
+      more = false;
+      break;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  out.resize(got);
+  char chunk[16 * 1024];
+  while (more && out.size() < limit) {
+    const ssize_t n = read(fd, chunk, std::min(sizeof chunk, limit - out.size()));
+    if (n <= 0) break;
+    out.append(chunk, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  out.resize(got);
   return true;
 }

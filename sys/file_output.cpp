@@ -50,7 +50,9 @@ int open_regular_for_writing(const char* name) {
   return fd;
 }
 
-void close_fd(int fd) { ::close(fd); }
+void close_fd(int fd) {
+  ::close(fd);
+}
 
 }  // namespace
 

@@ -22,7 +22,8 @@ void set_write_fault_hook(TWriteFaultHook hook);
 // is removed.
 enum class TReplaceResult { Ok, OpenFailed, WriteFailed };
 class TOutputFile;
-TReplaceResult replace_file(const char* name, const std::function<bool(TOutputFile&)>& write_content);
+TReplaceResult replace_file(const char* name,
+                            const std::function<bool(TOutputFile&)>& write_content);
 
 // A file being written. Each write is checked; close() tells whether all of
 // them, the flush and the close succeeded.
@@ -56,4 +57,3 @@ class TOutputFile {
   std::string name_;
   bool failed_ = false;
 };
-

@@ -2,21 +2,40 @@
 
 #include <cstring>
 
-bool TTextReader::read_line(char* buf, std::size_t size) {
+bool TTextReader::read_line(char* buf, std::size_t size, std::size_t* length) {
   if (!buf || size < 2) return false;
   std::size_t n = 0;
-  int c = EOF;
-  while (n + 1 < size && (c = get()) != EOF) {
-    buf[n++] = static_cast<char>(c);
-    if (c == '\n') break;
+  std::size_t len;  // what a caller sees: up to the first zero byte, as with the C library
+  if (fh_) {
+    int c = EOF;
+    while (n + 1 < size && (c = get()) != EOF) {
+      buf[n++] = static_cast<char>(c);
+      if (c == '\n') break;
+    }
+    len = strnlen(buf, n);
+  } else {
+    // One pass over the line: its end, and a zero byte in it.
+    const std::size_t left = static_cast<std::size_t>(end_ - p_);
+    const char* const start = p_;
+    const char* const limit = start + (left < size - 1 ? left : size - 1);
+    const char* zero = nullptr;
+    const char* s = start;
+    char* out = buf;
+    while (s < limit) {
+      const char c = *s++;
+      *out++ = c;
+      if (c == '\n') break;
+      if (c == '\0' && !zero) zero = s - 1;
+    }
+    n = static_cast<std::size_t>(s - start);
+    p_ = s;
+    len = zero ? static_cast<std::size_t>(zero - start) : n;
   }
   if (n == 0) return false;
   buf[n] = '\0';
-  // What a caller sees ends at the first zero byte, as with the C library.
-  const std::size_t len = strnlen(buf, n);
   if (len >= 2 && buf[len - 2] == '\r' && buf[len - 1] == '\n') {
     buf[len - 2] = '\n';
-    buf[len - 1] = '\0';
+    buf[--len] = '\0';
   } else if (len >= 1 && buf[len - 1] == '\r') {
     // The line feed of this CR LF did not fit: take it now.
     const int next = get();
@@ -26,11 +45,29 @@ bool TTextReader::read_line(char* buf, std::size_t size) {
       unget(next);
     }
   }
+  if (length) *length = len;
   return true;
 }
 
 bool TTextReader::read_whole_line(char* buf, std::size_t size) {
   if (!buf || size < 1) return false;
+  if (!fh_) {
+    if (p_ >= end_) {
+      buf[0] = '\0';
+      return false;
+    }
+    const std::size_t left = static_cast<std::size_t>(end_ - p_);
+    const void* found = std::memchr(p_, '\n', left);
+    const std::size_t total =
+        found ? static_cast<std::size_t>(static_cast<const char*>(found) - p_) : left;
+    std::size_t len = total < size - 1 ? total : size - 1;
+    std::memcpy(buf, p_, len);
+    buf[len] = '\0';
+    // The carriage return of a CR LF line end is no part of the line.
+    if (found && len == total && len > 0 && buf[len - 1] == '\r') buf[--len] = '\0';
+    p_ += found ? total + 1 : total;
+    return true;
+  }
   std::size_t len = 0;    // characters kept
   std::size_t total = 0;  // characters of the line seen
   int prev = EOF;

@@ -17,8 +17,9 @@ class TTextReader {
 
   // One read of the old runtime's line reader: at most size - 1 characters,
   // stopping after a line feed, which stays in buf. A zero byte ends the
-  // text that the caller sees. False when nothing was left to read.
-  bool read_line(char* buf, std::size_t size);
+  // text that the caller sees; length, when given, receives its length.
+  // False when nothing was left to read.
+  bool read_line(char* buf, std::size_t size, std::size_t* length = nullptr);
 
   // A whole line however long it is: its first size - 1 characters without
   // the line end. False at the end of the text.

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "print/print_state.h"
 #include "ui/bracket_texts.h"
 #include "ui/my_window.h"
-#include "print/print_state.h"
 
 namespace {
 

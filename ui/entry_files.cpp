@@ -47,8 +47,8 @@ int TMyWindow::OpenFile(char* file_name, int alg, int alg_0) {
     std::snprintf(first_name, sizeof first_name, "%s", result_name_token);
     clear_team_picks();
     Invalidate(true);
-    show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation,
-                                     kMsgNoResultFile, file_name));
+    show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgNoResultFile,
+                                     file_name));
     return 0;
   }
   if (error != TEntryReadError::None) {
@@ -126,10 +126,10 @@ void TMyWindow::FileSave(int alg, int alg_0) {
     return true;
   });
   if (result != TReplaceResult::Ok) {
-    show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation,
-                                     result == TReplaceResult::OpenFailed ? kMsgOutputOpen
-                                                                          : kMsgOutputWrite,
-                                     r_s));
+    show_message(
+        *this,
+        make_message(kCaptionFileError, TMessageIcon::Exclamation,
+                     result == TReplaceResult::OpenFailed ? kMsgOutputOpen : kMsgOutputWrite, r_s));
     return;
   }
 

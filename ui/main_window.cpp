@@ -1,11 +1,11 @@
 // Construction of the main window, its response table and the close query.
 #include <cstring>
 
+#include "framework/message_box.h"
+#include "print/print_state.h"
 #include "scoring/scoring_globals.h"
 #include "sys/directory.h"
-#include "framework/message_box.h"
 #include "ui/my_window.h"
-#include "print/print_state.h"
 #include "ui/shell_messages.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "core/file_names.h"
 #include "core/text_helpers.h"
-#include "ui/bracket_texts.h"
 #include "framework/dialogs.h"
 #include "framework/message_box.h"
+#include "ui/bracket_texts.h"
 #include "ui/my_window.h"
 
 namespace {

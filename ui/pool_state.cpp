@@ -2,6 +2,10 @@
 #include "core/pick_rules.h"
 #include "ui/my_window.h"
 
-void TMyWindow::clear_team_picks() { clear_picks(team_picks); }
+void TMyWindow::clear_team_picks() {
+  clear_picks(team_picks);
+}
 
-void TMyWindow::QC_team_picks() { check_picks(team_picks); }
+void TMyWindow::QC_team_picks() {
+  check_picks(team_picks);
+}

@@ -1,11 +1,13 @@
 // Help/About, File/Exit and the application object.
-#include "sys/directory.h"
 #include "framework/message_box.h"
+#include "sys/directory.h"
 #include "ui/menu_resource.h"
 #include "ui/my_window.h"
 #include "ui/shell_messages.h"
 
-void TMyWindow::CmAbout() { MessageBox(kMsgAbout, kCaptionAbout, MB_OK); }
+void TMyWindow::CmAbout() {
+  MessageBox(kMsgAbout, kCaptionAbout, MB_OK);
+}
 
 void TMyWindow::CmFileExit() {
   if (CanClose()) end_program(0);

@@ -1,11 +1,14 @@
 // The standings page the window paints while the standings are printed.
+#include "print/standings_paint.h"
+
 #include "core/file_names.h"
 #include "print/print_state.h"
-#include "print/standings_paint.h"
 #include "scoring/scoring_globals.h"
 #include "ui/my_window.h"
 
-void TMyWindow::sprintf_team_name(char* out_str, int tm_inx) { team_cell(team, tm_inx, out_str); }
+void TMyWindow::sprintf_team_name(char* out_str, int tm_inx) {
+  team_cell(team, tm_inx, out_str);
+}
 
 void TMyWindow::rsltPaint(TDC& dc, int, TRect&) {
   // During a print job every page is drawn from one reading of the file.

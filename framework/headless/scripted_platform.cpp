@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "sys/directory.h"
 #include "framework/message_box.h"
+#include "sys/directory.h"
 
 TMessageRecord answer_by_script(std::deque<int>& answers, int defaultQuestionAnswer,
                                 const char* text, const char* caption, unsigned type) {

@@ -8,11 +8,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "sys/directory.h"
 #include "framework/message_box.h"
 #include "framework/qt/qt_file_filter.h"
 #include "framework/qt/qt_platform.h"
 #include "framework/qt/qt_text.h"
+#include "sys/directory.h"
 
 namespace {
 

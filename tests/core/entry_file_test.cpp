@@ -5,8 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "sys/file_output.h"
+#include "framework/message_box.h"
 #include "support/test_pool.h"
+#include "sys/file_output.h"
 #include "ui/my_window.h"
 
 namespace {
@@ -46,7 +47,8 @@ class EntryFile : public ::testing::Test {
       for (int j = 0; j < (32 >> r); ++j) ASSERT_EQ(w->team_picks[r][j], picks[r][j]) << r << j;
   }
   void expect_one_message(const std::string& text, const std::string& caption, unsigned type) {
-    ASSERT_EQ(pool.ui.messages.size(), 1u) << (pool.ui.messages.empty() ? "" : pool.ui.messages[0].text);
+    ASSERT_EQ(pool.ui.messages.size(), 1u)
+        << (pool.ui.messages.empty() ? "" : pool.ui.messages[0].text);
     EXPECT_EQ(pool.ui.messages[0].text, text);
     EXPECT_EQ(pool.ui.messages[0].caption, caption);
     EXPECT_EQ(pool.ui.messages[0].type, type);
@@ -151,7 +153,7 @@ TEST_F(EntryFile, BrokenFilesLeaveThePoolStateAlone) {
     w->file_was_loaded = 0;
     pool.ui.Clear();
     EXPECT_EQ(load(c.name), 0) << c.name;
-    expect_one_message(c.message, "File Error", 0x30);
+    expect_one_message(c.message, "File Error", MB_OK | MB_ICONEXCLAMATION);
     EXPECT_STREQ(w->last_name, "OLD");
     EXPECT_EQ(w->team_picks[0][0], 1);
     EXPECT_EQ(w->not_saved_data, 1);
@@ -183,7 +185,7 @@ TEST_F(EntryFile, MissingKeyLeavesAnEmptyKey) {
   w->not_saved_data = 1;
   char key[20];
   EXPECT_EQ(w->OpenFile(key, 100, 101), 0);
-  expect_one_message("No result file found (RESULT.QVR)", "File Error", 0x30);
+  expect_one_message("No result file found (RESULT.QVR)", "File Error", MB_OK | MB_ICONEXCLAMATION);
   EXPECT_STREQ(w->first_name, "*** RESULT KEY ***");
   EXPECT_STREQ(w->last_name, "SMITH");
   EXPECT_EQ(w->team_picks[0][0], -1);
@@ -194,7 +196,8 @@ TEST_F(EntryFile, MissingKeyLeavesAnEmptyKey) {
 TEST_F(EntryFile, KeyOpenedAsAnEntryStaysTheKey) {
   short picks[6][32];
   full_bracket(picks);
-  pool.write("RESULT.QVR", entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", picks));
+  pool.write("RESULT.QVR",
+             entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", picks));
   ASSERT_EQ(load("RESULT.QVR"), 1);
   EXPECT_STREQ(w->first_name, "*** RESULT KEY ***");
   EXPECT_STREQ(w->last_name, "");

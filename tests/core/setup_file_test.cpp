@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/message_box.h"
 #include "support/test_pool.h"
 #include "ui/my_window.h"
 
@@ -36,7 +37,7 @@ TEST(SetupFile, ShortFilesWarnAndKeepWhatWasRead) {
     ASSERT_EQ(pool.ui.messages.size(), 1u);
     EXPECT_EQ(pool.ui.messages[0].text, "Not enough teams in the setup file");
     EXPECT_EQ(pool.ui.messages[0].caption, "File Error");
-    EXPECT_EQ(pool.ui.messages[0].type, 0x30u);
+    EXPECT_EQ(pool.ui.messages[0].type, MB_OK | MB_ICONEXCLAMATION);
     for (int t = c.filled; t < 64; ++t) EXPECT_STREQ(w.team[t], "") << t;
     if (c.filled == 2) EXPECT_STREQ(w.team[1], "B");  // last line without a line feed
   }

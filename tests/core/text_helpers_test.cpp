@@ -25,8 +25,8 @@ std::string apply(void (*fn)(char*), const char* in) {
 
 TEST(TextHelpers, StripFinalCrRemovesOneLineFeedOnly) {
   const StringCase cases[] = {
-      {"WORD\n", "WORD"}, {"WORD\n\n", "WORD\n"}, {"WORD", "WORD"},
-      {"WORD\r", "WORD\r"}, {"", ""},           {"\n", ""},
+      {"WORD\n", "WORD"}, {"WORD\n\n", "WORD\n"}, {"WORD", "WORD"}, {"WORD\r", "WORD\r"}, {"", ""},
+      {"\n", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(apply(strip_final_cr, c.in), c.out) << c.in;
 }
@@ -102,9 +102,17 @@ TEST(TextHelpers, ParsePickTakesTheLeadingNumberOrNone) {
   const struct {
     const char* line;
     short want;
-  } cases[] = {{"5\n", 5},   {"  42\n", 42},    {"17abc\n", 17}, {"-1\n", -1},
-               {"\n", -1},   {"abc\n", -1},     {"", -1},        {"32767\n", 32767},
-               {"32768", -1}, {"-32769\n", -1}, {"99999999999999999999", -1}};
+  } cases[] = {{"5\n", 5},
+               {"  42\n", 42},
+               {"17abc\n", 17},
+               {"-1\n", -1},
+               {"\n", -1},
+               {"abc\n", -1},
+               {"", -1},
+               {"32767\n", 32767},
+               {"32768", -1},
+               {"-32769\n", -1},
+               {"99999999999999999999", -1}};
   for (const auto& c : cases) EXPECT_EQ(parse_pick(c.line), c.want) << c.line;
 }
 

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "support/standings_fixture.h"
 #include "scoring/standings_page.h"
 #include "scoring/standings_ranking.h"
+#include "support/standings_fixture.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "print/print_state.h"
-#include "support/standings_fixture.h"
 #include "print/window_printout.h"
 #include "scoring/scoring_globals.h"
 #include "scoring/standings_page.h"
 #include "scoring/standings_ranking.h"
+#include "support/standings_fixture.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "support/standings_fixture.h"
+#include "print/print_state.h"
 #include "scoring/standings_page.h"
 #include "scoring/standings_ranking.h"
-#include "print/print_state.h"
+#include "support/standings_fixture.h"
 
 namespace {
 

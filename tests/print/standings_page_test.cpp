@@ -1,15 +1,16 @@
 // The standings page: ranking, places, the marker, the name and team cells.
+#include "scoring/standings_page.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "print/print_state.h"
-#include "support/standings_fixture.h"
-#include "scoring/scoring_globals.h"
-#include "scoring/standings_page.h"
-#include "scoring/standings_ranking.h"
 #include "framework/headless/recording_dc.h"
+#include "print/print_state.h"
+#include "scoring/scoring_globals.h"
+#include "scoring/standings_ranking.h"
+#include "support/standings_fixture.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "support/standings_fixture.h"
+#include "print/print_state.h"
 #include "print/text_page_dc.h"
 #include "print/window_printout.h"
 #include "scoring/scoring_globals.h"
 #include "scoring/standings_page.h"
 #include "scoring/standings_ranking.h"
-#include "print/print_state.h"
+#include "support/standings_fixture.h"
 
 namespace {
 

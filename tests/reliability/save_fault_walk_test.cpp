@@ -10,10 +10,10 @@
 #include <memory>
 #include <ostream>
 
+#include "framework/message_box.h"
 #include "reliability/fault_points.h"
 #include "reliability/pool_snapshot.h"
 #include "support/test_pool.h"
-#include "framework/message_box.h"
 #include "ui/my_window.h"
 
 namespace {
@@ -115,7 +115,7 @@ TEST_P(SaveFaultWalk, EveryPointFailsCleanly) {
                                                          : "Could not write the output file >>") +
                   c.target + "<<");
     EXPECT_EQ(m.caption, "File Error");
-    EXPECT_EQ(m.type, 0x30u);
+    EXPECT_EQ(m.type, MB_OK | MB_ICONEXCLAMATION);
     for (const auto& shown : pool.ui.messages) EXPECT_NE(shown.caption, "File Saved OK");
     EXPECT_EQ(folder_content(pool), folder_before);  // old bytes kept, no temporary file
     EXPECT_TRUE(TWindowState(*w) == state_before);

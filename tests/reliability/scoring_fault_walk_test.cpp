@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 
+#include "framework/message_box.h"
 #include "reliability/fault_points.h"
 #include "reliability/pool_snapshot.h"
 #include "support/test_pool.h"
@@ -48,11 +49,13 @@ const char* const kRunFiles[] = {"FILES.LST", "SCORE.TXT", "POC_TMP.TXT", "NME_F
 std::pair<std::string, unsigned> open_failure_message(const std::string& file, int nth) {
   (void)nth;
   if (file == "FILES.LST" || file == "NME_FLS.LST")
-    return {"Could not open the file name list file", 0x20};
-  if (file == "SCORE.TXT") return {"Could not open the result's output file", 0x30};
+    return {"Could not open the file name list file", MB_OK | MB_ICONQUESTION};
+  if (file == "SCORE.TXT")
+    return {"Could not open the result's output file", MB_OK | MB_ICONEXCLAMATION};
   if (file == "POC_TMP.TXT")
-    return {"Could not open the possible outcome temporary results file", 0x30};
-  return {"Could not open the possible outcome output file", 0x30};
+    return {"Could not open the possible outcome temporary results file",
+            MB_OK | MB_ICONEXCLAMATION};
+  return {"Could not open the possible outcome output file", MB_OK | MB_ICONEXCLAMATION};
 }
 
 class ScoringFaultWalk : public ::testing::Test {
@@ -184,7 +187,7 @@ TEST_F(ScoringFaultWalk, WriteFailuresAreReportedAsFileErrors) {
     const TMessageRecord& last = pool.ui.messages.back();
     EXPECT_EQ(last.caption, "File Error");
     EXPECT_EQ(last.text, "Could not write the output file >>" + point.file + "<<");
-    EXPECT_EQ(last.type, 0x30u);
+    EXPECT_EQ(last.type, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(ended_status, 0);
   }
 }

@@ -6,9 +6,9 @@
 
 #include <random>
 
+#include "framework/headless/recording_dc.h"
 #include "print/print_state.h"
 #include "reliability/hostile_pool.h"
-#include "framework/headless/recording_dc.h"
 
 namespace {
 

@@ -4,7 +4,9 @@
 
 namespace {
 
-bool chance(std::mt19937& rng, double p) { return std::uniform_real_distribution<>(0, 1)(rng) < p; }
+bool chance(std::mt19937& rng, double p) {
+  return std::uniform_real_distribution<>(0, 1)(rng) < p;
+}
 
 // a or b, the better seed more often.
 int seeded_pick(std::mt19937& rng, int a, int b) {
@@ -23,7 +25,7 @@ void random_bracket(std::mt19937& rng, const TKey& key, const TPoolMix& mix, TEn
       } else {
         const int winner = key.picks[r][j];
         pick = (winner == a || winner == b) && chance(rng, mix.accuracy) ? winner
-                                                                          : seeded_pick(rng, a, b);
+                                                                         : seeded_pick(rng, a, b);
       }
       if (chance(rng, mix.holes)) pick = -1;
       e.picks[r][j] = static_cast<int16>(pick);

@@ -18,10 +18,10 @@ TKey random_key(std::mt19937& rng, int open);
 
 struct TPoolMix {
   int entries = 10;
-  double clones = 0;    // share of entries that copy an earlier one
-  double one_pick = 0;  // share with a single first-round pick
-  double empty = 0;     // share with no pick at all
-  double holes = 0;     // chance that a pick of a bracket is left out
+  double clones = 0;      // share of entries that copy an earlier one
+  double one_pick = 0;    // share with a single first-round pick
+  double empty = 0;       // share with no pick at all
+  double holes = 0;       // chance that a pick of a bracket is left out
   double accuracy = 0.7;  // chance that a pick of a decided game is its winner
 };
 

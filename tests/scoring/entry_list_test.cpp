@@ -1,7 +1,5 @@
 // Listing the entry files into FILES.LST, and giving every other spelling of
 // an entry file name the next free regular name.
-#include "core/entry_names.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/entry_names.h"
+#include "framework/message_box.h"
 #include "support/brackets.h"
 #include "support/without_root.h"
 #include "sys/directory.h"
@@ -177,7 +177,7 @@ TEST_F(EntryList, AListThatCannotBeWrittenEndsTheProgram) {
   ASSERT_EQ(pool.ui.messages.size(), 1u);
   EXPECT_EQ(pool.ui.messages[0].text, "Could not open the file name list file");
   EXPECT_EQ(pool.ui.messages[0].caption, "File Error");
-  EXPECT_EQ(pool.ui.messages[0].type, 0x20u);
+  EXPECT_EQ(pool.ui.messages[0].type, MB_OK | MB_ICONQUESTION);
 }
 
 // A rename that fails is reported with the file's name and the file is left
@@ -198,7 +198,7 @@ TEST_F(EntryList, AFailedRenameIsReportedAndLeftOut) {
     if (!pool.ui.messages.empty()) {
       const auto& m = pool.ui.messages[0];
       if (m.text != "Could not rename the entry file >>Entry7.QVR<<") ++failures;
-      if (m.caption != "File Error" || m.type != 0x30) ++failures;
+      if (m.caption != "File Error" || m.type != (MB_OK | MB_ICONEXCLAMATION)) ++failures;
     }
     if (pool.read("FILES.LST") != "ENTRY000.QVR\n") ++failures;
     if (!pool.exists("Entry7.QVR") || pool.exists("ENTRY001.QVR")) ++failures;

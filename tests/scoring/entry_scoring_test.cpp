@@ -1,8 +1,5 @@
 // Scoring a bracket against the key, the standings line, and the scoring pass
 // over a list file.
-#include "scoring/entry_score.h"
-#include "scoring/standings_line.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,9 +7,12 @@
 #include <string>
 
 #include "core/file_names.h"
-#include "sys/file_output.h"
-#include "support/brackets.h"
+#include "framework/message_box.h"
+#include "scoring/entry_score.h"
 #include "scoring/scoring_globals.h"
+#include "scoring/standings_line.h"
+#include "support/brackets.h"
+#include "sys/file_output.h"
 #include "ui/my_window.h"
 
 namespace {
@@ -304,7 +304,7 @@ TEST_F(ScoringPass, AMissingListEndsTheProgram) {
   ASSERT_EQ(pool.ui.messages.size(), 1u);
   EXPECT_EQ(pool.ui.messages[0].text, "Could not open the list of valid Quorvane files");
   EXPECT_EQ(pool.ui.messages[0].caption, "File Error");
-  EXPECT_EQ(pool.ui.messages[0].type, 0x30u);
+  EXPECT_EQ(pool.ui.messages[0].type, MB_OK | MB_ICONEXCLAMATION);
 }
 
 TEST_F(ScoringPass, MoreThanAThousandEntriesEndTheProgramAfterAllAreWritten) {
@@ -320,7 +320,7 @@ TEST_F(ScoringPass, MoreThanAThousandEntriesEndTheProgramAfterAllAreWritten) {
   EXPECT_EQ(lines_of(pool.read("OUT.TXT")).size(), 1001u);
   ASSERT_EQ(pool.ui.messages.size(), 1u);
   EXPECT_EQ(pool.ui.messages[0].text, "Too many files found (> 1000) in the default directory");
-  EXPECT_EQ(pool.ui.messages[0].type, 0x30u);
+  EXPECT_EQ(pool.ui.messages[0].type, MB_OK | MB_ICONEXCLAMATION);
 }
 
 TEST_F(ScoringPass, ExactlyAThousandEntriesAreFine) {

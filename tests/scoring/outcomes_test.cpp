@@ -10,8 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "support/brackets.h"
+#include "framework/message_box.h"
 #include "scoring/scoring_globals.h"
+#include "support/brackets.h"
 #include "ui/my_window.h"
 
 namespace {
@@ -172,7 +173,7 @@ TEST_F(Outcomes, ReportLayoutForOneTwoThreeSixAndSevenOpenGames) {
     }
     EXPECT_EQ(pool.ui.messages.back().text, "All Possible results found in OUTCOMES.TXT");
     EXPECT_EQ(pool.ui.messages.back().caption, "Results");
-    EXPECT_EQ(pool.ui.messages.back().type, 0x30u);
+    EXPECT_EQ(pool.ui.messages.back().type, MB_OK | MB_ICONEXCLAMATION);
   }
 }
 
@@ -295,9 +296,11 @@ TEST_F(Outcomes, FilesThatCannotBeWrittenEndTheProgram) {
     unsigned type;
   };
   const Case cases[] = {
-      {"OUTCOMES.TXT", "Could not open the possible outcome output file", 0x30},
-      {"NME_FLS.LST", "Could not open the file name list file", 0x20},
-      {"POC_TMP.TXT", "Could not open the possible outcome temporary results file", 0x30},
+      {"OUTCOMES.TXT", "Could not open the possible outcome output file",
+       MB_OK | MB_ICONEXCLAMATION},
+      {"NME_FLS.LST", "Could not open the file name list file", MB_OK | MB_ICONQUESTION},
+      {"POC_TMP.TXT", "Could not open the possible outcome temporary results file",
+       MB_OK | MB_ICONEXCLAMATION},
   };
   TPicks p;
   first_team_bracket(p);

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "core/file_names.h"
-#include "support/brackets.h"
+#include "framework/message_box.h"
 #include "scoring/scoring_globals.h"
+#include "support/brackets.h"
 #include "ui/my_window.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST_F(ScoringRun, AMissingKeyEndsTheCommand) {
   EXPECT_EQ(pool.ui.Texts(), (std::vector<std::string>{"No result file found (RESULT.QVR)",
                                                        "Could not open the results file"}));
   EXPECT_EQ(pool.ui.messages[1].caption, "File Error");
-  EXPECT_EQ(pool.ui.messages[1].type, 0x30u);
+  EXPECT_EQ(pool.ui.messages[1].type, MB_OK | MB_ICONEXCLAMATION);
   EXPECT_FALSE(pool.exists("SCORE.TXT"));
   EXPECT_EQ(pool.ui.busyDepth, 0);
 }
@@ -146,7 +147,7 @@ TEST_F(ScoringRun, AStandingsFileThatCannotBeCreatedEndsTheProgram) {
   EXPECT_THROW(w->CmScoreBegin(), ProgramEnded);
   ASSERT_FALSE(pool.ui.messages.empty());
   EXPECT_EQ(pool.ui.messages.back().text, "Could not open the result's output file");
-  EXPECT_EQ(pool.ui.messages.back().type, 0x30u);
+  EXPECT_EQ(pool.ui.messages.back().type, MB_OK | MB_ICONEXCLAMATION);
   EXPECT_EQ(w->scoring_done, 0);
   EXPECT_EQ(pool.ui.busyDepth, 0);
 }

@@ -1,5 +1,7 @@
 // The ranking worked out in memory against the rescanning passes of
 // get_next_contstnt, on generated standings files full of ties and odd lines.
+#include "scoring/standings_ranking.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,12 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "support/reference_ranking.h"
-#include "sys/file_input.h"
 #include "core/text_helpers.h"
-#include "support/standings_fixture.h"
 #include "scoring/standings_page.h"
-#include "scoring/standings_ranking.h"
+#include "support/reference_ranking.h"
+#include "support/standings_fixture.h"
+#include "sys/file_input.h"
 
 namespace {
 

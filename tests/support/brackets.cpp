@@ -54,4 +54,3 @@ std::string crlf(const std::string& text) {
   }
   return out;
 }
-

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "framework/headless/recording_dc.h"
 #include "print/print_state.h"
 #include "scoring/scoring_globals.h"
-#include "framework/headless/recording_dc.h"
 
 std::string score_line(const TScoreLine& s) {
   char buf[256];

@@ -12,8 +12,8 @@
 #include <stdexcept>
 
 #include "core/entry_file.h"
-#include "sys/file_output.h"
 #include "sys/directory.h"
+#include "sys/file_output.h"
 
 TestPool::TestPool() {
   char tmpl[] = "/tmp/qvpool-XXXXXX";

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/setup_text.h"
 #include "framework/headless/scripted_platform.h"
+#include "support/setup_text.h"
 
 // Thrown by end_program while a TestPool is alive.
 struct ProgramEnded {

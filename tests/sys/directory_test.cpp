@@ -15,21 +15,21 @@ TEST(Wildcard, EntryPatternFollowsTheOldRules) {
     const char* name;
     bool match;
   } cases[] = {
-      {"ENTRY042.QVR", true}, {"ENTRY.QVR", true},     {"ENTRY5.QVR", true},
-      {"ENTRY42.QVR", true},  {"ENTRYABC.QVR", true},  {"entry042.qvr", true},
-      {"Entry7.Qvr", true},   {"ENTRY0042.QVR", false}, {"ENTRY042.QV", false},
-      {"ENTRY042.QVRX", false}, {"ENTRY042", false},  {"RESULT.QVR", false},
-      {"ENTRY1.2.QVR", false}, {"XENTRY04.QVR", false}, {"ENTRY042.QVR.tmp1", false},
+      {"ENTRY042.QVR", true},   {"ENTRY.QVR", true},      {"ENTRY5.QVR", true},
+      {"ENTRY42.QVR", true},    {"ENTRYABC.QVR", true},   {"entry042.qvr", true},
+      {"Entry7.Qvr", true},     {"ENTRY0042.QVR", false}, {"ENTRY042.QV", false},
+      {"ENTRY042.QVRX", false}, {"ENTRY042", false},      {"RESULT.QVR", false},
+      {"ENTRY1.2.QVR", false},  {"XENTRY04.QVR", false},  {"ENTRY042.QVR.tmp1", false},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(wildcard_match("ENTRY???.QVR", c.name), c.match) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(wildcard_match("ENTRY???.QVR", c.name), c.match) << c.name;
   EXPECT_TRUE(wildcard_match("*.QVR", "ANY.qvr"));
   EXPECT_FALSE(wildcard_match("*.QVR", "ANY.QVS"));
 }
 
 TEST(DirectorySearch, FindsRegularFilesInNameOrder) {
   TestPool pool;
-  for (const char* f : {"ENTRY002.QVR", "ENTRY001.QVR", "entry003.qvr", "RESULT.QVR", ".ENTRY4.QVR"})
+  for (const char* f :
+       {"ENTRY002.QVR", "ENTRY001.QVR", "entry003.qvr", "RESULT.QVR", ".ENTRY4.QVR"})
     pool.write(f, "x");
   mkdir(pool.path("ENTRY009.QVR").c_str(), 0755);
   symlink("ENTRY001.QVR", pool.path("ENTRY008.QVR").c_str());

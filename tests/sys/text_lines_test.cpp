@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/message_box.h"
 #include "support/test_pool.h"
 #include "sys/file_input.h"
-#include "framework/message_box.h"
 #include "ui/my_window.h"
 
 namespace {
@@ -55,7 +55,8 @@ TEST(TextReader, StreamAndMemoryReadAlike) {
       std::FILE* fh = open_input("F.TXT");
       ASSERT_NE(fh, nullptr);
       TTextReader file_reader(fh);
-      while (whole ? file_reader.read_whole_line(buf, sizeof buf) : file_reader.read_line(buf, sizeof buf))
+      while (whole ? file_reader.read_whole_line(buf, sizeof buf)
+                   : file_reader.read_line(buf, sizeof buf))
         from_file.emplace_back(buf);
       std::fclose(fh);
       TTextReader memory_reader(data);

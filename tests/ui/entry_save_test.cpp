@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "sys/file_output.h"
+#include "framework/message_box.h"
 #include "support/test_pool.h"
 #include "sys/directory.h"
+#include "sys/file_output.h"
 #include "ui/my_window.h"
 
 namespace {
@@ -38,7 +39,8 @@ TEST_F(EntrySave, WritesTheSeventyTwoLineFormat) {
   name_entry("JOHN", "SMITH");
   w->FileSave(0, 0);
   const std::string text = pool.read("ENTRY000.QVR");
-  EXPECT_TRUE(text.starts_with("QUORVANE DATA FILE ENTRY000.QVR\nSMITH\nJOHN\nPICKS-32\n1\n3\n")) << text;
+  EXPECT_TRUE(text.starts_with("QUORVANE DATA FILE ENTRY000.QVR\nSMITH\nJOHN\nPICKS-32\n1\n3\n"))
+      << text;
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 72);
   EXPECT_EQ(text.find('\r'), std::string::npos);
   EXPECT_NE(text.find("PICKS-16\n-1\n-1\n-1\n15\n-1\n"), std::string::npos);
@@ -66,7 +68,7 @@ TEST_F(EntrySave, RoundTripIsExact) {
   EXPECT_EQ(pool.ui.messages.at(0).text,
             "Do you want to save the data using the file name ENTRY000.QVR");
   EXPECT_EQ(pool.ui.messages.at(0).caption, "Save Method");
-  EXPECT_EQ(pool.ui.messages.at(0).type, 0x23u);
+  EXPECT_EQ(pool.ui.messages.at(0).type, MB_YESNOCANCEL | MB_ICONQUESTION);
   EXPECT_EQ(pool.read("ENTRY000.QVR"), first);
   EXPECT_FALSE(pool.exists("ENTRY001.QVR"));
 }
@@ -132,7 +134,8 @@ TEST_F(EntrySave, NextFreeNumber) {
     const char* want;
   } cases[] = {
       {{}, 0, "ENTRY000.QVR"},
-      {{"ENTRY000.QVR", "ENTRY001.QVR", "ENTRY002.QVR", "ENTRY003.QVR", "ENTRY004.QVR"}, 0,
+      {{"ENTRY000.QVR", "ENTRY001.QVR", "ENTRY002.QVR", "ENTRY003.QVR", "ENTRY004.QVR"},
+       0,
        "ENTRY005.QVR"},
       {{"ENTRY000.QVR", "ENTRY001.QVR", "ENTRY003.QVR"}, 0, "ENTRY002.QVR"},
       {{"ENTRY998.QVR", "ENTRY999.QVR"}, 998, "ENTRY000.QVR"},
@@ -199,27 +202,25 @@ TEST_F(EntrySave, FailedWritesKeepTheOldFileAndTheState) {
       for (int nth : {1, 20}) {
         if (step != TWriteStep::Write && nth != 1) continue;
         int seen = 0;
-        set_write_fault_hook([&](TWriteStep s, const char*) {
-          return s == step && ++seen == nth ? err : 0;
-        });
+        set_write_fault_hook(
+            [&](TWriteStep s, const char*) { return s == step && ++seen == nth ? err : 0; });
         name_entry("JANE", "DOE");
         w->file_was_loaded = 1;
         pool.ui.Clear();
         pool.ui.answers.push_back(IDYES);
         w->FileSave(0, 0);
         set_write_fault_hook(nullptr);
-        const std::string context = "step " + std::to_string(static_cast<int>(step)) + " nth " +
-                                    std::to_string(nth);
+        const std::string context =
+            "step " + std::to_string(static_cast<int>(step)) + " nth " + std::to_string(nth);
         EXPECT_EQ(pool.read("ENTRY000.QVR"), old) << context;
-        EXPECT_EQ(pool.files(), (std::vector<std::string>{"ENTRY000.QVR", "SETUP.QVS"}))
-            << context;
+        EXPECT_EQ(pool.files(), (std::vector<std::string>{"ENTRY000.QVR", "SETUP.QVS"})) << context;
         ASSERT_EQ(pool.ui.messages.size(), 2u) << context;
         EXPECT_EQ(pool.ui.messages[1].text,
                   step == TWriteStep::Open ? "Could not open the output file >>ENTRY000.QVR<<"
                                            : "Could not write the output file >>ENTRY000.QVR<<")
             << context;
         EXPECT_EQ(pool.ui.messages[1].caption, "File Error");
-        EXPECT_EQ(pool.ui.messages[1].type, 0x30u);
+        EXPECT_EQ(pool.ui.messages[1].type, MB_OK | MB_ICONEXCLAMATION);
         EXPECT_EQ(w->not_saved_data, 1) << context;
         EXPECT_EQ(w->file_was_loaded, 1) << context;
         EXPECT_STREQ(w->last_file_name, "ENTRY000.QVR");

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "print/print_state.h"
 #include "support/test_pool.h"
 #include "sys/directory.h"
 #include "ui/my_window.h"
-#include "print/print_state.h"
 
 namespace {
 

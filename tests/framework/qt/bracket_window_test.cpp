@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/file_names.h"
-#include "framework/qt/qt_fixture.h"
 #include "framework/message_box.h"
+#include "framework/qt/qt_fixture.h"
 #include "ui/my_window.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "framework/qt/qt_fixture.h"
 #include "framework/dialogs.h"
 #include "framework/message_box.h"
 #include "framework/qt/qt_file_filter.h"
+#include "framework/qt/qt_fixture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/test_pool.h"
 #include "framework/headless/scripted_platform.h"
 #include "framework/qt/qt_platform.h"
+#include "support/test_pool.h"
 
 QApplication& qt_app();
 

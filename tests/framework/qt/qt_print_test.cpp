@@ -9,10 +9,10 @@
 #include <string>
 
 #include "core/file_names.h"
-#include "print/window_printout.h"
 #include "framework/qt/qt_fixture.h"
-#include "ui/my_window.h"
 #include "print/print_state.h"
+#include "print/window_printout.h"
+#include "ui/my_window.h"
 
 namespace {
 

@@ -1,0 +1,111 @@
+// The chances engine on a generated office pool of 1000 entries late in the
+// tournament: the whole analysis (counts, chances, needs, champions, and best
+// and worst places where asked) for 15, 21, 23 and 31 open games.
+//
+// The pool: a result key drawn by the seeded odds and decided up to the point
+// where n games are open (rounds from the last one back, then the earliest
+// open round's first games), and brackets filled in before the tournament,
+// each a random bracket leaning to the favourites more than the odds do, one
+// in twenty a copy of another.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "core/bracket.h"
+#include "scoring/chances.h"
+
+namespace {
+
+struct TBenchPool {
+  int16 key[kRounds][kSlots];
+  std::vector<TEntry> entries;
+};
+
+// a or b: a with probability weighing the seeds to the given power.
+int draw_winner(std::mt19937_64& rng, int a, int b, double lean) {
+  const double sa = std::pow(team_seed(a), lean), sb = std::pow(team_seed(b), lean);
+  return std::uniform_real_distribution<>(0, sa + sb)(rng) < sb ? a : b;
+}
+
+void draw_bracket(std::mt19937_64& rng, double lean, int16 picks[][kSlots]) {
+  for (int r = 0; r < kRounds; ++r) {
+    for (int j = 0; j < games_in_round(r); ++j) {
+      const int a = r == 0 ? 2 * j : picks[r - 1][2 * j];
+      const int b = r == 0 ? 2 * j + 1 : picks[r - 1][2 * j + 1];
+      picks[r][j] = static_cast<int16>(draw_winner(rng, a, b, lean));
+    }
+  }
+}
+
+TBenchPool make_pool(int open, int entries, unsigned seed) {
+  std::mt19937_64 rng(seed);
+  TBenchPool pool;
+  draw_bracket(rng, 1.0, pool.key);
+  // Open the latest rounds whole, then the first games of the round before.
+  int left = open;
+  for (int r = kRounds - 1; r >= 0 && left > 0; --r) {
+    const int games = std::min(left, games_in_round(r));
+    for (int j = 0; j < games; ++j) pool.key[r][j] = -1;
+    left -= games;
+  }
+  pool.entries.resize(entries);
+  for (int e = 0; e < entries; ++e) {
+    TEntry& entry = pool.entries[e];
+    if (e > 0 && rng() % 20 == 0) {
+      entry = pool.entries[rng() % e];
+    } else {
+      draw_bracket(rng, 1.6, entry.picks);
+    }
+    std::snprintf(entry.last_name, sizeof entry.last_name, "ENTRANT%d", e);
+  }
+  return pool;
+}
+
+const TBenchPool& pool_for(int open) {
+  static std::vector<TBenchPool> pools;
+  for (const TBenchPool& p : pools) {
+    int n = 0;
+    for (int r = 0; r < kRounds; ++r)
+      for (int j = 0; j < games_in_round(r); ++j) n += p.key[r][j] < 0;
+    if (n == open) return p;
+  }
+  pools.push_back(make_pool(open, 1000, 20240321));
+  return pools.back();
+}
+
+// Args: open games, threads, places.
+void BM_Chances(benchmark::State& state) {
+  const TBenchPool& pool = pool_for(static_cast<int>(state.range(0)));
+  TChancesOptions options;
+  options.threads = static_cast<int>(state.range(1));
+  options.places = state.range(2) != 0;
+  int contenders = 0;
+  for (auto _ : state) {
+    const TChancesResult result = compute_chances(pool.key, pool.entries, options);
+    contenders = 0;
+    for (const TEntryChances& e : result.entries) contenders += e.won_alone + e.tied_first > 0;
+    benchmark::DoNotOptimize(result.entries.data());
+  }
+  state.counters["contenders"] = contenders;
+}
+
+BENCHMARK(BM_Chances)
+    ->ArgNames({"open", "threads", "places"})
+    ->Args({15, 1, 1})
+    ->Args({21, 1, 0})
+    ->Args({21, 1, 1})
+    ->Args({23, 2, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_Chances)
+    ->ArgNames({"open", "threads", "places"})
+    ->Args({31, 2, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "scoring/chances_reference.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+int score(const TEntry& e, const int16 winners[][kSlots]) {
+  int total = 0;
+  for (int r = 0; r < kRounds; ++r)
+    for (int j = 0; j < games_in_round(r); ++j)
+      if (winners[r][j] >= 0 && e.picks[r][j] == winners[r][j]) total += round_points(r);
+  return total;
+}
+
+}  // namespace
+
+TChancesResult reference_chances(const int16 key[][kSlots], std::span<const TEntry> entries) {
+  std::vector<std::pair<int, int>> open;  // first round first
+  for (int r = 0; r < kRounds; ++r)
+    for (int j = 0; j < games_in_round(r); ++j)
+      if (key[r][j] < 0) open.push_back({r, j});
+  const int n = static_cast<int>(open.size());
+  const size_t count = entries.size();
+
+  TChancesResult result;
+  result.open_games = n;
+  result.outcomes = std::uint64_t{1} << n;
+  result.places_known = true;
+  result.entries.resize(count);
+  std::vector<std::uint64_t> needs(count * kRounds, ~std::uint64_t{0});
+  std::vector<std::vector<std::uint64_t>> champions(count, std::vector<std::uint64_t>(kTeams));
+  for (size_t e = 0; e < count; ++e) {
+    TEntryChances& out = result.entries[e];
+    out.total = score(entries[e], key);
+    out.max_total = 0;
+    out.best_place = INT_MAX;
+    out.worst_place = 0;
+  }
+
+  std::vector<int> totals(count);
+  for (std::uint64_t outcome = 0; outcome < result.outcomes; ++outcome) {
+    int16 winners[kRounds][kSlots];
+    for (int r = 0; r < kRounds; ++r) std::copy(key[r], key[r] + kSlots, winners[r]);
+    double probability = 1;
+    std::uint64_t won[kRounds] = {};
+    for (int i = 0; i < n; ++i) {
+      const auto [r, j] = open[i];
+      const int a = r == 0 ? 2 * j : winners[r - 1][2 * j];
+      const int b = r == 0 ? 2 * j + 1 : winners[r - 1][2 * j + 1];
+      const bool second = outcome >> i & 1;
+      const int winner = second ? b : a, loser = second ? a : b;
+      probability *= static_cast<double>(team_seed(loser)) / (team_seed(winner) + team_seed(loser));
+      winners[r][j] = static_cast<int16>(winner);
+      won[r] |= std::uint64_t{1} << winner;
+    }
+    int top = -1, at_top = 0;
+    for (size_t e = 0; e < count; ++e) {
+      totals[e] = score(entries[e], winners);
+      top = std::max(top, totals[e]);
+    }
+    for (size_t e = 0; e < count; ++e) at_top += totals[e] == top;
+    for (size_t e = 0; e < count; ++e) {
+      TEntryChances& out = result.entries[e];
+      int place = 1;
+      for (size_t f = 0; f < count; ++f) place += totals[f] > totals[e];
+      out.best_place = std::min(out.best_place, place);
+      out.worst_place = std::max(out.worst_place, place);
+      out.max_total = std::max(out.max_total, totals[e]);
+      if (totals[e] != top) continue;
+      if (at_top == 1) {
+        ++out.won_alone;
+        out.seeded_chance += 100 * probability;
+      } else {
+        ++out.tied_first;
+        out.seeded_tie_chance += 100 * probability;
+      }
+      for (int r = 0; r < kRounds; ++r) needs[e * kRounds + r] &= won[r];
+      ++champions[e][winners[kRounds - 1][0]];
+    }
+  }
+
+  for (size_t e = 0; e < count; ++e) {
+    TEntryChances& out = result.entries[e];
+    out.chance = 100.0 * static_cast<double>(out.won_alone) / static_cast<double>(result.outcomes);
+    out.tie_chance =
+        100.0 * static_cast<double>(out.tied_first) / static_cast<double>(result.outcomes);
+    if (out.won_alone + out.tied_first == 0) continue;
+    // Deepest round first, each team once.
+    bool listed[kTeams] = {};
+    for (int r = kRounds - 1; r >= 0; --r)
+      for (int t = 0; t < kTeams; ++t)
+        if ((needs[e * kRounds + r] >> t & 1) && !listed[t]) {
+          listed[t] = true;
+          out.needs.push_back({t, r});
+        }
+    for (int t = 0; t < kTeams; ++t)
+      if (champions[e][t]) out.champions.push_back({t, champions[e][t]});
+    std::stable_sort(
+        out.champions.begin(), out.champions.end(),
+        [](const TChampionCount& a, const TChampionCount& b) { return a.outcomes > b.outcomes; });
+  }
+  return result;
+}

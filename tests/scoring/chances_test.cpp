@@ -1,0 +1,268 @@
+// The chances engine against a plain search of every outcome, on small random
+// pools where ties are common; the same figures on any number of threads;
+// sampling, cancelling and progress.
+#include "scoring/chances.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "scoring/chances_pools.h"
+#include "scoring/chances_reference.h"
+
+namespace {
+
+std::string describe(const TEntryChances& e) {
+  std::string s = "total " + std::to_string(e.total) + " max " + std::to_string(e.max_total) +
+                  " places " + std::to_string(e.best_place) + ".." + std::to_string(e.worst_place) +
+                  " alone " + std::to_string(e.won_alone) + " tied " +
+                  std::to_string(e.tied_first) + " needs";
+  for (const TNeed& n : e.needs) s += " " + std::to_string(n.team) + "@" + std::to_string(n.round);
+  s += " champions";
+  for (const TChampionCount& c : e.champions)
+    s += " " + std::to_string(c.team) + "x" + std::to_string(c.outcomes);
+  return s;
+}
+
+// Every figure of every entry; chances within tolerance (percentage points).
+void expect_same(const TChancesResult& got, const TChancesResult& want, double tolerance,
+                 const std::string& what) {
+  ASSERT_EQ(got.open_games, want.open_games) << what;
+  ASSERT_EQ(got.outcomes, want.outcomes) << what;
+  ASSERT_EQ(got.places_known, want.places_known) << what;
+  ASSERT_EQ(got.entries.size(), want.entries.size()) << what;
+  for (size_t i = 0; i < got.entries.size(); ++i) {
+    const TEntryChances& g = got.entries[i];
+    const TEntryChances& w = want.entries[i];
+    const std::string where =
+        what + ", entry " + std::to_string(i) + "\n got  " + describe(g) + "\n want " + describe(w);
+    EXPECT_EQ(describe(g), describe(w)) << where;
+    EXPECT_NEAR(g.chance, w.chance, tolerance) << where;
+    EXPECT_NEAR(g.tie_chance, w.tie_chance, tolerance) << where;
+    EXPECT_NEAR(g.seeded_chance, w.seeded_chance, tolerance) << where;
+    EXPECT_NEAR(g.seeded_tie_chance, w.seeded_tie_chance, tolerance) << where;
+  }
+}
+
+// Bit for bit, doubles included.
+void expect_identical(const TChancesResult& a, const TChancesResult& b, const std::string& what) {
+  ASSERT_EQ(a.entries.size(), b.entries.size()) << what;
+  EXPECT_EQ(a.outcomes, b.outcomes) << what;
+  EXPECT_EQ(a.exact, b.exact) << what;
+  for (size_t i = 0; i < a.entries.size(); ++i) {
+    const TEntryChances& x = a.entries[i];
+    const TEntryChances& y = b.entries[i];
+    EXPECT_EQ(describe(x), describe(y)) << what << ", entry " << i;
+    EXPECT_EQ(std::memcmp(&x.chance, &y.chance, sizeof x.chance), 0) << what << ", entry " << i;
+    EXPECT_EQ(std::memcmp(&x.seeded_chance, &y.seeded_chance, sizeof x.seeded_chance), 0)
+        << what << ", entry " << i;
+    EXPECT_EQ(std::memcmp(&x.seeded_tie_chance, &y.seeded_tie_chance, sizeof x.seeded_tie_chance),
+              0)
+        << what << ", entry " << i;
+  }
+}
+
+struct TPoolCase {
+  const char* what;
+  int open;
+  TPoolMix mix;
+};
+
+const TPoolCase kPoolCases[] = {
+    {"no open game", 0, {.entries = 8, .clones = 0.3}},
+    {"the final only", 1, {.entries = 8, .clones = 0.3}},
+    {"a mixed pool", 7, {.entries = 14, .clones = 0.3, .one_pick = 0.1, .empty = 0.1}},
+    {"a mixed pool, more open", 11, {.entries = 16, .clones = 0.25, .one_pick = 0.1, .empty = 0.1}},
+    {"brackets with holes", 10, {.entries = 12, .clones = 0.2, .holes = 0.3}},
+    {"sure picks, many ties", 9, {.entries = 12, .clones = 0.4, .accuracy = 1.0}},
+    {"one entry", 8, {.entries = 1}},
+    {"all entries alike", 8, {.entries = 5, .clones = 1.0}},
+    {"only one-pick and empty entries", 6, {.entries = 8, .one_pick = 0.6, .empty = 1.0}},
+    {"twelve open", 12, {.entries = 10, .clones = 0.3, .one_pick = 0.1}},
+};
+
+TEST(Chances, MatchesThePlainSearchOfEveryOutcome) {
+  for (const TPoolCase& c : kPoolCases) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+      std::mt19937 rng(seed * 7919 + static_cast<unsigned>(c.open));
+      const TKey key = random_key(rng, c.open);
+      const std::vector<TEntry> entries = random_entries(rng, key, c.mix);
+      TChancesOptions options;
+      options.threads = 2;
+      const TChancesResult got = compute_chances(key.picks, entries, options);
+      EXPECT_TRUE(got.exact);
+      EXPECT_FALSE(got.cancelled);
+      EXPECT_EQ(got.margin, 0);
+      expect_same(got, reference_chances(key.picks, entries), 1e-9,
+                  std::string(c.what) + ", seed " + std::to_string(seed));
+    }
+  }
+}
+
+TEST(Chances, PlacesAreLeftUnknownWhenNotAskedFor) {
+  std::mt19937 rng(5);
+  const TKey key = random_key(rng, 6);
+  const std::vector<TEntry> entries = random_entries(rng, key, {.entries = 6});
+  TChancesOptions options;
+  options.places = false;
+  const TChancesResult got = compute_chances(key.picks, entries, options);
+  EXPECT_FALSE(got.places_known);
+  TChancesResult want = reference_chances(key.picks, entries);
+  want.places_known = false;
+  for (TEntryChances& e : want.entries) e.best_place = e.worst_place = kUnknownPlace;
+  expect_same(got, want, 1e-9, "without places");
+}
+
+TEST(Chances, AKeyThatCannotBeIsReadAsConsistent) {
+  // A winner who is not in the game, and a winner of a game whose feeders are
+  // open: both games count as open.
+  std::mt19937 rng(11);
+  TKey key = random_key(rng, 5);
+  TKey read = key;
+  const std::vector<TEntry> entries = random_entries(rng, key, {.entries = 6});
+  for (int j = 0; j < kSlots; ++j)
+    if (key.picks[0][j] >= 0 && key.picks[1][j / 2] >= 0) {
+      key.picks[0][j] = static_cast<int16>(j == 0 ? 5 : 0);  // a team from elsewhere
+      read.picks[0][j] = read.picks[1][j / 2] = read.picks[2][j / 4] = read.picks[3][j / 8] =
+          read.picks[4][j / 16] = -1;
+      break;
+    }
+  expect_same(compute_chances(key.picks, entries), reference_chances(read.picks, entries), 1e-9,
+              "a winner from elsewhere");
+}
+
+// A pool big enough that threads share many items.
+struct TMidPool {
+  TMidPool(int open, int count) {
+    std::mt19937 rng(2024);
+    key = random_key(rng, open);
+    entries = random_entries(rng, key, {.entries = count, .clones = 0.2, .one_pick = 0.02});
+  }
+  TKey key;
+  std::vector<TEntry> entries;
+};
+
+TEST(Chances, TheSameFiguresOnAnyNumberOfThreads) {
+  const TMidPool pool(16, 150);
+  TChancesOptions options;
+  options.threads = 1;
+  const TChancesResult one = compute_chances(pool.key.picks, pool.entries, options);
+  for (int threads : {2, 8}) {
+    options.threads = threads;
+    expect_identical(compute_chances(pool.key.picks, pool.entries, options), one,
+                     std::to_string(threads) + " threads");
+  }
+}
+
+TEST(Chances, SamplingEstimatesWithinTheMargin) {
+  const TMidPool pool(12, 40);
+  const TChancesResult exact = compute_chances(pool.key.picks, pool.entries);
+  TChancesOptions options;
+  options.force_sampling = true;
+  options.samples = 20000;
+  options.seed = 77;
+  options.threads = 3;
+  const TChancesResult estimate = compute_chances(pool.key.picks, pool.entries, options);
+  EXPECT_FALSE(estimate.exact);
+  EXPECT_FALSE(estimate.places_known);
+  EXPECT_EQ(estimate.outcomes, 20000u);
+  EXPECT_GT(estimate.margin, 0.5);
+  EXPECT_LT(estimate.margin, 1.0);
+  for (size_t i = 0; i < exact.entries.size(); ++i) {
+    const TEntryChances& e = estimate.entries[i];
+    const TEntryChances& x = exact.entries[i];
+    EXPECT_EQ(e.best_place, kUnknownPlace);
+    EXPECT_EQ(e.total, x.total);
+    EXPECT_EQ(e.max_total, x.max_total);
+    EXPECT_NEAR(e.chance, x.chance, estimate.margin) << i;
+    EXPECT_NEAR(e.tie_chance, x.tie_chance, estimate.margin) << i;
+    EXPECT_NEAR(e.seeded_chance, x.seeded_chance, estimate.margin) << i;
+    EXPECT_NEAR(e.seeded_tie_chance, x.seeded_tie_chance, estimate.margin) << i;
+    // An entry that cannot finish first is never drawn first.
+    if (x.won_alone + x.tied_first == 0) {
+      EXPECT_EQ(e.won_alone + e.tied_first, 0u) << i;
+    }
+  }
+}
+
+TEST(Chances, TheSameSeedGivesTheSameEstimateOnAnyNumberOfThreads) {
+  // 40 open games: too many to play out, so the run samples.
+  const TMidPool pool(40, 60);
+  TChancesOptions options;
+  options.samples = 3000;
+  options.seed = 9;
+  options.threads = 1;
+  const TChancesResult one = compute_chances(pool.key.picks, pool.entries, options);
+  EXPECT_FALSE(one.exact);
+  EXPECT_EQ(one.open_games, 40);
+  for (int threads : {2, 8}) {
+    options.threads = threads;
+    expect_identical(compute_chances(pool.key.picks, pool.entries, options), one,
+                     std::to_string(threads) + " threads");
+  }
+  options.seed = 10;
+  const TChancesResult other = compute_chances(pool.key.picks, pool.entries, options);
+  bool differs = false;
+  for (size_t i = 0; i < one.entries.size(); ++i)
+    differs |= other.entries[i].won_alone != one.entries[i].won_alone;
+  EXPECT_TRUE(differs) << "another seed draws other outcomes";
+}
+
+TEST(Chances, ACancelledRunStopsAndSaysSo) {
+  // 31 open games and a large field: far too long to finish here.
+  const TMidPool pool(31, 400);
+  std::atomic<bool> cancel{false};
+  int calls = 0;
+  TChancesOptions options;
+  options.threads = 2;
+  options.cancel = &cancel;
+  options.progress = [&](double, std::uint64_t) {
+    ++calls;
+    cancel = true;
+  };
+  TChancesOptions quick;
+  quick.force_sampling = true;
+  quick.samples = 1;
+  const TChancesResult totals = compute_chances(pool.key.picks, pool.entries, quick);
+  for (bool sampled : {false, true}) {
+    cancel = false;
+    options.force_sampling = sampled;
+    options.samples = 1'000'000'000;
+    const TChancesResult r = compute_chances(pool.key.picks, pool.entries, options);
+    EXPECT_TRUE(r.cancelled) << sampled;
+    EXPECT_FALSE(r.places_known) << sampled;
+    ASSERT_EQ(r.entries.size(), pool.entries.size());
+    for (size_t i = 0; i < r.entries.size(); ++i) {
+      const TEntryChances& e = r.entries[i];
+      EXPECT_EQ(e.won_alone + e.tied_first, 0u);
+      EXPECT_EQ(e.best_place, kUnknownPlace);
+      EXPECT_EQ(e.total, totals.entries[i].total) << "totals are known all the same";
+      EXPECT_EQ(e.max_total, totals.entries[i].max_total);
+    }
+  }
+  EXPECT_GE(calls, 2);
+  cancel = true;
+  EXPECT_TRUE(compute_chances(pool.key.picks, pool.entries, options).cancelled)
+      << "cancelled before the start";
+}
+
+TEST(Chances, ProgressEndsWithEveryOutcome) {
+  const TMidPool pool(10, 20);
+  double last_fraction = -1;
+  std::uint64_t last_done = 0;
+  TChancesOptions options;
+  options.progress = [&](double fraction, std::uint64_t done) {
+    EXPECT_GE(fraction, last_fraction);
+    last_fraction = fraction;
+    last_done = done;
+  };
+  compute_chances(pool.key.picks, pool.entries, options);
+  EXPECT_EQ(last_fraction, 1.0);
+  EXPECT_EQ(last_done, 1u << 10);
+}
+
+}  // namespace
