@@ -6,18 +6,32 @@
 
 #include <algorithm>
 
-std::FILE* open_input(const char* name) {
-  if (!name || !*name) return nullptr;
+namespace {
+
+// A descriptor of name opened for reading if it is a regular file, with its
+// size; -1 otherwise.
+int open_regular(const char* name, off_t& size) {
+  if (!name || !*name) return -1;
   // Non-blocking, so that opening a pipe cannot hang; then only regular files pass.
   const int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+  if (fd < 0) return -1;
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
-    return nullptr;
+    return -1;
   }
   const int flags = fcntl(fd, F_GETFL);
   if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  size = st.st_size;
+  return fd;
+}
+
+}  // namespace
+
+std::FILE* open_input(const char* name) {
+  off_t size = 0;
+  const int fd = open_regular(name, size);
+  if (fd < 0) return nullptr;
   std::FILE* fh = fdopen(fd, "r");
   if (!fh) close(fd);
   return fh;
@@ -25,17 +39,12 @@ std::FILE* open_input(const char* name) {
 
 bool read_file(const char* name, std::string& out, std::size_t limit) {
   out.clear();
-  if (!name || !*name) return false;
-  const int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  off_t file_size = 0;
+  const int fd = open_regular(name, file_size);
   if (fd < 0) return false;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return false;
-  }
   // The size the file has at once, then whatever more there turns out to be.
   const std::size_t size =
-      std::min(limit, static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0));
+      std::min(limit, static_cast<std::size_t>(file_size > 0 ? file_size : 0));
   out.resize(size);
   std::size_t got = 0;
   bool more = true;

@@ -13,6 +13,7 @@
 #include "framework/message_box.h"
 #include "scoring/scoring_globals.h"
 #include "support/brackets.h"
+#include "support/window_state.h"
 #include "ui/my_window.h"
 
 namespace {
@@ -190,15 +191,6 @@ void write_varied_pool(const TestPool& pool) {
   text = entry_text("H", "NO FINAL", "LINE FEED", p);
   pool.write("ENTRY021.QVR", text.substr(0, text.size() - 1) + "");
   std::filesystem::create_directory(pool.path("ENTRY050.QVR"));
-}
-
-std::string window_state(const TMyWindow& w) {
-  std::string s = std::string(w.last_name) + "|" + w.first_name + "|" + w.last_file_name + "|" +
-                  std::to_string(w.not_saved_data) + std::to_string(w.file_was_loaded) +
-                  std::to_string(w.scoring_done) + "|" + std::to_string(w.file_save_inx) + "|";
-  for (const auto& round : w.team_picks)
-    for (short pick : round) s += std::to_string(pick) + ",";
-  return s;
 }
 
 // Two runs of Scoring/Begin in a row, then the enumeration on its own with
