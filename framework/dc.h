@@ -7,6 +7,14 @@
 constexpr int MM_TEXT = 1;
 constexpr int MM_ISOTROPIC = 7;
 
+// How the texts drawn after it look: their colour, and whether a line strikes
+// them through. Lines keep the pen's colour.
+struct TTextStyle {
+  TColor color = TColor::Black;
+  bool struck = false;
+  bool operator==(const TTextStyle&) const = default;
+};
+
 class TDC {
  public:
   virtual ~TDC() = default;
@@ -14,6 +22,14 @@ class TDC {
   virtual void SelectObject(const TPen& pen) = 0;
   // Draws len characters of text with the top-left corner of the text at (x, y).
   virtual bool TextOut(int x, int y, const char* text, int len) = 0;
+  // Draws text as TextOut does, within maxWidth logical units: a text wider
+  // than that is drawn condensed until it fits, and only when the narrowest
+  // form is still too wide is it cut short with an ellipsis. A surface that
+  // cannot measure text draws it whole.
+  virtual bool TextOutFitted(int x, int y, const char* text, int len, int /*maxWidth*/) {
+    return TextOut(x, y, text, len);
+  }
+  virtual void SetTextStyle(const TTextStyle& /*style*/) {}
   virtual bool MoveTo(int x, int y) = 0;
   virtual bool LineTo(int x, int y) = 0;
 

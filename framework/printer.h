@@ -8,6 +8,8 @@
 
 class TWindow;
 
+enum class TPageOrientation { Portrait, Landscape };
+
 class TPrintout {
  public:
   explicit TPrintout(const char* title);
@@ -23,6 +25,8 @@ class TPrintout {
   virtual void PrintPage(int pageNumber, TRect& rect, unsigned flags) = 0;
   virtual void EndDocument() {}
   virtual void EndPrinting() {}
+  // The orientation a job starts with; the print dialog may change it.
+  virtual TPageOrientation Orientation() const { return TPageOrientation::Portrait; }
 
   void SetBanding(bool banding) { Banding = banding; }
   const std::string& GetTitle() const { return Title; }

@@ -24,6 +24,9 @@ class TWindow {
   // Close query: true when the window may close.
   virtual bool CanClose() { return true; }
   virtual void Paint(TDC& dc, bool erase, TRect& rect);
+  // Paints the client area on screen. The base paints as Paint does; a
+  // window whose Paint also serves printing draws its screen form here.
+  virtual void PaintScreen(TDC& dc, TRect& rect) { Paint(dc, true, rect); }
 
   // Response table lookup: handles the event and returns true when the window
   // has an entry for it. The base window has none.

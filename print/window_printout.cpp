@@ -18,6 +18,10 @@ bool TWindowPrintout::HasPage(int pageNumber) {
   return pageNumber <= NoOfPages;
 }
 
+TPageOrientation TWindowPrintout::Orientation() const {
+  return print_results_flag == 1 ? TPageOrientation::Portrait : TPageOrientation::Landscape;
+}
+
 void TWindowPrintout::PrintPage(int page_no, TRect& rect, unsigned) {
   if (!DC || !Window) return;
   int prevMode = 0;
@@ -25,12 +29,13 @@ void TWindowPrintout::PrintPage(int page_no, TRect& rect, unsigned) {
   TSize oldWExt;
   if (Scale) {
     prevMode = DC->SetMapMode(MM_ISOTROPIC);
-    TRect windowSize(0, 0, kPrintFieldWidth, kPrintFieldHeight);
+    const bool results = print_results_flag == 1;
+    TRect windowSize(0, 0, kPrintFieldWidth, results ? kPrintFieldHeight : kBracketFieldHeight);
     DC->SetViewportExt(PageSize, &oldVExt);
     DC->SetWindowExt(windowSize.Size(), &oldWExt);
-    // The scale stays that of the 640 by 422 field; the clip takes in all of
-    // the bracket, or a standings page down to the foot of the page.
-    windowSize.bottom = print_results_flag == 1 ? kStandingsFieldHeight : kBracketFieldHeight;
+    // The scale stays that of the mapped field; the clip takes in all of the
+    // bracket, or a standings page down to the foot of the page.
+    if (results) windowSize.bottom = kStandingsFieldHeight;
     DC->IntersectClipRect(windowSize);
     TPoint corners[2] = {rect.TopLeft(), rect.BottomRight()};
     DC->DPtoLP(corners, 2);

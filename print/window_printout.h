@@ -6,12 +6,14 @@
 #include "framework/window.h"
 
 // The logical field mapped onto the page, and how far the printed drawing may
-// reach: the bracket's last rows (lines at y = 425, names 3 units lower when
-// printed) lie below the mapped field, so the bracket is clipped lower; a
-// standings page reaches the foot of the page.
+// reach. A standings page maps 640 by 422 units and reaches the foot of the
+// page. The bracket's last rows (lines at y = 425, names 3 units lower when
+// printed) and the line under them lie below 422, so the bracket maps and
+// clips a taller field: on a wide page, where the height is the tighter fit,
+// nothing of it then falls off the paper.
 constexpr int kPrintFieldWidth = 640;
 constexpr int kPrintFieldHeight = 422;
-constexpr int kBracketFieldHeight = 440;
+constexpr int kBracketFieldHeight = 456;
 constexpr int kStandingsFieldHeight = 840;
 
 class TWindowPrintout : public TPrintout {
@@ -24,6 +26,8 @@ class TWindowPrintout : public TPrintout {
   bool HasPage(int pageNumber) override;
   // Paints page page_no; rect (device units) becomes logical units.
   void PrintPage(int page_no, TRect& rect, unsigned flags) override;
+  // The bracket prints across a landscape page, the standings down portrait ones.
+  TPageOrientation Orientation() const override;
 
  protected:
   TWindow* Window;

@@ -1,9 +1,15 @@
 // Drawing the bracket: the header, the team names down both edges, the picks
-// of each round moving toward the centre, the champion, and the lines.
+// of each round moving toward the centre, the champion, and the lines. An
+// entry's decided picks are marked against the result key; a printed bracket
+// ends with a line naming the pool folder and the date.
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
+#include "core/entry_file.h"
+#include "core/file_names.h"
 #include "print/print_state.h"
+#include "ui/bracket_marks.h"
 #include "ui/bracket_texts.h"
 #include "ui/my_window.h"
 
@@ -12,19 +18,25 @@ namespace {
 constexpr int kPrintComp = 3;    // names sit lower on paper
 constexpr int kNameAbove = 14;   // the top of a name lies this far above its line
 constexpr int kLineLength = 65;  // every line, the champion's too
+constexpr int kTextGap = 4;      // room kept between a header line and the names beside it
 
 // Room for the header with the longest names and file name.
 constexpr int kHeaderSize = kFileNameSize + 64;
 
-void text_out(TDC& dc, int x, int y, const char* text) {
-  dc.TextOut(x, y, text, static_cast<int>(std::strlen(text)));
+// The printed bracket's last line: below the last row's names, inside the
+// printed field.
+constexpr int kFooterTop = 440;
+constexpr int kFooterWidth = 630;
+
+void text_out(TDC& dc, int x, int y, const char* text, int maxWidth) {
+  dc.TextOutFitted(x, y, text, static_cast<int>(std::strlen(text)), maxWidth);
 }
 
 }  // namespace
 
 void TMyWindow::write_team_name(TDC& dc, int x_coord, int y_coord, int team_inx) {
   if (team_inx < 0 || team_inx >= kTeams || !team[team_inx][0]) return;
-  text_out(dc, x_coord, y_coord, team[team_inx]);
+  text_out(dc, x_coord, y_coord, team[team_inx], kLineLength);
 }
 
 void TMyWindow::Paint(TDC& dc, bool /*erase*/, TRect& rect) {
@@ -33,30 +45,70 @@ void TMyWindow::Paint(TDC& dc, bool /*erase*/, TRect& rect) {
     rsltPaint(dc, 0, rect);
     return;
   }
-  const int s = in_print_mode != 0 ? kPrintComp : 0;
+  paint_bracket(dc, in_print_mode != 0);
+}
 
+void TMyWindow::PaintScreen(TDC& dc, TRect& /*rect*/) {
+  // The screen shows the bracket, also while a print job or its preview runs.
+  dc.SelectObject(*Pen);
+  paint_bracket(dc, false);
+}
+
+bool TMyWindow::read_marks_key(int16 key[][kSlots]) const {
+  if (!show_marks || std::strcmp(first_name, result_name_token) == 0) return false;
+  TEntry entry;
+  if (read_entry_file(pool_file(qv_key_file).c_str(), entry) != TEntryReadError::None) return false;
+  std::memcpy(key, entry.picks, sizeof entry.picks);
+  return true;
+}
+
+void TMyWindow::paint_bracket(TDC& dc, bool printing) {
+  const int s = printing ? kPrintComp : 0;
+
+  // The header lines end before the names of the first and second round
+  // on the right half.
   char line[kHeaderSize];
   std::snprintf(line, sizeof line, kHeaderNameFormat, first_name, last_name);
-  text_out(dc, xtext[0], ytext[0], line);
+  text_out(dc, xtext[0], ytext[0], line, xlineR[1] - xtext[0] - kTextGap);
   std::snprintf(line, sizeof line, kHeaderFileFormat, last_file_name);
-  text_out(dc, xtext[0] + 57, ytext[0] + 19, line);
+  text_out(dc, xtext[0] + 57, ytext[0] + 19, line, xlineR[2] - (xtext[0] + 57) - kTextGap);
 
   for (int k = 31; k >= 0; --k) {
     const int y = yline[0] + 13 * k - kNameAbove + s;
-    if (team[k][0]) text_out(dc, xlineL[0], y, team[k]);
-    if (team[k + 32][0]) text_out(dc, xlineR[0], y, team[k + 32]);
+    if (team[k][0]) text_out(dc, xlineL[0], y, team[k], kLineLength);
+    if (team[k + 32][0]) text_out(dc, xlineR[0], y, team[k + 32], kLineLength);
   }
 
+  int16 key[kRounds][kSlots];
+  const bool marked = read_marks_key(key);
+  auto pick = [&](int x, int y, int r, int slot) {
+    const TPickMark mark = marked ? pick_mark(team_picks[r][slot], key[r][slot]) : TPickMark::None;
+    if (mark != TPickMark::None) dc.SetTextStyle(pick_mark_style(mark));
+    write_team_name(dc, x, y, team_picks[r][slot]);
+    if (mark != TPickMark::None) dc.SetTextStyle(TTextStyle{});
+  };
   for (int r = 0; r <= 4; ++r) {
     const int c = r + 1;
     const int n = 16 >> r;
     for (int k = n - 1; k >= 0; --k) {
       const int y = yline[c] + k * (26 << r) - kNameAbove + s;
-      write_team_name(dc, xlineL[c], y, team_picks[r][k]);
-      write_team_name(dc, xlineR[c], y, team_picks[r][k + n]);
+      pick(xlineL[c], y, r, k);
+      pick(xlineR[c], y, r, k + n);
     }
   }
-  write_team_name(dc, xlineL[6], yline[6] - kNameAbove + s, team_picks[5][0]);
+  pick(xlineL[6], yline[6] - kNameAbove + s, 5, 0);
+
+  if (printing) {
+    char date[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local) || !std::strftime(date, sizeof date, "%Y-%m-%d", &local))
+      date[0] = '\0';
+    char footer[kWorkingDirSize + 64];
+    std::snprintf(footer, sizeof footer, kPrintedFooterFormat, working_dir[0] ? working_dir : ".",
+                  date);
+    text_out(dc, xlineL[0], kFooterTop, footer, kFooterWidth);
+  }
 
   for (int c = 0; c <= 5; ++c) {
     for (int k = 0; k < (32 >> c); ++k) {

@@ -7,3 +7,6 @@ inline constexpr char kHeaderFileFormat[] = "File Name: %s";
 inline constexpr char kCaptionContestantName[] = "Contestant Name";
 inline constexpr char kPromptFirstName[] = "Enter the new first name";
 inline constexpr char kPromptLastName[] = "Enter the new last name";
+
+// The line under a printed bracket: the pool folder and the date printed.
+inline constexpr char kPrintedFooterFormat[] = "Pool folder: %s   Printed %s";

@@ -147,6 +147,13 @@ void TMyWindow::FileSave(int alg, int alg_0) {
   Invalidate(true);
 }
 
+std::string TMyWindow::pool_file(const char* name) const {
+  if (!working_dir[0]) return name;
+  std::string path = working_dir;
+  if (path.back() != '/') path += '/';
+  return path + name;
+}
+
 int TMyWindow::set_next_file_inx(char* out_file) {
   if (next_free_entry_name(file_save_inx, out_file)) return 1;
   MessageBox(kMsgTooManyFiles, kCaptionFileSaveError, MB_OK);

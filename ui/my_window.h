@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "core/bracket.h"
 #include "framework/application.h"
@@ -44,6 +45,7 @@ class TMyWindow : public TWindow {
 
   bool CanClose() override;
   void Paint(TDC& dc, bool erase, TRect& rect) override;
+  void PaintScreen(TDC& dc, TRect& rect) override;
   bool Find(TEventKind kind, int id, unsigned modKeys, TPoint& point) override;
 
   // Pool state, in declaration order.
@@ -67,6 +69,9 @@ class TMyWindow : public TWindow {
   int16 xtext[1];
   int16 ytext[1];
 
+  // Whether an entry's decided picks are marked against the result key.
+  bool show_marks = true;
+
   // Pick rules (ui/pool_state.cpp).
   void clear_team_picks();
   void QC_team_picks();
@@ -83,6 +88,9 @@ class TMyWindow : public TWindow {
   // Finds the next free entry name into out_file (at least 13 bytes).
   // Returns 1, or 0 after "Too many files used!" when all 1000 are taken.
   int set_next_file_inx(char* out_file);
+  // The file name in the pool folder, the working directory (in the current
+  // directory when it is not known).
+  std::string pool_file(const char* name) const;
 
   // File commands (ui/file_commands.cpp).
   void CmFileNew();
@@ -125,6 +133,12 @@ class TMyWindow : public TWindow {
   void CmScorePrint();
 
  private:
+  // The bracket, as on screen or as printed (names 3 units lower, and the
+  // line naming the pool folder and the date).
+  void paint_bracket(TDC& dc, bool printing);
+  // The result key's picks, when the bracket shown is an entry to be marked
+  // against the key of the pool folder.
+  bool read_marks_key(int16 key[][kSlots]) const;
   // What a scoring run leaves in the pool state: the entry it loaded last.
   void take_run_results(const TScoringRun& run);
   // Ends the program after a run's fatal stop, its message shown first.

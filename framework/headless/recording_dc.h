@@ -12,12 +12,17 @@ struct TDrawOp {
   int x = 0, y = 0;    // text corner, line start, or the extent/size values
   int x2 = 0, y2 = 0;  // line end, clip rectangle's bottom right
   std::string text;
+  int maxWidth = 0;  // a fitted text's width limit; 0 for a text drawn whole
+  TTextStyle style;  // the style a text was drawn in
 };
 
 class TRecordingDC : public TDC {
  public:
   void SelectObject(const TPen& pen) override;
   bool TextOut(int x, int y, const char* text, int len) override;
+  // Recorded as a text with its width limit; the text is kept whole.
+  bool TextOutFitted(int x, int y, const char* text, int len, int maxWidth) override;
+  void SetTextStyle(const TTextStyle& style) override { style_ = style; }
   bool MoveTo(int x, int y) override;
   bool LineTo(int x, int y) override;
   void SelectFixedPitchFont(int cellWidth, int cellHeight) override;
@@ -39,4 +44,5 @@ class TRecordingDC : public TDC {
 
  private:
   TPoint pos_;
+  TTextStyle style_;
 };

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "framework/qt/qt_text.h"
+#include "framework/qt/qt_text_fit.h"
 
 namespace {
 
@@ -70,9 +71,37 @@ void TQtDC::SelectObject(const TPen& pen) {
 
 bool TQtDC::TextOut(int x, int y, const char* text, int len) {
   if (!text || len <= 0) return true;
-  const QFontMetricsF fm(painter_.font(), painter_.device());
-  painter_.drawText(QPointF(x, y + textLeading_ + fm.ascent()), qt_text(text, len));
+  const QString s = qt_text(text, len);
+  const QFont font = painter_.font();
+  DrawText(x, y, s, font, QFontMetricsF(font, painter_.device()).horizontalAdvance(s));
   return true;
+}
+
+bool TQtDC::TextOutFitted(int x, int y, const char* text, int len, int maxWidth) {
+  if (!text || len <= 0) return true;
+  const TQtFittedText fitted =
+      qt_fit_text(painter_.font(), qt_text(text, len), maxWidth, painter_.device());
+  DrawText(x, y, fitted.text, fitted.font, fitted.width);
+  return true;
+}
+
+void TQtDC::SetTextStyle(const TTextStyle& style) {
+  textColor_ = QColor(style.color.r, style.color.g, style.color.b);
+  textStruck_ = style.struck;
+}
+
+void TQtDC::DrawText(int x, int y, const QString& text, const QFont& font, double width) {
+  const QFont current = painter_.font();
+  const QPen pen = painter_.pen();
+  QFont styled = font;
+  styled.setStrikeOut(textStruck_);
+  painter_.setFont(styled);
+  painter_.setPen(QPen(textColor_));
+  const QFontMetricsF fm(styled, painter_.device());
+  painter_.drawText(QPointF(x, y + textLeading_ + fm.ascent()), text);
+  painter_.setPen(pen);
+  painter_.setFont(current);
+  if (textBoxes_) textBoxes_->emplace_back(x, y + textLeading_, width, fm.ascent() + fm.descent());
 }
 
 bool TQtDC::MoveTo(int x, int y) {

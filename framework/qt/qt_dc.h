@@ -4,9 +4,12 @@
 // extents scale them.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QTransform>
+#include <vector>
 
 #include "framework/dc.h"
 
@@ -29,6 +32,8 @@ class TQtDC : public TDC {
 
   void SelectObject(const TPen& pen) override;
   bool TextOut(int x, int y, const char* text, int len) override;
+  bool TextOutFitted(int x, int y, const char* text, int len, int maxWidth) override;
+  void SetTextStyle(const TTextStyle& style) override;
   bool MoveTo(int x, int y) override;
   bool LineTo(int x, int y) override;
   void SelectFixedPitchFont(int cellWidth, int cellHeight) override;
@@ -47,8 +52,13 @@ class TQtDC : public TDC {
   // Logical units per device unit across and down (1 in MM_TEXT).
   double Scale() const;
 
+  // When set, every text drawn adds the box its letters may fill, from the
+  // top of the tallest to the foot of the lowest, in logical units.
+  void LogTextBoxes(std::vector<QRectF>* boxes) { textBoxes_ = boxes; }
+
  private:
   void ApplyMapping();
+  void DrawText(int x, int y, const QString& text, const QFont& font, double width);
 
   QPainter& painter_;
   QTransform device_;
@@ -57,4 +67,7 @@ class TQtDC : public TDC {
   TSize viewportExt_{1, 1};
   TSize windowExt_{1, 1};
   QPointF pos_;
+  QColor textColor_ = Qt::black;
+  bool textStruck_ = false;
+  std::vector<QRectF>* textBoxes_ = nullptr;
 };

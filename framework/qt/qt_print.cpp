@@ -20,6 +20,13 @@ void set_pdf_output(QPrinter& printer, const std::string& pdfFile) {
 
 }  // namespace
 
+void qt_prepare_printer(QPrinter& printer, const TPrintout& printout) {
+  printer.setDocName(qt_text(printout.GetTitle().c_str()));
+  printer.setPageOrientation(printout.Orientation() == TPageOrientation::Landscape
+                                 ? QPageLayout::Landscape
+                                 : QPageLayout::Portrait);
+}
+
 bool qt_run_print_job(TPrintout& printout, QPrinter& printer) {
   printer.setDocName(qt_text(printout.GetTitle().c_str()));
   // Opening the painter starts the document: a printout without pages
@@ -47,13 +54,14 @@ bool qt_run_print_job(TPrintout& printout, QPrinter& printer) {
 
 bool qt_print_to_pdf(TPrintout& printout, const std::string& pdfFile) {
   QPrinter printer(QPrinter::HighResolution);
+  qt_prepare_printer(printer, printout);
   set_pdf_output(printer, pdfFile);
   return qt_run_print_job(printout, printer);
 }
 
 bool TQtPlatform::Print(TWindow* parent, TPrinter& printer, TPrintout& printout, bool prompt) {
   QPrinter qprinter(QPrinter::HighResolution);
-  qprinter.setDocName(qt_text(printout.GetTitle().c_str()));
+  qt_prepare_printer(qprinter, printout);
   if (!printer.OutputFileName.empty()) {
     set_pdf_output(qprinter, printer.OutputFileName);
   } else if (prompt) {

@@ -6,6 +6,9 @@
 class QPrinter;
 class TPrintout;
 
+// Gives the printer the printout's job title and orientation.
+void qt_prepare_printer(QPrinter& printer, const TPrintout& printout);
+
 // Runs the printout on the printer, one page per printout page. Returns true
 // when at least one page was printed.
 bool qt_run_print_job(TPrintout& printout, QPrinter& printer);

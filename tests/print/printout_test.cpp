@@ -68,11 +68,13 @@ TEST(WindowPrintout, MapsTheFieldOntoThePageAndRestoresTheSurface) {
     EXPECT_EQ(ops[0].x, MM_ISOTROPIC);
     EXPECT_EQ(ops[1].kind, TDrawOp::ViewportExt);
     EXPECT_EQ(TSize(ops[1].x, ops[1].y), TSize(2400, 3150));
+    // A standings page maps 640 by 422 units; the bracket maps the field
+    // that holds its last rows and the line under them.
     EXPECT_EQ(ops[2].kind, TDrawOp::WindowExt);
-    EXPECT_EQ(TSize(ops[2].x, ops[2].y), TSize(640, 422));
+    EXPECT_EQ(TSize(ops[2].x, ops[2].y), TSize(640, results ? 422 : 456));
     EXPECT_EQ(ops[3].kind, TDrawOp::Clip);
     EXPECT_EQ(TRect(ops[3].x, ops[3].y, ops[3].x2, ops[3].y2),
-              TRect(0, 0, 640, results ? 840 : 440));
+              TRect(0, 0, 640, results ? 840 : 456));
     EXPECT_EQ(ops[4].kind, TDrawOp::Text);  // the window's painting
     // Restored in reverse order: window extent, viewport extent, mode.
     EXPECT_EQ(ops[5].kind, TDrawOp::WindowExt);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_names.h"
 #include "framework/headless/recording_dc.h"
 #include "print/print_state.h"
 #include "ui/window_fixture.h"
@@ -180,6 +181,102 @@ TEST_F(BracketPaint, StandingsPrintDrawsNoneOfTheBracket) {
     EXPECT_EQ(op.text.rfind("Team", 0), std::string::npos) << op.text;
   }
   for (const auto& l : dc.Lines()) EXPECT_FALSE(l.x == 5 && l.y == 22 && l.x2 == 70);
+}
+
+// The screen shows the bracket while a print job runs, even one printing the
+// standings: its dialog or preview may let the window repaint.
+TEST_F(BracketPaint, ScreenShowsTheBracketWhilePrinting) {
+  first_team_bracket(w().team_picks);
+  FlagGuard printing(in_print_mode, 1);
+  FlagGuard results(print_results_flag, 1);
+  TRecordingDC dc;
+  TRect rect(0, 0, 640, 440);
+  w().PaintScreen(dc, rect);
+  for (const auto& p : kNames) EXPECT_TRUE(has_text(dc, p.text, p.x, p.y)) << p.what;
+  EXPECT_EQ(dc.Texts().size(), 2u + 64u + 63u);
+  EXPECT_EQ(dc.Lines().size(), 127u);
+}
+
+TEST_F(BracketPaint, NamesAndHeaderAreFittedToTheirRoom) {
+  first_team_bracket(w().team_picks);
+  const TRecordingDC dc = paint();
+  for (const auto& op : dc.Texts()) {
+    if (op.y == 5) {
+      EXPECT_EQ(op.maxWidth, 499 - 155 - 4);  // ends before round 1's right column
+    } else if (op.y == 24) {
+      EXPECT_EQ(op.maxWidth, 429 - 212 - 4);  // before round 2's right column
+    } else {
+      EXPECT_EQ(op.maxWidth, 65) << op.text << " at " << op.x << ", " << op.y;
+    }
+  }
+}
+
+TEST_F(BracketPaint, PrintedBracketEndsWithThePoolFolderAndTheDate) {
+  const std::string prefix = "Pool folder: " + pool.dir() + "   Printed ";
+  auto footer = [&](const TRecordingDC& dc) -> const TDrawOp* {
+    for (const auto& op : dc.ops)
+      if (op.kind == TDrawOp::Text && op.text.rfind(prefix, 0) == 0) return &op;
+    return nullptr;
+  };
+  EXPECT_EQ(footer(paint()), nullptr);
+  FlagGuard printing(in_print_mode, 1);
+  const TRecordingDC paper = paint();
+  const TDrawOp* op = footer(paper);
+  ASSERT_NE(op, nullptr);
+  EXPECT_EQ(op->x, 5);
+  EXPECT_EQ(op->y, 440);
+  EXPECT_EQ(op->text.size(), prefix.size() + 10);  // YYYY-MM-DD
+}
+
+// An entry's decided picks against the key: right in green, wrong struck in
+// red; undecided games, the key itself and a bracket with the marks turned off
+// show none.
+class BracketMarks : public BracketPaint {
+ protected:
+  BracketMarks() {
+    TPicks key;
+    first_team_key(key, 1);  // round 1 decided: the first team of every game
+    write_key(pool, key);
+    first_team_bracket(w().team_picks);
+    w().team_picks[0][0] = 1;  // wrong: team 0 won game 0
+    std::snprintf(w().first_name, sizeof w().first_name, "%s", "Ada");
+  }
+  static TTextStyle style_at(const TRecordingDC& dc, int x, int y) {
+    for (const auto& op : dc.Texts())
+      if (op.x == x && op.y == y) return op.style;
+    ADD_FAILURE() << "no text at " << x << ", " << y;
+    return {};
+  }
+};
+
+TEST_F(BracketMarks, DecidedPicksAreMarkedRightOrWrong) {
+  const TRecordingDC dc = paint();
+  const TTextStyle wrong = style_at(dc, 75, 15);  // round 0 slot 0
+  EXPECT_TRUE(wrong.struck);
+  EXPECT_GT(wrong.color.r, 150);
+  const TTextStyle right = style_at(dc, 75, 41);  // round 0 slot 1
+  EXPECT_FALSE(right.struck);
+  EXPECT_GT(right.color.g, 60);
+  EXPECT_EQ(right.color.r, 0);
+  EXPECT_EQ(style_at(dc, 145, 28), TTextStyle{});  // round 1: not decided
+  EXPECT_EQ(style_at(dc, 5, 8), TTextStyle{});     // a team, not a pick
+}
+
+TEST_F(BracketMarks, NoMarksOnTheKeyWhenTurnedOffOrWithoutAKey) {
+  auto marked = [&]() {
+    for (const auto& op : paint().Texts())
+      if (!(op.style == TTextStyle{})) return true;
+    return false;
+  };
+  EXPECT_TRUE(marked());
+  w().show_marks = false;
+  EXPECT_FALSE(marked());
+  w().show_marks = true;
+  std::snprintf(w().first_name, sizeof w().first_name, "%s", result_name_token);
+  EXPECT_FALSE(marked());
+  std::snprintf(w().first_name, sizeof w().first_name, "%s", "Ada");
+  std::remove("RESULT.QVR");
+  EXPECT_FALSE(marked());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/qt/qt_fixture.h"
+#include "framework/qt/qt_text_fit.h"
 
 namespace {
 
@@ -149,6 +150,61 @@ TEST_F(QtDC, DemoTeamNamesFitTheirLines) {
     EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(name)), 62.0) << name;
   }
   EXPECT_EQ(teams, 64);
+}
+
+// A name wider than its line is condensed until it fits, and cut short only
+// when even the narrowest stretch is too wide.
+TEST_F(QtDC, FittedTextIsCondensedBeforeItIsElided) {
+  const QFont font = TQtDC::BracketFont();
+  const struct {
+    const char* text;
+    bool condensed;
+    bool elided;
+  } cases[] = {
+      {"Elkridge", false, false},
+      {"Fairleigh Dickinson", true, false},
+      {"Longwood University", true, false},
+      {"WWWWWWWWWWWWWWWWWWW", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TQtFittedText fit = qt_fit_text(font, QString::fromUtf8(c.text), 65, &image);
+    EXPECT_LE(fit.width, 65.0);
+    EXPECT_EQ(fit.font.stretch() < 100 && fit.font.stretch() != QFont::AnyStretch, c.condensed);
+    EXPECT_GE(fit.font.stretch() == QFont::AnyStretch ? 100 : fit.font.stretch(), kMinTextStretch);
+    EXPECT_EQ(fit.text != QString::fromUtf8(c.text), c.elided) << fit.text.toStdString();
+    EXPECT_EQ(fit.text.endsWith(QChar(0x2026)), c.elided);
+    EXPECT_DOUBLE_EQ(QFontMetricsF(fit.font, &image).horizontalAdvance(fit.text), fit.width);
+  }
+}
+
+TEST_F(QtDC, FittedTextStaysInsideItsWidthAndStyleColoursOnlyText) {
+  std::vector<QRectF> boxes;
+  {
+    QPainter painter(&image);
+    TQtDC dc(painter);
+    dc.LogTextBoxes(&boxes);
+    dc.SetTextStyle({TColor{190, 0, 0}, true});
+    dc.TextOutFitted(100, 100, "Texas A&M-Corpus Ch", 19, 65);
+    dc.SetTextStyle({});
+    dc.MoveTo(100, 200);
+    dc.LineTo(300, 200);
+  }
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_LE(boxes[0].right(), 165.0);
+  const Box b = ink(image.copy(0, 0, 1280, 150));
+  ASSERT_FALSE(b.empty());
+  EXPECT_GE(b.left, 100);
+  EXPECT_LE(b.right, 165);
+  // The text is red; the line drawn after it is black.
+  bool red = false;
+  for (int y = 100; y < 115 && !red; ++y)
+    for (int x = 100; x < 165 && !red; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      red = c.red() > 120 && c.green() < 80 && c.blue() < 80;
+    }
+  EXPECT_TRUE(red);
+  EXPECT_EQ(image.pixelColor(200, 200), QColor(Qt::black));
 }
 
 }  // namespace
