@@ -9,11 +9,22 @@ inline constexpr char kCaptionSaveMethod[] = "Save Method";
 inline constexpr char kCaptionFileSaveError[] = "File Save Error";
 inline constexpr char kCaptionDataError[] = "Data Error";
 inline constexpr char kCaptionResultKey[] = "Result Key";
+inline constexpr char kCaptionSetupWarning[] = "Setup File Warning";
+inline constexpr char kCaptionSavedAsNewEntry[] = "Saved as a New Entry";
 
 // Reading.
 inline constexpr char kMsgUnexpectedEnd[] = "Unexpected end of file";
 inline constexpr char kMsgSetupOpen[] = "Unable to open file %s";
 inline constexpr char kMsgSetupShort[] = "Not enough teams in the setup file";
+inline constexpr char kMsgSetupBlankLines[] =
+    "Blank lines in the setup file: %s. Each is read as a team without a name; a team's "
+    "line is its place in the bracket.";
+inline constexpr char kMsgSetupExtraLines[] =
+    "Lines after the 64th in the setup file: %d, not read. A heading or a blank line above "
+    "the teams moves every team down a line.";
+inline constexpr char kMsgSetupManyExtraLines[] =
+    "Lines after the 64th in the setup file: %d or more, not read. A heading or a blank line "
+    "above the teams moves every team down a line.";
 inline constexpr char kMsgNoResultFile[] = "No result file found (%s)";
 inline constexpr char kMsgInputOpen[] = "Could not open up the input file >>%s<<";
 inline constexpr char kMsgFormatError[] = "File format error found while reading %s";
@@ -26,6 +37,9 @@ inline constexpr char kMsgOutputWrite[] = "Could not write the output file >>%s<
 inline constexpr char kMsgKeySaved[] = "Game results were saved in file >>%s<<";
 inline constexpr char kMsgDataSaved[] = "Data was saved in file >>%s<<";
 inline constexpr char kMsgTooManyFiles[] = "Too many files used!";
+inline constexpr char kMsgSavedAsNewEntry[] =
+    "This bracket was opened from another folder, so it was saved as a new entry of this "
+    "pool, not over a pool file of the same name: >>%s<<";
 
 // File commands.
 inline constexpr char kMsgNoContestantName[] =

@@ -1,10 +1,29 @@
 // The setup file: the 64 team names, one a line, in bracket order.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "core/bracket.h"
+#include "core/message.h"
+
+// What a setup file holds besides 64 team names, each a likely slip that
+// moves teams off their lines: blank lines among the 64 (teams without a
+// name) and lines after the 64th (not read).
+struct TSetupNotes {
+  std::vector<int> blank_lines;  // line numbers, from 1
+  int extra_lines = 0;           // counted up to kSetupExtraLimit
+};
+constexpr int kSetupExtraLimit = 10000;
 
 // Reads the team names of the setup file name into team, each line whole and
 // cut to 19 characters (a long name cannot shift the teams after it).
 // Returns the number of names read, up to 64, or -1 when the file cannot be
-// opened. team[count] is left empty when the file ends early.
-int read_setup_file(const char* name, char team[][kTeamNameSize]);
+// opened. team[count] is left empty when the file ends early. A blank line
+// is read as a team without a name, as before; notes, when given, tell of
+// such lines.
+int read_setup_file(const char* name, char team[][kTeamNameSize], TSetupNotes* notes = nullptr);
+
+// The warning "Setup File Warning" that names the blank lines and counts the
+// lines beyond the 64th; nullopt when the notes hold neither.
+std::optional<TMessage> setup_warning(const TSetupNotes& notes);

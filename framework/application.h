@@ -3,7 +3,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "framework/list_panel.h"
 #include "framework/window.h"
 
 // The main frame: a title, a menu by resource name, an icon by resource id
@@ -20,6 +22,10 @@ class TFrameWindow : public TWindow {
   const std::string& MenuName() const { return menuName_; }
   int IconId() const { return iconId_; }
   TWindow* GetClientWindow() const { return client_; }
+  // Panels docked beside the client; they belong to the client, which
+  // outlives the frame's use of them.
+  void AddPanel(TListPanel* panel) { panels_.push_back(panel); }
+  const std::vector<TListPanel*>& Panels() const { return panels_; }
   bool CanClose() override { return client_ ? client_->CanClose() : true; }
 
  private:
@@ -27,6 +33,7 @@ class TFrameWindow : public TWindow {
   TWindow* client_;
   std::string menuName_;
   int iconId_ = 0;
+  std::vector<TListPanel*> panels_;
 };
 
 class TApplication {

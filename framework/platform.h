@@ -2,23 +2,58 @@
 // Exactly one is installed at a time; the framework's classes call it.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "framework/dialogs.h"
 #include "framework/printer.h"
 
 class TWindow;
 class TApplication;
 
+// Watching a folder for as long as the handle lives.
+class TFolderWatch {
+ public:
+  virtual ~TFolderWatch() = default;
+};
+
 class TPlatform {
  public:
   virtual ~TPlatform() = default;
 
   virtual int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) = 0;
+  // A note that only confirms success: shown in a status bar and kept in a
+  // log of notes. False when the backend has neither (or the user wants such
+  // notes as message boxes); the caller then shows a message box.
+  virtual bool ShowNote(TWindow* /*owner*/, const char* /*text*/, const char* /*caption*/) {
+    return false;
+  }
+  // Shows the log of the notes shown so far.
+  virtual void ShowMessageLog(TWindow* /*owner*/) {}
+  // A longer text to read, such as a guide; as a message box unless the
+  // backend has a better place for it.
+  virtual void ShowText(TWindow* owner, const char* caption, const char* text) {
+    MessageBox(owner, text, caption, 0);
+  }
   virtual void Invalidate(TWindow* window, bool erase) = 0;
   // On OK the typed text is copied into buffer (bounded, terminated).
   virtual bool InputDialog(TWindow* parent, const char* caption, const char* prompt, char* buffer,
                            int bufferSize) = 0;
   virtual bool FileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data) = 0;
   virtual bool Print(TWindow* parent, TPrinter& printer, TPrintout& printout, bool prompt) = 0;
+  // Shows the pages a print job of the printout would print, with a way to
+  // print them. False when the backend has no preview.
+  virtual bool PrintPreview(TWindow* /*parent*/, TPrinter& /*printer*/, TPrintout& /*printout*/) {
+    return false;
+  }
+  // Calls changed from the event loop shortly after files of the folder
+  // changed, for as long as the handle lives; nullptr when the backend does
+  // not watch folders.
+  virtual std::unique_ptr<TFolderWatch> WatchFolder(const std::string& /*folder*/,
+                                                    std::function<void()> /*changed*/) {
+    return nullptr;
+  }
   // Shows or clears the wait cursor while a long command blocks the window.
   virtual void SetBusy(bool /*busy*/) {}
   // Runs the application's event loop; returns the exit status.

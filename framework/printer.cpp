@@ -22,3 +22,7 @@ bool TPrintout::HasPage(int pageNumber) {
 bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
   return Platform().Print(parent, *this, printout, prompt);
 }
+
+bool TPrinter::Preview(TWindow* parent, TPrintout& printout) {
+  return Platform().PrintPreview(parent, *this, printout);
+}

@@ -44,6 +44,9 @@ class TPrinter {
   // Runs one print job; with prompt the print dialog comes first. Returns
   // true when the job was printed.
   bool Print(TWindow* parent, TPrintout& printout, bool prompt);
+  // Shows the pages Print would print, with a way to print them. Returns true
+  // when the backend has a preview.
+  bool Preview(TWindow* parent, TPrintout& printout);
 
   // When set, jobs go straight into this PDF file without a dialog.
   std::string OutputFileName;

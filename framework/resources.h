@@ -2,9 +2,15 @@
 // hands its table over at start-up; the backend builds its menus from it.
 #pragma once
 
+// The desktop's standard key of a command, shown in its menu.
+enum class TMenuKey { None, New, Open, Save, Print, Quit, F5 };
+
+// An item of a pop-up menu; an item without text is a separator.
 struct TMenuItemResource {
   const char* text;  // '&' marks the mnemonic
   int id;            // command id sent to the client window
+  TMenuKey key = TMenuKey::None;
+  bool checkable = false;  // carries a check mark, as the client window answers
 };
 
 struct TMenuPopupResource {

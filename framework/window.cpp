@@ -10,6 +10,10 @@ int TWindow::MessageBox(const char* text, const char* caption, unsigned type) {
   return Platform().MessageBox(this, text ? text : "", caption ? caption : "", type);
 }
 
+bool TWindow::ShowNote(const char* text, const char* caption) {
+  return Platform().ShowNote(this, text ? text : "", caption ? caption : "");
+}
+
 void TWindow::Invalidate(bool erase) {
   Platform().Invalidate(this, erase);
 }

@@ -2,11 +2,21 @@
 // message boxes, repaint requests and the close query.
 #pragma once
 
+#include <string>
+
 #include "framework/dc.h"
 #include "framework/geometry.h"
 
 // What a response table routes.
 enum class TEventKind { Command, LButtonDown, RButtonDown };
+
+// What the frame's title tells of the document a window shows: its name
+// (empty: nothing open) and whether it has unsaved edits.
+struct TDocumentTitle {
+  std::string name;
+  bool modified = false;
+  bool operator==(const TDocumentTitle&) const = default;
+};
 
 class TWindow {
  public:
@@ -17,16 +27,29 @@ class TWindow {
 
   // A modal message box owned by this window; returns the button pressed.
   int MessageBox(const char* text, const char* caption, unsigned type);
+  // A note that only confirms success, shown without stopping the user where
+  // the desktop has a status bar. False when the backend has no such place
+  // (the caller then shows it as a message box).
+  bool ShowNote(const char* text, const char* caption);
   // Repaint request: the whole client area is invalidated and, with erase,
   // its background erased; Paint runs later.
   void Invalidate(bool erase = true);
 
   // Close query: true when the window may close.
   virtual bool CanClose() { return true; }
+  // The document shown, for the frame's title; asked after every repaint
+  // request.
+  virtual TDocumentTitle DocumentTitle() const { return {}; }
+  // Whether the checkable menu command id is checked now.
+  virtual bool IsCommandChecked(int /*id*/) const { return false; }
   virtual void Paint(TDC& dc, bool erase, TRect& rect);
   // Paints the client area on screen. The base paints as Paint does; a
   // window whose Paint also serves printing draws its screen form here.
   virtual void PaintScreen(TDC& dc, TRect& rect) { Paint(dc, true, rect); }
+  // The logical field the window draws in, which the screen scales to fill
+  // the client area, keeping its proportions, and centres; clicks come back
+  // in its units. An empty size: one unit is one pixel, from the top left.
+  virtual TSize LogicalSize() const { return TSize(); }
 
   // Response table lookup: handles the event and returns true when the window
   // has an entry for it. The base window has none.

@@ -113,6 +113,20 @@ int perm_outcomes_ready(const int16 result_key[][kSlots]) {
   return 0;
 }
 
+void first_test_key(const int16 result_key[][kSlots], int16 test_key[][kSlots],
+                    int16 mask[][kSlots]) {
+  std::memcpy(test_key, result_key, sizeof(int16) * kRounds * kSlots);
+  for (int r = 0; r < kRounds; ++r)
+    for (int j = 0; j < kSlots; ++j) mask[r][j] = -1;
+  for (int r = 1; r < kRounds; ++r) {
+    for (int j = 0; j < (kSlots >> r); ++j) {
+      if (result_key[r][j] != -1) continue;
+      mask[r][j] = 0;
+      test_key[r][j] = test_key[r - 1][2 * j];
+    }
+  }
+}
+
 int get_next_test_key(int16 test_key[][kSlots], int16 mask[][kSlots]) {
   bool advanced = false;
   for (int r = 1; r < kRounds && !advanced; ++r) {
@@ -180,16 +194,7 @@ TRunStatus compute_outcomes(TScoringRun& run, const int16 result_key[][kSlots]) 
   // The first case: every open game won by the winner of its even feeder.
   int16 test_key[kRounds][kSlots];
   int16 mask[kRounds][kSlots];
-  std::memcpy(test_key, result_key, sizeof test_key);
-  for (auto& row : mask)
-    for (auto& m : row) m = -1;
-  for (int r = 1; r < kRounds; ++r) {
-    for (int j = 0; j < (kSlots >> r); ++j) {
-      if (result_key[r][j] != -1) continue;
-      mask[r][j] = 0;
-      test_key[r][j] = test_key[r - 1][2 * j];
-    }
-  }
+  first_test_key(result_key, test_key, mask);
 
   TPassOutput pass;
   pass.top_only = true;  // only the winners of each case are read back

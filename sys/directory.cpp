@@ -140,6 +140,13 @@ bool name_exists(const char* name) {
   return name && lstat(name, &st) == 0;
 }
 
+bool same_directory(const char* a, const char* b) {
+  struct stat sa, sb;
+  if (!a || !b || stat(a, &sa) != 0 || stat(b, &sb) != 0) return false;
+  return S_ISDIR(sa.st_mode) && S_ISDIR(sb.st_mode) && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
 void set_end_program_handler(std::function<void(int)> handler) {
   end_handler() = std::move(handler);
 }

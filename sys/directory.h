@@ -41,6 +41,9 @@ int rename_file(const char* oldName, const char* newName);
 // True when something of that name exists (a file, a directory, even a
 // dangling link).
 bool name_exists(const char* name);
+// True when both paths name the same directory, however they are spelt
+// (relative or absolute, through links); false when either is none.
+bool same_directory(const char* a, const char* b);
 
 // Ends the program at once with the status, without asking the close query.
 [[noreturn]] void end_program(int status);

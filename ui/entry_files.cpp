@@ -17,6 +17,17 @@
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
 
+namespace {
+
+// The folder part of a file name ("." for a bare name).
+std::string folder_of(const char* file_name) {
+  const char* sep = std::strrchr(file_name, '/');
+  if (!sep) return ".";
+  return sep == file_name ? "/" : std::string(file_name, static_cast<std::size_t>(sep - file_name));
+}
+
+}  // namespace
+
 int TMyWindow::read_one_text_line(std::FILE* fh, char* r_s0) {
   TTextReader reader(fh);
   if (!reader.read_line(r_s0, kEntryLineLimit)) {
@@ -27,13 +38,16 @@ int TMyWindow::read_one_text_line(std::FILE* fh, char* r_s0) {
 }
 
 void TMyWindow::load_setup_file() {
-  const int count = read_setup_file(setup_file_name, team);
+  TSetupNotes notes;
+  const int count = read_setup_file(setup_file_name, team, &notes);
   if (count < 0) {
     show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgSetupOpen,
                                      setup_file_name));
     return;
   }
   if (count != kTeams) MessageBox(kMsgSetupShort, kCaptionFileError, MB_OK | MB_ICONEXCLAMATION);
+  // Read once a start, so this shows once a start.
+  if (const auto warning = setup_warning(notes)) show_message(*this, *warning);
 }
 
 int TMyWindow::OpenFile(char* file_name, int alg, int alg_0) {
@@ -71,6 +85,11 @@ int TMyWindow::OpenFile(char* file_name, int alg, int alg_0) {
     show_message(*this,
                  make_message(kCaptionFileLoaded, TMessageIcon::None, kMsgDataRead, file_name));
   }
+  // An entry of another folder is not one of this pool's, whatever its name.
+  file_from_other_dir = alg != ALG_RESULT_KEY && working_dir[0] &&
+                                !same_directory(folder_of(file_name).c_str(), working_dir)
+                            ? 1
+                            : 0;
   Invalidate(true);
   not_saved_data = 0;
   file_was_loaded = 1;
@@ -83,6 +102,7 @@ void TMyWindow::FileSave(int alg, int alg_0) {
   char r_s[kFileNameSize];
   bool new_name = false;
   bool key_save = false;
+  bool from_other_dir = false;
 
   if (alg != ALG_RESULT_KEY && (std::strcmp(first_name, result_name_token) == 0 ||
                                 std::strcmp(last_file_name, qv_key_file) == 0)) {
@@ -91,6 +111,10 @@ void TMyWindow::FileSave(int alg, int alg_0) {
   } else if (alg == ALG_RESULT_KEY) {
     key_save = true;
     std::snprintf(r_s, sizeof r_s, "%s", qv_key_file);
+  } else if (file_was_loaded == 1 && file_from_other_dir == 1) {
+    // Its name is another folder's: saved under a new number, and said so.
+    new_name = true;
+    from_other_dir = true;
   } else if (file_was_loaded == 1) {
     char msg[kMessageSize];
     std::snprintf(msg, sizeof msg, kMsgSaveQuestion, last_file_name);
@@ -133,7 +157,10 @@ void TMyWindow::FileSave(int alg, int alg_0) {
     return;
   }
 
-  if (alg_0 != ALG_QUIET) {
+  if (alg_0 != ALG_QUIET && from_other_dir) {
+    show_message(*this, make_message(kCaptionSavedAsNewEntry, TMessageIcon::Exclamation,
+                                     kMsgSavedAsNewEntry, pool_file(r_s).c_str()));
+  } else if (alg_0 != ALG_QUIET) {
     show_message(*this, make_message(kCaptionFileSaved, TMessageIcon::None,
                                      key_save ? kMsgKeySaved : kMsgDataSaved, r_s));
   }
@@ -142,9 +169,11 @@ void TMyWindow::FileSave(int alg, int alg_0) {
     file_was_loaded = 0;
   } else {
     file_was_loaded = 1;
+    file_from_other_dir = 0;
     std::snprintf(last_file_name, sizeof last_file_name, "%s", r_s);
   }
   Invalidate(true);
+  refresh_standings();
 }
 
 std::string TMyWindow::pool_file(const char* name) const {

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "framework/dialogs.h"
 #include "framework/message_box.h"
+#include "sys/directory.h"
 #include "ui/my_window.h"
 
 void TMyWindow::CmFileNew() {
@@ -14,6 +15,7 @@ void TMyWindow::CmFileNew() {
   clear_team_picks();
   first_name[0] = last_name[0] = last_file_name[0] = '\0';
   file_was_loaded = 0;
+  file_from_other_dir = 0;
   Invalidate(true);
 }
 
@@ -21,11 +23,22 @@ void TMyWindow::CmFileOpen() {
   if (not_saved_data == 1 && unsaved_edits() == IDNO) return;
   TFileOpenDialog dialog(this, *FileData);
   if (dialog.Execute() != IDOK) return;
-  // The dialog's name is a path of any length; OpenFile cuts it in place.
-  std::vector<char> name(FileData->FileName.begin(), FileData->FileName.end());
+  open_entry_path(FileData->FileName);
+}
+
+void TMyWindow::open_entry_path(const std::string& path) {
+  // The name is a path of any length; OpenFile cuts it in place.
+  std::vector<char> name(path.begin(), path.end());
   name.resize(name.size() < 20 ? 20 : name.size() + 1, '\0');
   OpenFile(name.data(), 0, 0);
   FileData->FileName = name.data();
+}
+
+void TMyWindow::open_pool_entry(const std::string& file_name) {
+  if (not_saved_data == 1 && unsaved_edits() == IDNO) return;
+  // As when the file is chosen in the dialog: its folder becomes current.
+  if (working_dir[0]) change_dir(working_dir);
+  open_entry_path(pool_file(file_name.c_str()));
 }
 
 void TMyWindow::CmFileSave() {

@@ -7,6 +7,7 @@
 #include "sys/directory.h"
 #include "ui/my_window.h"
 #include "ui/shell_messages.h"
+#include "ui/standings_panel.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ const TResponseTableEntry<TMyWindow> kResponseTable[] = {
     {TEventKind::Command, CM_SCORESAVE, &TMyWindow::CmScoreSave, nullptr},
     {TEventKind::Command, CM_SCOREBEGIN, &TMyWindow::CmScoreBegin, nullptr},
     {TEventKind::Command, CM_SCOREPRINT, &TMyWindow::CmScorePrint, nullptr},
+    {TEventKind::Command, CM_FILEPREVIEW, &TMyWindow::CmFilePreview, nullptr},
+    {TEventKind::Command, CM_SCOREPREVIEW, &TMyWindow::CmScorePreview, nullptr},
+    {TEventKind::Command, CM_VIEWSTANDINGS, &TMyWindow::CmViewStandings, nullptr},
+    {TEventKind::Command, CM_VIEWMARKS, &TMyWindow::CmViewMarks, nullptr},
+    {TEventKind::Command, CM_VIEWMESSAGELOG, &TMyWindow::CmViewMessageLog, nullptr},
+    {TEventKind::Command, CM_HELPGUIDE, &TMyWindow::CmHelpGuide, nullptr},
     {TEventKind::Command, 0, nullptr, nullptr},  // end mark
 };
 
@@ -68,12 +75,17 @@ TMyWindow::TMyWindow(TWindow* parent) : TWindow(parent, nullptr) {
   get_current_dir(working_dir, sizeof working_dir);
   scoring_done = 0;
   print_results_flag = 0;
+  standings_panel_ = std::make_unique<TStandingsPanel>(*this);
 }
 
 TMyWindow::~TMyWindow() {
   delete Pen;
   delete FileData;
   delete Printer;
+}
+
+void TMyWindow::refresh_standings() {
+  standings_panel_->Refresh();
 }
 
 bool TMyWindow::Find(TEventKind kind, int id, unsigned modKeys, TPoint& point) {

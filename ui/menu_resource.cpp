@@ -8,25 +8,43 @@ const char kMenuCommands[] = "COMMANDS";
 
 namespace {
 
+// "..." marks the items that open a dialog; an item without text is a line
+// between groups.
 const TMenuItemResource kFileItems[] = {
-    {"&New", CM_FILENEW},     {"&Open", CM_FILEOPEN}, {"&Save", CM_FILESAVE},
-    {"&Print", CM_FILEPRINT}, {"&Exit", CM_FILEEXIT},
+    {"&New", CM_FILENEW, TMenuKey::New},
+    {"&Open...", CM_FILEOPEN, TMenuKey::Open},
+    {"&Save", CM_FILESAVE, TMenuKey::Save},
+    {nullptr, 0},
+    {"Print Pre&view...", CM_FILEPREVIEW},
+    {"&Print...", CM_FILEPRINT, TMenuKey::Print},
+    {nullptr, 0},
+    {"&Exit", CM_FILEEXIT, TMenuKey::Quit},
 };
 
 const TMenuItemResource kScoringItems[] = {
     {"&Load Key", CM_SCORELOAD},
     {"&Save Key", CM_SCORESAVE},
-    {"&Begin", CM_SCOREBEGIN},
-    {"&Print Score", CM_SCOREPRINT},
+    {nullptr, 0},
+    {"&Begin", CM_SCOREBEGIN, TMenuKey::F5},
+    {"Print Pre&view...", CM_SCOREPREVIEW},
+    {"&Print Score...", CM_SCOREPRINT},
+};
+
+const TMenuItemResource kViewItems[] = {
+    {"&Standings Panel", CM_VIEWSTANDINGS, TMenuKey::None, true},
+    {"&Marks Against the Key", CM_VIEWMARKS, TMenuKey::None, true},
+    {"Message &Log", CM_VIEWMESSAGELOG},
 };
 
 const TMenuItemResource kHelpItems[] = {
+    {"&How to Run a Pool", CM_HELPGUIDE},
     {"&About", CM_ABOUT},
 };
 
 const TMenuPopupResource kCommandsPopups[] = {
     {"&File", kFileItems, static_cast<int>(std::size(kFileItems))},
     {"&Scoring", kScoringItems, static_cast<int>(std::size(kScoringItems))},
+    {"&View", kViewItems, static_cast<int>(std::size(kViewItems))},
     {"&Help", kHelpItems, static_cast<int>(std::size(kHelpItems))},
 };
 

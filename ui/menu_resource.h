@@ -1,5 +1,5 @@
-// The menu resource "COMMANDS": File, Scoring and Help with the command ids
-// of the main window.
+// The menu resource "COMMANDS": File, Scoring, View and Help with the command
+// ids of the main window.
 #pragma once
 
 #include "framework/resources.h"

@@ -1,6 +1,10 @@
 #include "ui/message_boxes.h"
 
+#include <cstring>
+
+#include "core/messages.h"
 #include "framework/message_box.h"
+#include "scoring/messages.h"
 
 unsigned message_box_style(TMessageIcon icon) {
   switch (icon) {
@@ -14,6 +18,17 @@ unsigned message_box_style(TMessageIcon icon) {
   return MB_OK;
 }
 
+bool is_confirmation(const char* caption, unsigned style) {
+  if ((style & MB_TYPEMASK) != MB_OK || !caption) return false;
+  for (const char* c : {kCaptionFileSaved, kCaptionFileLoaded, kCaptionResults})
+    if (std::strcmp(caption, c) == 0) return true;
+  return false;
+}
+
 int show_message(TWindow& window, const TMessage& message) {
-  return window.MessageBox(message.text.c_str(), message.caption, message_box_style(message.icon));
+  const unsigned style = message_box_style(message.icon);
+  if (is_confirmation(message.caption, style) &&
+      window.ShowNote(message.text.c_str(), message.caption))
+    return IDOK;
+  return window.MessageBox(message.text.c_str(), message.caption, style);
 }

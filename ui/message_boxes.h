@@ -8,7 +8,11 @@
 
 // The style of an OK box with the message's icon.
 unsigned message_box_style(TMessageIcon icon);
-// Shows the message as an OK box; returns the button pressed.
+// True for the boxes that only confirm success with an OK button: "File
+// Saved OK", "File Loaded OK" and the scoring run's closing note ("Results").
+bool is_confirmation(const char* caption, unsigned style);
+// Shows the message as an OK box, or a confirmation as a note where the
+// desktop has a status bar; returns the button pressed (OK for a note).
 int show_message(TWindow& window, const TMessage& message);
 
 // Shows the messages of a scoring run as they come.

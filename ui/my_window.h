@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "core/bracket.h"
@@ -22,6 +23,7 @@
 class TOutputFile;
 struct TRunStatus;
 class TScoringRun;
+class TStandingsPanel;
 
 constexpr int kFileNameSize = 300;  // last_file_name
 constexpr int kWorkingDirSize = 4096;
@@ -37,6 +39,13 @@ constexpr int CM_SCOREBEGIN = 207;
 constexpr int CM_FILEEXIT = 208;
 constexpr int CM_FILEPRINT = 209;
 constexpr int CM_SCOREPRINT = 210;
+// 211 is Scoring/Chances.
+constexpr int CM_FILEPREVIEW = 212;
+constexpr int CM_SCOREPREVIEW = 213;
+constexpr int CM_VIEWSTANDINGS = 214;
+constexpr int CM_VIEWMARKS = 215;
+constexpr int CM_VIEWMESSAGELOG = 216;
+constexpr int CM_HELPGUIDE = 217;
 
 class TMyWindow : public TWindow {
  public:
@@ -46,7 +55,14 @@ class TMyWindow : public TWindow {
   bool CanClose() override;
   void Paint(TDC& dc, bool erase, TRect& rect) override;
   void PaintScreen(TDC& dc, TRect& rect) override;
+  // The bracket's field, 640 by 440 units, which the screen scales.
+  TSize LogicalSize() const override { return TSize(640, 440); }
   bool Find(TEventKind kind, int id, unsigned modKeys, TPoint& point) override;
+  // "ENTRY002.QVR - Bernard Worthington-Blakesly", the key's "RESULT.QVR -
+  // Result Key", or "New entry"; modified while there are unsaved edits
+  // (ui/window_title.cpp).
+  TDocumentTitle DocumentTitle() const override;
+  bool IsCommandChecked(int id) const override;
 
   // Pool state, in declaration order.
   int16 PenSize;
@@ -71,6 +87,10 @@ class TMyWindow : public TWindow {
 
   // Whether an entry's decided picks are marked against the result key.
   bool show_marks = true;
+  // 1 while the bracket shown was loaded from a folder other than the
+  // working directory: it is saved as a new entry of this pool, never over a
+  // pool file that happens to have its name.
+  int16 file_from_other_dir = 0;
 
   // Pick rules (ui/pool_state.cpp).
   void clear_team_picks();
@@ -98,6 +118,11 @@ class TMyWindow : public TWindow {
   void CmFileSave();
   void CmScoreLoad();
   void CmScoreSave();
+  // Loads the entry at path as File/Open does once a file is chosen.
+  void open_entry_path(const std::string& path);
+  // Opens an entry file of the pool folder as File/Open would, asking first
+  // about unsaved edits (the standings panel's double click).
+  void open_pool_entry(const std::string& file_name);
 
   // Entry lists, scoring, outcomes, the scoring run (ui/scoring_commands.cpp).
   // A run's fatal stop shows its message and ends the program.
@@ -128,9 +153,24 @@ class TMyWindow : public TWindow {
   void make_team_correction(int column, int row, int button);
   void edit_contestant_names();
 
-  // Printing (ui/print_commands.cpp).
+  // Printing (ui/print_commands.cpp): the print commands, and their previews
+  // that show the same pages.
   void CmFilePrint();
   void CmScorePrint();
+  void CmFilePreview();
+  void CmScorePreview();
+
+  // The View menu (ui/view_commands.cpp): the standings panel, the marks,
+  // the message log; and Help/How to run a pool (ui/shell_commands.cpp).
+  void CmViewStandings();
+  void CmViewMarks();
+  void CmViewMessageLog();
+  void CmHelpGuide();
+
+  // The standings panel beside the bracket (ui/standings_panel.h), and its
+  // refresh after a save or a scoring run.
+  TStandingsPanel& StandingsPanel() { return *standings_panel_; }
+  void refresh_standings();
 
  private:
   // The bracket, as on screen or as printed (names 3 units lower, and the
@@ -143,6 +183,10 @@ class TMyWindow : public TWindow {
   void take_run_results(const TScoringRun& run);
   // Ends the program after a run's fatal stop, its message shown first.
   void stop_on(const TRunStatus& status);
+  // Runs a scoring run and prints its standings, or shows them in a preview.
+  void print_standings(bool preview);
+
+  std::unique_ptr<TStandingsPanel> standings_panel_;
 };
 
 // The application object: creates the frame window with the main window.

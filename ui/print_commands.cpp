@@ -38,13 +38,37 @@ void TMyWindow::CmFilePrint() {
   Printer->Print(this, printout, true);
 }
 
-void TMyWindow::CmScorePrint() {
+void TMyWindow::CmFilePreview() {
+  // The same job as File/Print, shown page by page; the preview paints its
+  // pages while it is open, so the print mode lasts as long as it does.
+  if (!Printer) return;
+  TFlagRaised printing(in_print_mode);
+  std::snprintf(prt_name, sizeof prt_name, "%s",
+                print_results_flag == 1 ? kResultsTitle : kTeamPicksTitle);
+  TWindowPrintout printout(prt_name, this);
+  printout.SetBanding(1);
+  Printer->Preview(this, printout);
+}
+
+void TMyWindow::print_standings(bool preview) {
   CmScoreBegin();
   if (!scoring_done) return;
   {
     TFlagRaised results(print_results_flag);
     TStandingsJob standings;
-    CmFilePrint();
+    if (preview) {
+      CmFilePreview();
+    } else {
+      CmFilePrint();
+    }
   }
   Invalidate(true);
+}
+
+void TMyWindow::CmScorePrint() {
+  print_standings(false);
+}
+
+void TMyWindow::CmScorePreview() {
+  print_standings(true);
 }

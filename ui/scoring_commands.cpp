@@ -2,6 +2,7 @@
 // scoring/, shows its messages, copies its results into the pool state and
 // the scoring globals, and ends the program when the run must stop.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "core/file_names.h"
@@ -34,6 +35,8 @@ void TMyWindow::take_run_results(const TScoringRun& run) {
   std::snprintf(last_file_name, sizeof last_file_name, "%s", e.file_name.c_str());
   not_saved_data = 0;
   file_was_loaded = 1;
+  // A run scores the entries of the current directory.
+  file_from_other_dir = working_dir[0] && !same_directory(".", working_dir) ? 1 : 0;
   Invalidate(true);
 }
 
@@ -97,4 +100,5 @@ void TMyWindow::CmScoreBegin() {
   OpenFile(r_s, ALG_RESULT_KEY, ALG_QUIET);
   const double pages = cntr / 50.0;
   NoOfPages = static_cast<int16>(std::ceil(pages));
+  refresh_standings();
 }

@@ -3,6 +3,7 @@
 
 inline constexpr char kMsgUnsavedEdits[] = "There are unsaved edits. Do you want to continue?";
 inline constexpr char kCaptionWarning[] = "Warning";
+// QV_VERSION is the project's version, given by the build.
 inline constexpr char kMsgAbout[] =
-    "Quorvane Tournament Pool\n\nWritten by the Quorvane Pool developers.";
+    "Quorvane Tournament Pool\nVersion " QV_VERSION "\n\nWritten by the Quorvane Pool developers.";
 inline constexpr char kCaptionAbout[] = "About Quorvane";

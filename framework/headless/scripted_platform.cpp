@@ -51,17 +51,13 @@ bool TScriptedPlatform::FileOpenDialog(TWindow*, TOpenSaveDialog::TData& data) {
   return true;
 }
 
-bool TScriptedPlatform::Print(TWindow* parent, TPrinter& printer, TPrintout& printout,
-                              bool prompt) {
-  if (printHandler) return printHandler(parent, printer, printout, prompt);
+TPrintJobRecord TScriptedPlatform::RecordJob(TPrinter& printer, TPrintout& printout, bool prompt) {
   TPrintJobRecord job;
   job.title = printout.GetTitle();
   job.prompted = prompt;
   job.outputFile = printer.OutputFileName;
-  if (prompt && !acceptPrint) {
-    printJobs.push_back(std::move(job));
-    return false;
-  }
+  job.orientation = printout.Orientation();
+  if (prompt && !acceptPrint) return job;
   job.pages.reserve(64);
   RunPrintout(
       printout,
@@ -71,7 +67,19 @@ bool TScriptedPlatform::Print(TWindow* parent, TPrinter& printer, TPrintout& pri
         return &job.pages.back();
       },
       pageSize);
-  printJobs.push_back(std::move(job));
+  return job;
+}
+
+bool TScriptedPlatform::Print(TWindow* parent, TPrinter& printer, TPrintout& printout,
+                              bool prompt) {
+  if (printHandler) return printHandler(parent, printer, printout, prompt);
+  printJobs.push_back(RecordJob(printer, printout, prompt));
+  return !(prompt && !acceptPrint);
+}
+
+bool TScriptedPlatform::PrintPreview(TWindow*, TPrinter& printer, TPrintout& printout) {
+  printJobs.push_back(RecordJob(printer, printout, false));
+  printJobs.back().preview = true;
   return true;
 }
 

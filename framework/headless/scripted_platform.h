@@ -30,6 +30,8 @@ struct TPrintJobRecord {
   std::string title;
   bool prompted = false;
   std::string outputFile;
+  bool preview = false;  // shown in a preview rather than printed
+  TPageOrientation orientation = TPageOrientation::Portrait;
   std::vector<TRecordingDC> pages;  // one per PrintPage call
   std::vector<int> pageNumbers;
 };
@@ -42,6 +44,8 @@ class TScriptedPlatform : public TPlatform {
                    int bufferSize) override;
   bool FileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data) override;
   bool Print(TWindow* parent, TPrinter& printer, TPrintout& printout, bool prompt) override;
+  // Recorded as a job that was shown, not printed.
+  bool PrintPreview(TWindow* parent, TPrinter& printer, TPrintout& printout) override;
   void SetBusy(bool busy) override;
   int Run(TApplication& app) override;
 
@@ -70,6 +74,9 @@ class TScriptedPlatform : public TPlatform {
   std::vector<TPrintJobRecord> printJobs;
   // When set, replaces the recording print (the batch driver prints to PDF).
   std::function<bool(TWindow*, TPrinter&, TPrintout&, bool)> printHandler;
+
+  // Every job's pages, as a print job or a preview paints them.
+  TPrintJobRecord RecordJob(TPrinter& printer, TPrintout& printout, bool prompt);
 
   int invalidations = 0;
   int busyDepth = 0;

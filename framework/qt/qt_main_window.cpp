@@ -2,16 +2,24 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <algorithm>
+#include <cmath>
 
 #include "framework/application.h"
 #include "framework/qt/qt_dc.h"
 #include "framework/qt/qt_icon.h"
+#include "framework/qt/qt_list_dock.h"
+#include "framework/qt/qt_settings.h"
 #include "framework/qt/qt_text.h"
+#include "framework/qt/qt_view_mapping.h"
 #include "framework/window.h"
 
 namespace {
@@ -33,11 +41,31 @@ unsigned key_state(const QMouseEvent& event) {
   return keys;
 }
 
+QKeySequence key_sequence(TMenuKey key) {
+  switch (key) {
+    case TMenuKey::New:
+      return QKeySequence::New;
+    case TMenuKey::Open:
+      return QKeySequence::Open;
+    case TMenuKey::Save:
+      return QKeySequence::Save;
+    case TMenuKey::Print:
+      return QKeySequence::Print;
+    case TMenuKey::Quit:
+      return QKeySequence::Quit;
+    case TMenuKey::F5:
+      return QKeySequence(Qt::Key_F5);
+    case TMenuKey::None:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 TQtClientWidget::TQtClientWidget(TWindow& window, QWidget* parent)
     : QWidget(parent), window_(window) {
-  setMinimumSize(kClientWidth, kClientHeight);
+  setMinimumSize(kClientMinWidth, kClientMinHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -45,18 +73,32 @@ QSize TQtClientWidget::sizeHint() const {
   return QSize(kClientWidth, kClientHeight);
 }
 
+TQtViewMapping TQtClientWidget::Mapping() const {
+  const TSize field = window_.LogicalSize();
+  return qt_view_mapping(QSizeF(size()), QSizeF(field.cx, field.cy));
+}
+
 void TQtClientWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);  // every repaint erases the whole area
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  // The field drawn at the scale of the window: text is laid out at its
+  // scaled size, never a scaled picture.
+  const TQtViewMapping m = Mapping();
+  painter.translate(m.offset);
+  painter.scale(m.scale, m.scale);
   TQtDC dc(painter, TQtDC::kScreenTextLeading);
-  const QRect area = event->rect();
-  TRect rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1);
-  window_.Paint(dc, true, rect);
+  const QRectF area(m.ToLogical(event->rect().topLeft()),
+                    m.ToLogical(event->rect().bottomRight() + QPoint(1, 1)));
+  TRect rect(static_cast<int>(std::floor(area.left())), static_cast<int>(std::floor(area.top())),
+             static_cast<int>(std::ceil(area.right())), static_cast<int>(std::ceil(area.bottom())));
+  window_.PaintScreen(dc, rect);
 }
 
 void TQtClientWidget::mousePressEvent(QMouseEvent* event) {
-  const QPoint pos = event->position().toPoint();
-  const TPoint point(pos.x(), pos.y());
+  // A click in the units the window draws in, so its hit bands hold at any size.
+  const QPointF pos = Mapping().ToLogical(event->position());
+  const TPoint point(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
   if (event->button() == Qt::LeftButton) {
     window_.HandleLButtonDown(key_state(*event), point);
   } else if (event->button() == Qt::RightButton) {
@@ -66,13 +108,36 @@ void TQtClientWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 TQtFrameWindow::TQtFrameWindow(TFrameWindow& frame) : frame_(frame) {
-  setWindowTitle(qt_text(frame.Title().c_str()));
   const QIcon icon = qt_resource_icon(frame.IconId());
   if (!icon.isNull()) setWindowIcon(icon);
   if (const TMenuResource* menu = FindMenuResource(frame.MenuName().c_str())) BuildMenu(*menu);
   if (TWindow* client = frame.GetClientWindow()) {
     client_ = new TQtClientWidget(*client, this);
     setCentralWidget(client_);
+  }
+  for (TListPanel* panel : frame.Panels()) {
+    auto* dock = new TQtListDock(*panel, this);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    connect(dock, &QDockWidget::visibilityChanged, this, [this] { ScheduleSave(); });
+    connect(dock, &QDockWidget::dockLocationChanged, this, [this] { ScheduleSave(); });
+    docks_.push_back(dock);
+  }
+  statusBar()->setSizeGripEnabled(true);
+  saveTimer_.setSingleShot(true);
+  saveTimer_.setInterval(500);
+  connect(&saveTimer_, &QTimer::timeout, this, [this] { qt_save_window(*this); });
+  titleTimer_.setSingleShot(true);
+  titleTimer_.setInterval(0);
+  connect(&titleTimer_, &QTimer::timeout, this, [this] { UpdateTitle(); });
+  UpdateTitle();
+}
+
+TQtFrameWindow::~TQtFrameWindow() {
+  if (saveTimer_.isActive()) qt_save_window(*this);
+  // The docks go down with the window: neither it nor their panels hear of it.
+  for (TQtListDock* dock : docks_) {
+    dock->disconnect(this);
+    dock->Detach();
   }
 }
 
@@ -81,18 +146,96 @@ void TQtFrameWindow::BuildMenu(const TMenuResource& menu) {
     const TMenuPopupResource& popup = menu.popups[p];
     QMenu* qmenu = menuBar()->addMenu(qt_text(popup.text));
     for (int i = 0; i < popup.count; ++i) {
-      const int id = popup.items[i].id;
-      QAction* action = qmenu->addAction(qt_text(popup.items[i].text));
+      const TMenuItemResource& item = popup.items[i];
+      if (!item.text) {
+        qmenu->addSeparator();
+        continue;
+      }
+      const int id = item.id;
+      QAction* action = qmenu->addAction(qt_text(item.text));
       action->setData(id);
+      action->setShortcut(key_sequence(item.key));
+      action->setCheckable(item.checkable);
       connect(action, &QAction::triggered, this, [this, id] {
         if (TWindow* client = frame_.GetClientWindow()) client->HandleCommand(id);
       });
     }
+    // Check marks show what the client window says when the menu opens.
+    connect(qmenu, &QMenu::aboutToShow, this, [this, qmenu] { UpdateChecks(*qmenu); });
   }
+}
+
+void TQtFrameWindow::UpdateChecks(QMenu& menu) {
+  TWindow* client = frame_.GetClientWindow();
+  if (!client) return;
+  for (QAction* action : menu.actions())
+    if (action->isCheckable()) action->setChecked(client->IsCommandChecked(action->data().toInt()));
+}
+
+QAction* TQtFrameWindow::CommandAction(int id) const {
+  for (QAction* popup : menuBar()->actions()) {
+    if (!popup->menu()) continue;
+    for (QAction* action : popup->menu()->actions())
+      if (!action->isSeparator() && action->data().toInt() == id) return action;
+  }
+  return nullptr;
+}
+
+void TQtFrameWindow::UpdateTitle() {
+  const QString app = qt_text(frame_.Title().c_str());
+  TDocumentTitle doc;
+  if (TWindow* client = frame_.GetClientWindow()) doc = client->DocumentTitle();
+  const QString name = qt_text(doc.name.c_str());
+  // "[*]" is where the desktop puts its unsaved-edits marker.
+  setWindowTitle(name.isEmpty() ? app + QStringLiteral("[*]")
+                                : name + QStringLiteral("[*] - ") + app);
+  setWindowModified(doc.modified);
+}
+
+void TQtFrameWindow::ScheduleTitle() {
+  titleTimer_.start();
+}
+
+void TQtFrameWindow::SizeToScreen() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) {
+    adjustSize();
+    return;
+  }
+  const QRect avail = screen->availableGeometry();
+  // About 80% of the height; the bracket in its proportions beside the
+  // panels, as wide as that allows.
+  adjustSize();
+  const int height = avail.height() * 4 / 5;
+  const int chrome = std::max(sizeHint().height() - kClientHeight, 0);
+  const int clientHeight = std::max(height - chrome, kClientMinHeight);
+  int panels = 0;
+  for (const TQtListDock* dock : docks_)
+    if (!dock->isHidden()) panels += dock->sizeHint().width();
+  const int width =
+      std::min(clientHeight * kClientWidth / kClientHeight + panels, avail.width() * 19 / 20);
+  resize(width, height);
+  move(avail.center() - QPoint(width / 2, height / 2));
+}
+
+void TQtFrameWindow::ScheduleSave() {
+  saveTimer_.start();
+}
+
+void TQtFrameWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ScheduleSave();
+}
+
+void TQtFrameWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  ScheduleSave();
 }
 
 void TQtFrameWindow::closeEvent(QCloseEvent* event) {
   if (frame_.CanClose()) {
+    qt_save_window(*this);
+    saveTimer_.stop();
     event->accept();
   } else {
     event->ignore();

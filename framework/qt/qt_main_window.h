@@ -2,24 +2,34 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 #include <QWidget>
+#include <vector>
 
+#include "framework/qt/qt_view_mapping.h"
 #include "framework/resources.h"
 
+class QMenu;
 class TFrameWindow;
+class TQtListDock;
 class TWindow;
 
-// Size of the client area: the whole bracket, 640 by 440 units.
+// Size of the client area at one pixel a unit, and the least it may shrink to.
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 440;
+constexpr int kClientMinWidth = 320;
+constexpr int kClientMinHeight = 220;
 
-// Shows a client window: paint events go to its Paint, button presses and
-// menu commands through its response table.
+// Shows a client window: paint events go to its PaintScreen, scaled from
+// its logical field; button presses, mapped back to that field, and menu
+// commands go through its response table.
 class TQtClientWidget : public QWidget {
  public:
   TQtClientWidget(TWindow& window, QWidget* parent);
   TWindow& Window() const { return window_; }
   QSize sizeHint() const override;
+  // How the window's logical field lies in the widget at its present size.
+  TQtViewMapping Mapping() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -29,19 +39,40 @@ class TQtClientWidget : public QWidget {
   TWindow& window_;
 };
 
+// The main window: the frame's menu, the client in the middle, the frame's
+// panels docked beside it, a status bar; its title names the client's
+// document. Its size and layout are saved as they change.
 class TQtFrameWindow : public QMainWindow {
  public:
   explicit TQtFrameWindow(TFrameWindow& frame);
+  ~TQtFrameWindow() override;
   TQtClientWidget* Client() const { return client_; }
   TFrameWindow& Frame() const { return frame_; }
+  const std::vector<TQtListDock*>& Docks() const { return docks_; }
+
+  // "NAME[*] - TITLE" from the client's document, with its modified marker;
+  // now, or once the command that changed the document has ended.
+  void UpdateTitle();
+  void ScheduleTitle();
+  // The menu's action of a command id, or nullptr.
+  QAction* CommandAction(int id) const;
+  // The first window's size: about 80% of the screen's height, centred.
+  void SizeToScreen();
 
  protected:
   // Closing through the window manager asks the close query first.
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void BuildMenu(const TMenuResource& menu);
+  void UpdateChecks(QMenu& menu);
+  void ScheduleSave();
 
   TFrameWindow& frame_;
   TQtClientWidget* client_ = nullptr;
+  std::vector<TQtListDock*> docks_;
+  QTimer saveTimer_;
+  QTimer titleTimer_;
 };

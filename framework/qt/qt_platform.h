@@ -2,13 +2,18 @@
 // and dialogs, and printing.
 #pragma once
 
+#include <QPointer>
+#include <QStringList>
 #include <map>
 #include <memory>
 
 #include "framework/platform.h"
+#include "framework/qt/qt_message_log.h"
 
 class QApplication;
+class QDialog;
 class QMainWindow;
+class QPrintPreviewDialog;
 class QWidget;
 class TFrameWindow;
 class TQtFrameWindow;
@@ -19,11 +24,21 @@ class TQtPlatform : public TPlatform {
   ~TQtPlatform() override;
 
   int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) override;
+  // In the status bar and the message log, unless the user wants such notes
+  // as message boxes (a setting of the message log).
+  bool ShowNote(TWindow* owner, const char* text, const char* caption) override;
+  void ShowMessageLog(TWindow* owner) override;
+  // A window of its own to read the text in; the text may use Markdown.
+  void ShowText(TWindow* owner, const char* caption, const char* text) override;
   void Invalidate(TWindow* window, bool erase) override;
   bool InputDialog(TWindow* parent, const char* caption, const char* prompt, char* buffer,
                    int bufferSize) override;
   bool FileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data) override;
   bool Print(TWindow* parent, TPrinter& printer, TPrintout& printout, bool prompt) override;
+  // Qt's print preview: page navigation, zoom, and a button that prints.
+  bool PrintPreview(TWindow* parent, TPrinter& printer, TPrintout& printout) override;
+  std::unique_ptr<TFolderWatch> WatchFolder(const std::string& folder,
+                                            std::function<void()> changed) override;
   void SetBusy(bool busy) override;
   // Shows the main window and runs the event loop until it closes, then
   // destroys the windows. Makes a QApplication when there is none.
@@ -36,6 +51,15 @@ class TQtPlatform : public TPlatform {
   QMainWindow* MainWindow() const;
   // The widget that shows the window, or nullptr.
   QWidget* WidgetFor(TWindow* window) const;
+  TQtFrameWindow* FrameWindow() const { return mainWindow_.get(); }
+  // The notes shown, as the message log lists them.
+  const QStringList& Notes() const { return notes_; }
+  TQtMessageLog* MessageLog() const { return messageLog_; }
+
+ protected:
+  // Runs a modal dialog of the backend's own (the text window, the print
+  // preview) and returns its result; a test looks at it instead.
+  virtual int RunDialog(QDialog& dialog);
 
  private:
   // The widget a box or dialog owned by window is centred on.
@@ -44,4 +68,6 @@ class TQtPlatform : public TPlatform {
   std::unique_ptr<TQtFrameWindow> mainWindow_;
   std::map<TWindow*, QWidget*> widgets_;
   int busyDepth_ = 0;
+  QStringList notes_;
+  QPointer<TQtMessageLog> messageLog_;
 };

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <optional>
 
@@ -77,4 +78,20 @@ bool TQtPlatform::Print(TWindow* parent, TPrinter& printer, TPrintout& printout,
   }
   TBusyCursor busy;
   return qt_run_print_job(printout, qprinter);
+}
+
+bool TQtPlatform::PrintPreview(TWindow* parent, TPrinter& /*printer*/, TPrintout& printout) {
+  QPrinter qprinter(QPrinter::HighResolution);
+  qt_prepare_printer(qprinter, printout);
+  QPrintPreviewDialog dialog(&qprinter, DialogParent(parent));
+  dialog.setWindowTitle(qt_text(printout.GetTitle().c_str()));
+  // Every page is drawn by the same job that prints it; the dialog's Print
+  // button runs it on the printer chosen.
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* p) {
+    TBusyCursor busy;
+    qt_run_print_job(printout, *p);
+  });
+  if (QWidget* main = DialogParent(parent)) dialog.resize(main->size() * 9 / 10);
+  RunDialog(dialog);
+  return true;
 }

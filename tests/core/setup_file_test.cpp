@@ -1,6 +1,9 @@
+#include "core/setup_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/message_box.h"
 #include "support/test_pool.h"
@@ -19,9 +22,18 @@ TEST(SetupFile, ReadsSixtyFourNamesAndIgnoresTheRest) {
     TestPool pool;
     pool.write("SETUP.QVS", lines(n));
     TMyWindow w;
-    EXPECT_TRUE(pool.ui.messages.empty()) << n;
     EXPECT_STREQ(w.team[0], "Team0");
     EXPECT_STREQ(w.team[63], "Team63");
+    if (n == 64) {
+      EXPECT_TRUE(pool.ui.messages.empty());
+      continue;
+    }
+    // The lines beyond the 64th are not read, and the operator hears of them.
+    ASSERT_EQ(pool.ui.messages.size(), 1u);
+    EXPECT_EQ(pool.ui.messages[0].caption, "Setup File Warning");
+    EXPECT_EQ(pool.ui.messages[0].type, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_NE(pool.ui.messages[0].text.find("after the 64th in the setup file: 6,"),
+              std::string::npos);
   }
 }
 
@@ -57,11 +69,50 @@ TEST(SetupFile, NamesAreTakenAsTheyStand) {
   std::string content = "   \n\nTrailing \r\n" + lines(61, "\r\n");
   pool.write("SETUP.QVS", content);
   TMyWindow w;
-  EXPECT_TRUE(pool.ui.messages.empty());
   EXPECT_STREQ(w.team[0], "   ");
   EXPECT_STREQ(w.team[1], "");
   EXPECT_STREQ(w.team[2], "Trailing ");  // CR of CR LF dropped, blank kept
   EXPECT_STREQ(w.team[3], "Team0");
+  // The two blank lines are teams without a name, and named in one warning.
+  ASSERT_EQ(pool.ui.messages.size(), 1u);
+  EXPECT_EQ(pool.ui.messages[0].caption, "Setup File Warning");
+  EXPECT_NE(pool.ui.messages[0].text.find("setup file: 1, 2."), std::string::npos)
+      << pool.ui.messages[0].text;
+}
+
+// A heading line above the teams moves every team a line down: the names are
+// read as before, and one warning tells of both slips.
+TEST(SetupFile, BlankAndExtraLinesGiveOneWarning) {
+  const struct {
+    std::string content;
+    std::vector<int> blank;
+    int extra;
+    std::vector<std::string> says;
+  } cases[] = {
+      {lines(64), {}, 0, {}},
+      {"TEAMS OF 2024\n" + lines(64), {}, 1, {"64th in the setup file: 1, not read"}},
+      {lines(10) + "\n" + lines(53) + "\n", {11}, 1, {"setup file: 11.", "file: 1, not"}},
+      {lines(64) + std::string(kSetupExtraLimit + 5, '\n'),
+       {},
+       kSetupExtraLimit,
+       {"file: 10000 or more"}},
+      {lines(30), {}, 0, {}},  // short: its own error, no warning
+  };
+  for (const auto& c : cases) {
+    TestPool pool;
+    pool.write("SETUP.QVS", c.content);
+    char team[kTeams][kTeamNameSize] = {};
+    TSetupNotes notes;
+    read_setup_file("SETUP.QVS", team, &notes);
+    EXPECT_EQ(notes.blank_lines, c.blank);
+    EXPECT_EQ(notes.extra_lines, c.extra);
+    const auto warning = setup_warning(notes);
+    ASSERT_EQ(warning.has_value(), !c.says.empty());
+    if (!warning) continue;
+    EXPECT_STREQ(warning->caption, "Setup File Warning");
+    for (const std::string& s : c.says)
+      EXPECT_NE(warning->text.find(s), std::string::npos) << warning->text;
+  }
 }
 
 TEST(SetupFile, LongLinesKeepNineteenCharactersAndShiftNothing) {

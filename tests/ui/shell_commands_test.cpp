@@ -68,6 +68,7 @@ TEST_F(WindowTest, EveryMenuItemReachesAHandler) {
   for (int p = 0; p < menu->count; ++p) {
     for (int i = 0; i < menu->popups[p].count; ++i) {
       const TMenuItemResource& item = menu->popups[p].items[i];
+      if (!item.text) continue;  // a line between groups
       SCOPED_TRACE(item.text);
       bool handled = true;  // Exit ends the program inside its handler
       try {

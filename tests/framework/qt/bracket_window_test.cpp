@@ -9,6 +9,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,12 +19,21 @@
 #include "framework/message_box.h"
 #include "framework/qt/qt_fixture.h"
 #include "ui/my_window.h"
+#include "ui/standings_panel.h"
 
 namespace {
 
 struct MenuItem {
-  std::string text;
-  int id;
+  std::string text;  // empty: a separator
+  int id = 0;
+  // The desktop's standard key, or a plain key (made once Qt runs).
+  QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
+  bool checkable = false;
+  int plainKey = 0;
+  QKeySequence Key() const {
+    if (plainKey) return QKeySequence(plainKey);
+    return standard == QKeySequence::UnknownKey ? QKeySequence() : QKeySequence(standard);
+  }
 };
 struct Popup {
   std::string text;
@@ -29,17 +41,28 @@ struct Popup {
 };
 
 const std::vector<Popup> kExpectedMenu = {
-    {"&File", {{"&New", 201}, {"&Open", 202}, {"&Save", 203}, {"&Print", 209}, {"&Exit", 208}}},
-    {"&Scoring", {{"&Load Key", 205}, {"&Save Key", 206}, {"&Begin", 207}, {"&Print Score", 210}}},
-    {"&Help", {{"&About", 204}}},
+    {"&File",
+     {{"&New", 201, QKeySequence::New},
+      {"&Open...", 202, QKeySequence::Open},
+      {"&Save", 203, QKeySequence::Save},
+      {},
+      {"Print Pre&view...", 212},
+      {"&Print...", 209, QKeySequence::Print},
+      {},
+      {"&Exit", 208, QKeySequence::Quit}}},
+    {"&Scoring",
+     {{"&Load Key", 205},
+      {"&Save Key", 206},
+      {},
+      {"&Begin", 207, QKeySequence::UnknownKey, false, Qt::Key_F5},
+      {"Print Pre&view...", 213},
+      {"&Print Score...", 210}}},
+    {"&View",
+     {{"&Standings Panel", 214, QKeySequence::UnknownKey, true},
+      {"&Marks Against the Key", 215, QKeySequence::UnknownKey, true},
+      {"Message &Log", 216}}},
+    {"&Help", {{"&How to Run a Pool", 217}, {"&About", 204}}},
 };
-
-void press(QWidget* widget, int x, int y, Qt::MouseButton button) {
-  const QPointF pos(x, y);
-  QMouseEvent event(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), button, button,
-                    Qt::NoModifier);
-  QApplication::sendEvent(widget, &event);
-}
 
 // Pixels darker than mid grey: something was drawn there.
 int dark_pixels(const QImage& image) {
@@ -48,6 +71,20 @@ int dark_pixels(const QImage& image) {
     for (int x = 0; x < image.width(); ++x)
       if (qGray(image.pixel(x, y)) < 128) ++count;
   return count;
+}
+
+// Where a logical point of the bracket lies in the client at its size: the
+// 640 by 440 field scaled by one factor, the largest that fits, and centred.
+QPointF scaled(const QWidget* client, double x, double y) {
+  const double f = std::min(client->width() / 640.0, client->height() / 440.0);
+  return QPointF((client->width() - 640 * f) / 2 + x * f, (client->height() - 440 * f) / 2 + y * f);
+}
+
+void press_at(QWidget* client, double x, double y, Qt::MouseButton button) {
+  const QPointF pos = scaled(client, x, y);
+  QMouseEvent event(QEvent::MouseButtonPress, pos, client->mapToGlobal(pos), button, button,
+                    Qt::NoModifier);
+  QApplication::sendEvent(client, &event);
 }
 
 class BracketWindow : public QtWindowTest {
@@ -69,7 +106,7 @@ class BracketWindow : public QtWindowTest {
 TEST_F(BracketWindow, FrameHasTitleIconAndTheCommandsMenu) {
   pool.write("SETUP.QVS", standard_setup());
   open_window();
-  EXPECT_EQ(frame->windowTitle().toStdString(), "Quorvane Pool");
+  EXPECT_EQ(frame->windowTitle().toStdString(), "New entry[*] - Quorvane Pool");
   EXPECT_FALSE(frame->windowIcon().isNull());
 
   const QList<QAction*> popups = frame->menuBar()->actions();
@@ -79,36 +116,125 @@ TEST_F(BracketWindow, FrameHasTitleIconAndTheCommandsMenu) {
     EXPECT_EQ(popups[p]->text().toStdString(), kExpectedMenu[p].text);
     ASSERT_NE(popups[p]->menu(), nullptr);
     const QList<QAction*> items = popups[p]->menu()->actions();
-    ASSERT_EQ(items.size(), static_cast<qsizetype>(kExpectedMenu[p].items.size()));
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      EXPECT_EQ(items[i]->text().toStdString(), kExpectedMenu[p].items[i].text);
-      EXPECT_EQ(items[i]->data().toInt(), kExpectedMenu[p].items[i].id);
+    ASSERT_EQ(static_cast<std::size_t>(items.size()), kExpectedMenu[p].items.size());
+    for (std::size_t i = 0; i < kExpectedMenu[p].items.size(); ++i) {
+      const MenuItem& want = kExpectedMenu[p].items[i];
+      SCOPED_TRACE(want.text);
+      EXPECT_EQ(items[i]->isSeparator(), want.text.empty());
+      if (want.text.empty()) continue;
+      EXPECT_EQ(items[i]->text().toStdString(), want.text);
+      EXPECT_EQ(items[i]->data().toInt(), want.id);
+      // The desktop's standard keys, shown beside the items.
+      EXPECT_EQ(items[i]->shortcut(), want.Key());
       EXPECT_TRUE(items[i]->isEnabled());
-      EXPECT_FALSE(items[i]->isCheckable());
-      EXPECT_FALSE(items[i]->isSeparator());
+      EXPECT_EQ(items[i]->isCheckable(), want.checkable);
     }
   }
 }
 
-TEST_F(BracketWindow, ClientAreaShowsTheWholeBracket) {
+// The check marks of the View menu follow the window when the menu opens.
+TEST_F(BracketWindow, ViewMenuChecksFollowThePanelAndTheMarks) {
+  pool.write("SETUP.QVS", standard_setup());
+  open_window();
+  QMenu* view = frame->menuBar()->actions()[2]->menu();
+  auto checked = [&](int index) {
+    emit view->aboutToShow();
+    return view->actions()[index]->isChecked();
+  };
+  EXPECT_TRUE(checked(0));
+  EXPECT_TRUE(checked(1));
+  view->actions()[1]->trigger();
+  EXPECT_FALSE(window->show_marks);
+  EXPECT_FALSE(checked(1));
+  view->actions()[0]->trigger();
+  EXPECT_FALSE(window->StandingsPanel().Panel().IsShown());
+  EXPECT_FALSE(checked(0));
+}
+
+// A key press reaches the command through the menu's shortcut.
+TEST_F(BracketWindow, ShortcutKeysRunTheirCommands) {
   pool.write("SETUP.QVS", standard_setup());
   open_window();
   frame->show();
-  EXPECT_GE(client->width(), 640);
-  EXPECT_GE(client->height(), 440);
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  window->team_picks[0][0] = 0;
+  QTest::keySequence(frame, QKeySequence::New);  // File/New, nothing to ask
+  EXPECT_EQ(window->team_picks[0][0], -1);
+  QTest::keyClick(frame, Qt::Key_F5);  // Scoring/Begin: no key, so it says so
+  ASSERT_FALSE(qt.messages.empty());
+  EXPECT_EQ(qt.messages.back().text, "Could not open the results file");
+}
+
+// The title names the file and the contestant, or the key, and marks
+// unsaved edits.
+TEST_F(BracketWindow, TitleNamesTheBracketAndMarksUnsavedEdits) {
+  copy_demo_pool();
+  open_window();
+  char entry[20] = "ENTRY002.QVR";
+  ASSERT_EQ(window->OpenFile(entry, 0, ALG_QUIET), 1);
+  QCoreApplication::processEvents();  // the title follows from the event loop
+  EXPECT_EQ(frame->windowTitle().toStdString(),
+            "ENTRY002.QVR - Bernard Worthington-Blakesly[*] - Quorvane Pool");
+  EXPECT_FALSE(frame->isWindowModified());
+  press_at(client, 20, 15, Qt::LeftButton);  // an edit
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->isWindowModified());
+
+  char key[20];
+  ASSERT_EQ(window->OpenFile(key, ALG_RESULT_KEY, ALG_QUIET), 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(frame->windowTitle().toStdString(), "RESULT.QVR - Result Key[*] - Quorvane Pool");
+  EXPECT_FALSE(frame->isWindowModified());
+}
+
+TEST_F(BracketWindow, TheBracketFillsTheClientAtAnySize) {
+  pool.write("SETUP.QVS", standard_setup());
+  open_window();
+  const QSize sizes[] = {{400, 300}, {1280, 880}, {1500, 600}};
+  for (const QSize& size : sizes) {
+    client->resize(size);
+    const QPointF topLeft = scaled(client, 0, 0), bottomRight = scaled(client, 640, 440);
+    EXPECT_GE(topLeft.x(), 0);
+    EXPECT_GE(topLeft.y(), 0);
+    EXPECT_LE(bottomRight.x(), size.width() + 1e-9);
+    EXPECT_LE(bottomRight.y(), size.height() + 1e-9);
+    // It touches two opposite edges: nothing is left unused on both axes.
+    EXPECT_TRUE(std::abs(topLeft.x()) < 1e-9 || std::abs(topLeft.y()) < 1e-9);
+  }
+}
+
+// A click at the scaled position of team 37 (right edge, row 5, band x 570
+// to 633, y 74 to 86) advances team 37 whatever the size of the window.
+TEST_F(BracketWindow, ClicksAreMappedBackToTheBracketAtEverySize) {
+  pool.write("SETUP.QVS", standard_setup());
+  open_window();
+  const QSize sizes[] = {{400, 300}, {1280, 880}, {1500, 600}};
+  for (const QSize& size : sizes) {
+    SCOPED_TRACE(size.width());
+    window->clear_team_picks();
+    client->resize(size);
+    press_at(client, 601.5, 80, Qt::LeftButton);
+    EXPECT_EQ(window->team_picks[0][18], 37);
+    // Just right of the band: no hit.
+    window->clear_team_picks();
+    press_at(client, 635.5, 80, Qt::LeftButton);
+    EXPECT_EQ(window->team_picks[0][18], -1);
+  }
 }
 
 TEST_F(BracketWindow, LeftClickOnATeamAdvancesItAndRightClickRemovesThePick) {
   pool.write("SETUP.QVS", standard_setup());
   open_window();
-  press(client, 20, 15, Qt::LeftButton);  // team 0, left edge
+  client->resize(960, 660);
+  press_at(client, 20, 15, Qt::LeftButton);  // team 0, left edge
   EXPECT_EQ(window->team_picks[0][0], 0);
   EXPECT_EQ(window->not_saved_data, 1);
 
-  press(client, 600, 28, Qt::LeftButton);  // team 33, right edge, row 1
+  press_at(client, 600, 28, Qt::LeftButton);  // team 33, right edge, row 1
   EXPECT_EQ(window->team_picks[0][16], 33);
 
-  press(client, 100, 20, Qt::RightButton);  // the pick of round 0 slot 0
+  press_at(client, 100, 20, Qt::RightButton);  // the pick of round 0 slot 0
   EXPECT_EQ(window->team_picks[0][0], -1);
   EXPECT_EQ(window->team_picks[0][16], 33);
 }

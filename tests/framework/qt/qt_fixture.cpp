@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QPrintPreviewWidget>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,8 +17,26 @@ QApplication& qt_app() {
   static char* argv[] = {name, nullptr};
   // Never destroyed: a QApplication torn down among the exit handlers would
   // outlive the Qt globals it needs.
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = [] {
+    auto* a = new QApplication(argc, argv);
+    // Settings of the tests' own, in a folder of their own: never the user's.
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("QuorvaneTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("qt_tests"));
+    return a;
+  }();
   return *app;
+}
+
+int TAnsweredQtPlatform::RunDialog(QDialog& dialog) {
+  TDialogRecord record{dialog.windowTitle().toStdString()};
+  if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) {
+    preview->updatePreview();
+    record.previewPages = preview->pageCount();
+  }
+  dialogs.push_back(record);
+  return QDialog::Rejected;
 }
 
 int TAnsweredQtPlatform::MessageBox(TWindow*, const char* text, const char* caption,
@@ -25,6 +47,7 @@ int TAnsweredQtPlatform::MessageBox(TWindow*, const char* text, const char* capt
 
 QtWindowTest::QtWindowTest() {
   qt_app();
+  QSettings().clear();  // each test starts as on a first run
   SetPlatform(&qt);
 }
 

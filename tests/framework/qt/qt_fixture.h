@@ -16,12 +16,23 @@
 QApplication& qt_app();
 
 // The Qt backend, except that message boxes are answered and recorded like
-// the scripted user's, so no test waits on a modal box.
+// the scripted user's, and the backend's own dialogs are looked at instead of
+// run, so no test waits on a modal window.
 class TAnsweredQtPlatform : public TQtPlatform {
  public:
   int MessageBox(TWindow*, const char* text, const char* caption, unsigned type) override;
   std::deque<int> answers;
   std::vector<TMessageRecord> messages;
+
+  // Each dialog run: its title, and for a print preview its page count.
+  struct TDialogRecord {
+    std::string title;
+    int previewPages = -1;
+  };
+  std::vector<TDialogRecord> dialogs;
+
+ protected:
+  int RunDialog(QDialog& dialog) override;
 };
 
 class QtWindowTest : public ::testing::Test {

@@ -1,0 +1,136 @@
+#include "framework/qt/qt_list_dock.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "framework/qt/qt_text.h"
+
+TQtListModel::TQtListModel(const TListPanel& panel, QObject* parent)
+    : QAbstractTableModel(parent), panel_(panel) {}
+
+int TQtListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(panel_.Rows().size());
+}
+
+int TQtListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(panel_.Columns().size());
+}
+
+QVariant TQtListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const auto& rows = panel_.Rows();
+  const auto& columns = panel_.Columns();
+  const auto r = static_cast<std::size_t>(index.row());
+  const auto c = static_cast<std::size_t>(index.column());
+  if (r >= rows.size() || c >= columns.size() || c >= rows[r].size()) return {};
+  const TListCell& cell = rows[r][c];
+  switch (role) {
+    case Qt::DisplayRole:
+      return qt_text(cell.text.c_str());
+    case kSortRole:
+      if (columns[c].numeric) return cell.number;
+      return qt_text(cell.text.c_str()).toCaseFolded();
+    case Qt::TextAlignmentRole:
+      return columns[c].numeric ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                : int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+      return {};
+  }
+}
+
+QVariant TQtListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  const auto& columns = panel_.Columns();
+  if (section < 0 || static_cast<std::size_t>(section) >= columns.size()) return {};
+  return qt_text(columns[static_cast<std::size_t>(section)].title.c_str());
+}
+
+void TQtListModel::Reset() {
+  beginResetModel();
+  endResetModel();
+}
+
+TQtListDock::TQtListDock(TListPanel& panel, QWidget* parent)
+    : QDockWidget(qt_text(panel.Title().c_str()), parent), panel_(panel) {
+  setObjectName(QStringLiteral("panel:") + qt_text(panel.Title().c_str()));
+  setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+              QDockWidget::DockWidgetFloatable);
+
+  auto* body = new QWidget(this);
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(4, 4, 4, 4);
+  filter_ = new QLineEdit(body);
+  filter_->setPlaceholderText(QStringLiteral("Filter"));
+  filter_->setClearButtonEnabled(true);
+  layout->addWidget(filter_);
+
+  model_ = new TQtListModel(panel_, this);
+  sorted_ = new QSortFilterProxyModel(this);
+  sorted_->setSourceModel(model_);
+  sorted_->setSortRole(TQtListModel::kSortRole);
+  sorted_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+  sorted_->setFilterKeyColumn(-1);  // any column
+  sorted_->setDynamicSortFilter(true);
+  connect(filter_, &QLineEdit::textChanged, sorted_, &QSortFilterProxyModel::setFilterFixedString);
+
+  table_ = new QTableView(body);
+  table_->setModel(sorted_);
+  table_->setSortingEnabled(true);
+  table_->sortByColumn(0, Qt::AscendingOrder);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setAlternatingRowColors(true);
+  table_->setWordWrap(false);
+  table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setHighlightSections(false);
+  connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    const int row = PanelRow(index.row());
+    if (row >= 0) panel_.Activate(static_cast<std::size_t>(row));
+  });
+  layout->addWidget(table_, 1);
+
+  note_ = new QLabel(body);
+  note_->setWordWrap(true);
+  layout->addWidget(note_);
+  setWidget(body);
+
+  // Closed with its own button, or brought back: the panel hears of it.
+  connect(toggleViewAction(), &QAction::toggled, this,
+          [this](bool shown) { panel_.ShownByUser(shown); });
+  setVisible(panel_.IsShown());
+  panel_.Attach(this);
+  attached_ = true;
+}
+
+TQtListDock::~TQtListDock() {
+  Detach();
+}
+
+void TQtListDock::Detach() {
+  if (!attached_) return;
+  attached_ = false;
+  toggleViewAction()->disconnect(this);
+  panel_.Attach(nullptr);
+}
+
+int TQtListDock::PanelRow(int tableRow) const {
+  const QModelIndex source = sorted_->mapToSource(sorted_->index(tableRow, 0));
+  return source.isValid() ? source.row() : -1;
+}
+
+void TQtListDock::RowsChanged() {
+  model_->Reset();
+  note_->setText(qt_text(panel_.Note().c_str()));
+  note_->setVisible(!panel_.Note().empty());
+}
+
+void TQtListDock::ShownChanged() {
+  setVisible(panel_.IsShown());
+}

@@ -1,0 +1,68 @@
+#include "scoring/pool_standings.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/entry_names.h"
+#include "core/file_names.h"
+#include "sys/directory.h"
+
+namespace {
+
+std::string in_folder(const std::string& folder, const char* name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+int empty_picks(const TEntry& e) {
+  int n = 0;
+  for (int r = 0; r < kRounds; ++r)
+    for (int j = 0; j < games_in_round(r); ++j) n += e.picks[r][j] < 0 ? 1 : 0;
+  return n;
+}
+
+bool ranks_before(const TPoolEntry& a, const TPoolEntry& b) {
+  if (a.score.total != b.score.total) return a.score.total > b.score.total;
+  if (const int c = std::strcmp(a.entry.last_name, b.entry.last_name)) return c < 0;
+  if (const int c = std::strcmp(a.entry.first_name, b.entry.first_name)) return c < 0;
+  return a.file_name < b.file_name;
+}
+
+}  // namespace
+
+TPoolStandings read_pool_standings(const std::string& folder) {
+  TPoolStandings out;
+  TEntry key;
+  out.key_error = read_entry_file(in_folder(folder, qv_key_file).c_str(), key);
+  if (out.key_error != TEntryReadError::None) clear_picks(key.picks);
+
+  const std::string pattern = in_folder(folder.empty() ? "." : folder, "ENTRY???.QVR");
+  ffblk found;
+  for (int done = findfirst(pattern.c_str(), &found, FA_ARCH); done == 0; done = findnext(&found)) {
+    TPoolEntry e;
+    e.file_name = found.ff_name;
+    if (read_entry_file(in_folder(folder, found.ff_name).c_str(), e.entry) !=
+        TEntryReadError::None) {
+      out.unreadable.push_back(e.file_name);
+      continue;
+    }
+    e.empty_picks = empty_picks(e.entry);
+    int16 picks[kRounds][kSlots];
+    std::memcpy(picks, e.entry.picks, sizeof picks);
+    e.score = score_picks(picks, key.picks);
+    out.entries.push_back(std::move(e));
+  }
+
+  std::sort(out.entries.begin(), out.entries.end(), ranks_before);
+  for (std::size_t i = 0; i < out.entries.size(); ++i) {
+    const bool tied = i > 0 && out.entries[i].score.total == out.entries[i - 1].score.total;
+    out.entries[i].place = tied ? out.entries[i - 1].place : static_cast<int>(i) + 1;
+  }
+
+  std::vector<TEntry> brackets;
+  brackets.reserve(out.entries.size());
+  for (const TPoolEntry& e : out.entries) brackets.push_back(e.entry);
+  const std::vector<TCanWin> can_win = can_still_win(key.picks, brackets);
+  for (std::size_t i = 0; i < out.entries.size(); ++i) out.entries[i].can_win = can_win[i];
+  return out;
+}

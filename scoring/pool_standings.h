@@ -1,0 +1,33 @@
+// The standings of a pool folder as they stand: every entry file scored
+// against the folder's result key and ranked, without writing or renaming a
+// file (unlike a scoring run, which lists the entries into files first).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/bracket.h"
+#include "core/entry_file.h"
+#include "scoring/can_still_win.h"
+#include "scoring/entry_score.h"
+
+struct TPoolEntry {
+  std::string file_name;  // the bare name, as found
+  TEntry entry;           // names and picks as read
+  TEntryScore score;
+  int place = 0;        // competition place by total: 1, 1, 3 ...
+  int empty_picks = 0;  // games of the bracket left without a pick
+  TCanWin can_win = TCanWin::Unknown;
+};
+
+struct TPoolStandings {
+  // How the result key read; without one every game counts as open.
+  TEntryReadError key_error = TEntryReadError::Open;
+  // Ranked: total descending, then last name, first name and file name.
+  std::vector<TPoolEntry> entries;
+  std::vector<std::string> unreadable;  // entry files that could not be read
+};
+
+// Reads the entry files of folder (every spelling of ENTRY???.QVR, as a
+// scoring run finds them) and its "RESULT.QVR", and scores and ranks them.
+TPoolStandings read_pool_standings(const std::string& folder);

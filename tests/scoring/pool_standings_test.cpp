@@ -1,0 +1,157 @@
+// The standings of a pool folder read as they stand: every entry file found,
+// scored against the key and ranked, and nothing written; and who can still
+// win, against the outcomes a scoring run plays out.
+#include "scoring/pool_standings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "scoring/scoring_run.h"
+#include "support/brackets.h"
+
+namespace {
+
+// Every file of the folder and its bytes.
+std::vector<std::pair<std::string, std::string>> snapshot(const TestPool& pool) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const std::string& name : pool.files()) out.emplace_back(name, pool.read(name));
+  return out;
+}
+
+TEST(PoolStandings, RanksEveryEntryFileAndWritesNothing) {
+  TestPool pool;
+  TPicks key, good, other, incomplete;
+  first_team_key(key, 1);  // round 1 decided: the first team of every game won
+  write_key(pool, key);
+  first_team_bracket(good);
+  varied_bracket(other, 3);
+  first_team_bracket(incomplete);
+  for (int r = 3; r < kRounds; ++r)
+    for (int j = 0; j < kSlots; ++j) incomplete[r][j] = -1;
+  write_entry(pool, "ENTRY000.QVR", "SMITH", "ANN", good);
+  write_entry(pool, "ENTRY001.QVR", "SMITH", "ANN", other);  // the same names
+  write_entry(pool, "ENTRY002.QVR", "BAKER", "BOB", good);
+  write_entry(pool, "ENTRY003.QVR", "COLE", "CY", incomplete);
+  write_entry(pool, "entry004.qvr", "DUNN", "DI", other);  // found, and not renamed
+  pool.write("ENTRY005.QVR", "QUORVANE DATA FILE\nshort\n");
+  pool.write("ENTRY006.TXT", "not an entry");
+  const auto before = snapshot(pool);
+
+  const TPoolStandings s = read_pool_standings(pool.dir());
+  EXPECT_EQ(snapshot(pool), before);
+  EXPECT_EQ(s.key_error, TEntryReadError::None);
+  EXPECT_EQ(s.unreadable, std::vector<std::string>{"ENTRY005.QVR"});
+
+  struct Row {
+    std::string file;
+    const char* last;
+    int place, total, empty;
+  };
+  const int other_total = [&] {
+    int16 p[kRounds][kSlots];
+    std::memcpy(p, other, sizeof p);
+    return score_picks(p, key).total;
+  }();
+  ASSERT_LT(other_total, 32);
+  const std::vector<Row> expected = {
+      {"ENTRY002.QVR", "BAKER", 1, 32, 0},          {"ENTRY003.QVR", "COLE", 1, 32, 7},
+      {"ENTRY000.QVR", "SMITH", 1, 32, 0},          {"entry004.qvr", "DUNN", 4, other_total, 0},
+      {"ENTRY001.QVR", "SMITH", 4, other_total, 0},
+  };
+  ASSERT_EQ(s.entries.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].file);
+    EXPECT_EQ(s.entries[i].file_name, expected[i].file);
+    EXPECT_STREQ(s.entries[i].entry.last_name, expected[i].last);
+    EXPECT_EQ(s.entries[i].place, expected[i].place);
+    EXPECT_EQ(s.entries[i].score.total, expected[i].total);
+    EXPECT_EQ(s.entries[i].empty_picks, expected[i].empty);
+    EXPECT_EQ(s.entries[i].can_win, TCanWin::Unknown);  // round 2 is still open
+  }
+  EXPECT_EQ(s.entries[0].score.remaining, 160);
+  EXPECT_EQ(s.entries[1].score.remaining, 160 - 4 * 8 - 2 * 16 - 32);
+}
+
+TEST(PoolStandings, WithoutAKeyEveryGameIsOpen) {
+  TestPool pool;
+  TPicks good;
+  first_team_bracket(good);
+  write_entry(pool, "ENTRY000.QVR", "SMITH", "ANN", good);
+  const TPoolStandings s = read_pool_standings(pool.dir());
+  EXPECT_EQ(s.key_error, TEntryReadError::Open);
+  ASSERT_EQ(s.entries.size(), 1u);
+  EXPECT_EQ(s.entries[0].score.total, 0);
+  EXPECT_EQ(s.entries[0].score.remaining, 192);
+  EXPECT_EQ(read_pool_standings(pool.dir() + "/no-such-folder").entries.size(), 0u);
+}
+
+// The first team of every game wins, except that the games given are open.
+using Game = std::pair<int, int>;  // round index, slot
+void key_with_open(TPicks& key, const std::vector<Game>& open) {
+  first_team_key(key, 6);
+  for (const Game& g : open) key[g.first][g.second] = -1;
+}
+
+class NoMessages : public TRunReporter {
+ public:
+  void Report(const TMessage&) override {}
+};
+
+// The answers agree with the outcomes a scoring run plays out: an entry can
+// still win exactly when it wins or ties for the win in one of them.
+TEST(CanStillWin, AgreesWithTheOutcomesOfAScoringRun) {
+  const std::vector<std::vector<Game>> keys = {
+      {{5, 0}},
+      {{4, 1}, {5, 0}},
+      {{3, 0}, {3, 3}, {4, 0}, {4, 1}, {5, 0}},
+      {{3, 0}, {3, 1}, {3, 2}, {3, 3}, {4, 0}, {4, 1}, {5, 0}},
+  };
+  for (const auto& open : keys) {
+    SCOPED_TRACE(open.size());
+    TestPool pool;
+    TPicks key;
+    key_with_open(key, open);
+    write_key(pool, key);
+    std::vector<TEntry> entries(24);
+    for (int i = 0; i < 24; ++i) {
+      varied_bracket(entries[i].picks, 100u + static_cast<unsigned>(i));
+      char name[16];
+      std::snprintf(name, sizeof name, "ENTRY%03d.QVR", i);
+      write_entry(pool, name, "LAST" + std::to_string(i), "FIRST", entries[i].picks);
+    }
+    NoMessages reporter;
+    int16 file_save_inx = 0;
+    static const char teams[kTeams][kTeamNameSize] = {};
+    TScoringRun run(reporter, file_save_inx, teams);
+    ASSERT_FALSE(compute_outcomes(run, key).stopped);
+
+    const std::vector<TCanWin> answers = can_still_win(key, entries);
+    int winners = 0;
+    for (int i = 0; i < 24; ++i) {
+      EXPECT_EQ(answers[i], run.winner_list[i] ? TCanWin::Yes : TCanWin::No) << "entry " << i;
+      winners += answers[i] == TCanWin::Yes ? 1 : 0;
+    }
+    EXPECT_GT(winners, 0);
+    EXPECT_LT(winners, 24);
+  }
+}
+
+TEST(CanStillWin, UnknownBeforeTheLastThreeRoundsAndTheLeadersOnceAllIsDecided) {
+  std::vector<TEntry> entries(3);
+  first_team_bracket(entries[0].picks);
+  first_team_bracket(entries[1].picks);
+  varied_bracket(entries[2].picks, 5);
+  TPicks key;
+  key_with_open(key, {{2, 1}, {5, 0}});  // a third-round game open
+  EXPECT_EQ(can_still_win(key, entries), std::vector<TCanWin>(3, TCanWin::Unknown));
+  key_with_open(key, {});  // everything decided: the tied leaders win
+  EXPECT_EQ(can_still_win(key, entries),
+            (std::vector<TCanWin>{TCanWin::Yes, TCanWin::Yes, TCanWin::No}));
+  EXPECT_TRUE(can_still_win(key, {}).empty());
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// The text of Help/How to run a pool (Markdown).
+#pragma once
+
+inline constexpr char kCaptionPoolGuide[] = "How to Run a Pool";
+
+inline constexpr char kPoolGuide[] = R"(# How to run a pool
+
+All of a pool lives in one folder: start the program there.
+
+1. **Teams.** Write `SETUP.QVS`: the 64 team names, one a line, in bracket order. Lines 1 and 2
+   meet in the first game, lines 3 and 4 in the second, and so on; lines 1 to 32 are the left
+   half. A name has at most 19 characters. No heading and no blank lines: a team's line is its
+   place in the bracket.
+2. **Entries.** For each contestant: File/New, click the header to type the names, then left
+   click a team to move it on to the next round (right click a pick to take it back, with every
+   later pick of that team). File/Save writes `ENTRY000.QVR`, `ENTRY001.QVR` ... up to
+   `ENTRY999.QVR`.
+3. **Results.** As games are played: Scoring/Load Key, click each winner on, Scoring/Save Key.
+   The result key is `RESULT.QVR`.
+4. **Standings.** The Standings panel beside the bracket scores every entry against the saved
+   key as you go; double-click a row to open that entry. Scoring/Begin (F5) writes the standings
+   to `SCORE.TXT`; Scoring/Print Score prints them, 50 contestants a page. Once the first three
+   rounds are decided, Scoring/Begin also plays out every outcome of the games left and writes
+   who wins the pool in each to `OUTCOMES.TXT`.
+
+## Points
+
+| Round | Games | Points a right pick | Round worth |
+|---|---|---|---|
+| 1 | 32 | 1 | 32 |
+| 2 | 16 | 2 | 32 |
+| 3 | 8 | 4 | 32 |
+| 4 | 4 | 8 | 32 |
+| 5 | 2 | 16 | 32 |
+| Final | 1 | 32 | 32 |
+
+A perfect bracket scores 192.
+
+## Words on the standings
+
+- **Rmng**: the points a contestant can still win: every game not yet played whose picked team
+  is still alive on the contestant's own bracket.
+- **ME**: marks a contestant who can no longer win the pool: the total and Rmng together stay
+  below the leader's total, or, late in the tournament, the contestant wins none of the outcomes
+  played out. The panel's "Can still win" column says the same in words.
+- On an entry's bracket, decided picks are marked against the key: right ones in dark green,
+  wrong ones struck through in red (View/Marks Against the Key turns this off).
+
+## Files
+
+| File | Holds |
+|---|---|
+| `SETUP.QVS` | the 64 team names |
+| `ENTRYnnn.QVR` | one contestant's bracket |
+| `RESULT.QVR` | the result key, in the same form |
+| `SCORE.TXT`, `POC_TMP.TXT` | one standings line a contestant |
+| `FILES.LST`, `NME_FLS.LST` | lists of entry files of a scoring run |
+| `OUTCOMES.TXT` | every outcome of the games left, and who wins in it |
+
+An entry file has 72 lines: a header line, the last name, the first name, then for each round
+a line `PICKS-32`, `PICKS-16` ... `PICKS-1` followed by one pick a line: the team's line number
+in `SETUP.QVS` counted from 0, or -1 for no pick.
+)";

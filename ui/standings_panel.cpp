@@ -1,0 +1,124 @@
+#include "ui/standings_panel.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/entry_file.h"
+#include "core/messages.h"
+#include "ui/my_window.h"
+#include "ui/standings_texts.h"
+
+namespace {
+
+TListCell number_cell(int n) {
+  return {std::to_string(n), n};
+}
+
+// "Last, First", or the one name given.
+std::string panel_name(const TEntry& e) {
+  std::string name = e.last_name;
+  if (e.first_name[0]) name += name.empty() ? e.first_name : std::string(", ") + e.first_name;
+  return name.empty() ? kNoName : name;
+}
+
+TListCell can_win_cell(TCanWin can_win) {
+  switch (can_win) {
+    case TCanWin::Yes:
+      return {kCanWinYes, 2};
+    case TCanWin::No:
+      return {kCanWinNo, 1};
+    case TCanWin::Unknown:
+      break;
+  }
+  return {"", 0};
+}
+
+std::string formatted(const char* format, int count, const char* text = "") {
+  char buf[kMessageSize];
+  std::snprintf(buf, sizeof buf, format, count, text);
+  return buf;
+}
+
+}  // namespace
+
+std::vector<TListRow> standings_rows(const TPoolStandings& standings) {
+  std::vector<TListRow> rows;
+  rows.reserve(standings.entries.size());
+  for (const TPoolEntry& e : standings.entries) {
+    rows.push_back({
+        number_cell(e.place),
+        {panel_name(e.entry), 0},
+        {e.file_name, 0},
+        number_cell(e.score.total),
+        number_cell(e.score.remaining),
+        can_win_cell(e.can_win),
+        // Blank for a complete bracket, so that the incomplete ones stand out.
+        {e.empty_picks ? std::to_string(e.empty_picks) : "", e.empty_picks},
+    });
+  }
+  return rows;
+}
+
+std::string standings_note(const TPoolStandings& standings) {
+  const int count = static_cast<int>(standings.entries.size());
+  std::string note;
+  switch (standings.key_error) {
+    case TEntryReadError::None:
+      note = formatted(kNoteScored, count);
+      break;
+    case TEntryReadError::Open:
+      note = formatted(kNoteNoKey, count);
+      break;
+    default:
+      note = formatted(kNoteBadKey, count,
+                       entry_read_message(standings.key_error, "RESULT.QVR").text.c_str());
+      break;
+  }
+  bool unknown = false;
+  for (const TPoolEntry& e : standings.entries) unknown |= e.can_win == TCanWin::Unknown;
+  if (unknown) note += std::string(" ") + kNoteCanWinLater;
+  if (!standings.unreadable.empty()) {
+    std::string files;
+    for (const std::string& f : standings.unreadable) files += (files.empty() ? "" : ", ") + f;
+    char buf[kMessageSize];
+    std::snprintf(buf, sizeof buf, kNoteUnreadable, files.c_str());
+    note += std::string(" ") + buf;
+  }
+  return note;
+}
+
+TStandingsPanel::TStandingsPanel(TMyWindow& window)
+    : window_(window),
+      panel_(kPanelTitle, {{kColumnPlace, true},
+                           {kColumnName, false},
+                           {kColumnEntry, false},
+                           {kColumnTotal, true},
+                           {kColumnRemaining, true},
+                           {kColumnCanWin, false},
+                           {kColumnEmpty, true}}) {
+  panel_.onShown = [this] { Refresh(); };
+  panel_.onActivate = [this](std::size_t row) {
+    if (row < files_.size()) window_.open_pool_entry(files_[row]);
+  };
+}
+
+std::string TStandingsPanel::Folder() const {
+  return window_.working_dir[0] ? window_.working_dir : ".";
+}
+
+void TStandingsPanel::Refresh() {
+  if (!panel_.IsDisplayed()) return;
+  const std::string folder = Folder();
+  if (!watch_ || watched_ != folder) {
+    // A change of the folder's files may change the standings and the marks.
+    watch_ = Platform().WatchFolder(folder, [this] {
+      Refresh();
+      window_.Invalidate(true);
+    });
+    watched_ = folder;
+  }
+  const TPoolStandings standings = read_pool_standings(folder);
+  files_.clear();
+  for (const TPoolEntry& e : standings.entries) files_.push_back(e.file_name);
+  panel_.SetRows(standings_rows(standings), standings_note(standings));
+}

@@ -1,0 +1,43 @@
+// The standings panel beside the bracket: every entry of the pool folder with
+// its place, names, file, total, remaining points, whether it can still win,
+// and how many picks it lacks. It scores the entries itself against the
+// saved key, reading files only, whenever it is on screen and the pool may
+// have changed: after a save or a scoring run, and when files of the folder
+// change. A double click opens an entry as File/Open would.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/list_panel.h"
+#include "framework/platform.h"
+#include "scoring/pool_standings.h"
+
+class TMyWindow;
+
+// The panel's rows and the note under them.
+std::vector<TListRow> standings_rows(const TPoolStandings& standings);
+std::string standings_note(const TPoolStandings& standings);
+
+class TStandingsPanel {
+ public:
+  explicit TStandingsPanel(TMyWindow& window);
+  TStandingsPanel(const TStandingsPanel&) = delete;
+  TStandingsPanel& operator=(const TStandingsPanel&) = delete;
+
+  TListPanel& Panel() { return panel_; }
+  // Reads and scores the pool folder again when the panel is on screen.
+  void Refresh();
+  // The entry file of each row, as last read.
+  const std::vector<std::string>& Files() const { return files_; }
+
+ private:
+  std::string Folder() const;
+
+  TMyWindow& window_;
+  TListPanel panel_;
+  std::vector<std::string> files_;
+  std::unique_ptr<TFolderWatch> watch_;
+  std::string watched_;
+};

@@ -1,0 +1,22 @@
+// Texts of the standings panel beside the bracket.
+#pragma once
+
+inline constexpr char kPanelTitle[] = "Standings";
+inline constexpr char kColumnPlace[] = "Place";
+inline constexpr char kColumnName[] = "Name";
+inline constexpr char kColumnEntry[] = "Entry";
+inline constexpr char kColumnTotal[] = "Total";
+inline constexpr char kColumnRemaining[] = "Rmng";
+inline constexpr char kColumnCanWin[] = "Can still win";
+inline constexpr char kColumnEmpty[] = "Empty picks";
+
+inline constexpr char kCanWinYes[] = "Yes";
+inline constexpr char kCanWinNo[] = "No";
+inline constexpr char kNoName[] = "(no name)";
+
+inline constexpr char kNoteScored[] = "Entries: %d, scored against RESULT.QVR.";
+inline constexpr char kNoteNoKey[] = "Entries: %d. No RESULT.QVR yet: every game counts as open.";
+inline constexpr char kNoteBadKey[] = "Entries: %d. RESULT.QVR could not be read: %s";
+inline constexpr char kNoteUnreadable[] = "Could not read: %s.";
+inline constexpr char kNoteCanWinLater[] =
+    "Who can still win shows once the first three rounds are decided.";
