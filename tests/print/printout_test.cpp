@@ -177,6 +177,36 @@ TEST(FilePrint, TheWholeBracketLiesInsideTheClip) {
   EXPECT_LE(clip->x2, 640);
 }
 
+// The previews show the pages the print commands print: the bracket on one
+// landscape page, the standings on portrait pages after a scoring run.
+TEST(PrintPreview, ShowsThePagesPrintWould) {
+  StandingsPool p;
+  write_scored_pool(p.pool, 60);
+  p.window->CmFilePreview();
+  p.window->CmScorePreview();
+  p.window->CmScorePrint();
+  const auto& jobs = p.pool.ui.printJobs;
+  ASSERT_EQ(jobs.size(), 3u);
+  EXPECT_TRUE(jobs[0].preview);
+  EXPECT_EQ(jobs[0].title, "Print Team Picks");
+  EXPECT_EQ(jobs[0].orientation, TPageOrientation::Landscape);
+  EXPECT_EQ(jobs[0].pages.size(), 1u);
+  EXPECT_TRUE(jobs[1].preview);
+  EXPECT_EQ(jobs[1].title, "Print Results");
+  EXPECT_EQ(jobs[1].orientation, TPageOrientation::Portrait);
+  EXPECT_FALSE(jobs[2].preview);
+  ASSERT_EQ(jobs[1].pages.size(), 2u);
+  ASSERT_EQ(jobs[2].pages.size(), 2u);
+  for (std::size_t page = 0; page < 2; ++page) {
+    const auto shown = jobs[1].pages[page].Texts();
+    const auto printed = jobs[2].pages[page].Texts();
+    ASSERT_EQ(shown.size(), printed.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].text, printed[i].text);
+  }
+  EXPECT_EQ(in_print_mode, 0);
+  EXPECT_EQ(print_results_flag, 0);
+}
+
 TEST(FilePrint, WithoutAPrinterNothingHappens) {
   StandingsPool p;
   PrintFlags flags(0);

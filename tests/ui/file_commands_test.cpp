@@ -150,6 +150,61 @@ TEST_F(FileCommands, OpenFromAnotherFolderMakesItCurrentForLoadKey) {
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(pool.path("other")));
 }
 
+// Fault: a bracket opened from another folder and saved with Yes at the
+// question went over the pool's own file of that name, another contestant's.
+// It is saved as a new entry of the pool, without the question, and the box
+// says where it went.
+TEST_F(FileCommands, ABracketFromAnotherFolderIsSavedAsANewEntryOfThePool) {
+  std::filesystem::create_directory(pool.path("elsewhere"));
+  pool.write("elsewhere/ENTRY001.QVR", sample_entry("Lovelace", "Ada"));
+  pool.write("ENTRY000.QVR", sample_entry("Babbage", "Charles"));
+  pool.write("ENTRY001.QVR", sample_entry("Hopper", "Grace"));
+  const std::string pools_own = pool.read("ENTRY001.QVR");
+  const std::string foreign = pool.read("elsewhere/ENTRY001.QVR");
+  pool.ui.fileChoices = {pool.path("elsewhere/ENTRY001.QVR")};
+  w().CmFileOpen();
+  ASSERT_STREQ(w().first_name, "Ada");
+  pool.ui.Clear();
+  pool.ui.answers = {IDYES};  // what a Yes at the question did before
+  w().CmFileSave();
+
+  EXPECT_EQ(pool.read("ENTRY001.QVR"), pools_own);
+  EXPECT_EQ(pool.read("elsewhere/ENTRY001.QVR"), foreign);
+  ASSERT_TRUE(pool.exists("ENTRY002.QVR"));
+  EXPECT_NE(pool.read("ENTRY002.QVR").find("\nLovelace\nAda\n"), std::string::npos);
+  const TMessageRecord& m = only_message();
+  EXPECT_EQ(m.caption, "Saved as a New Entry");
+  EXPECT_EQ(m.type, MB_OK | MB_ICONEXCLAMATION);
+  EXPECT_NE(m.text.find(">>" + pool.path("ENTRY002.QVR") + "<<"), std::string::npos) << m.text;
+  EXPECT_STREQ(w().last_file_name, "ENTRY002.QVR");
+
+  // Now it is the pool's ENTRY002.QVR: the next save asks as usual.
+  pool.ui.Clear();
+  pool.ui.answers = {IDYES};
+  w().CmFileSave();
+  ASSERT_EQ(pool.ui.messages.size(), 2u);
+  EXPECT_EQ(pool.ui.messages[0].caption, "Save Method");
+  EXPECT_EQ(pool.ui.messages[1].text, "Data was saved in file >>ENTRY002.QVR<<");
+  EXPECT_FALSE(pool.exists("ENTRY003.QVR"));
+}
+
+TEST_F(FileCommands, ABracketOpenedFromThePoolFolderIsSavedUnderItsName) {
+  pool.write("ENTRY001.QVR", sample_entry("Hopper", "Grace"));
+  // Through another spelling of the same folder.
+  std::filesystem::create_directory_symlink(pool.dir(), pool.path("link"));
+  for (const std::string& path : {pool.path("ENTRY001.QVR"), pool.path("link/ENTRY001.QVR")}) {
+    SCOPED_TRACE(path);
+    pool.ui.fileChoices = {path};
+    w().CmFileOpen();
+    EXPECT_EQ(w().file_from_other_dir, 0);
+    pool.ui.Clear();
+    pool.ui.answers = {IDYES};
+    w().CmFileSave();
+    EXPECT_EQ(pool.ui.messages.front().caption, "Save Method");
+    EXPECT_FALSE(pool.exists("ENTRY000.QVR"));
+  }
+}
+
 TEST_F(FileCommands, SaveNeedsOneOfTheTwoNames) {
   struct Case {
     const char* first;

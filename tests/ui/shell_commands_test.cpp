@@ -12,7 +12,7 @@ TEST_F(WindowTest, AboutShowsTheCreditAndChangesNothing) {
   ASSERT_EQ(pool.ui.messages.size(), 1u);
   EXPECT_EQ(pool.ui.messages[0].caption, "About Quorvane");
   EXPECT_EQ(pool.ui.messages[0].type, MB_OK);
-  EXPECT_EQ(pool.ui.messages[0].text.rfind("Quorvane Tournament Pool", 0), 0u);
+  EXPECT_EQ(pool.ui.messages[0].text.rfind("Quorvane Tournament Pool\nVersion " QV_VERSION, 0), 0u);
   EXPECT_EQ(w().not_saved_data, 0);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/qt/qt_fixture.h"
 #include "print/print_state.h"
 #include "print/window_printout.h"
+#include "support/standings_fixture.h"
 #include "ui/my_window.h"
 
 namespace {
@@ -73,6 +74,29 @@ TEST_F(QtPrint, PrinterWithAnOutputFileNeedsNoDialog) {
   EXPECT_NE(run("pdfinfo " + pool.path("job.pdf")).find("Counting"), std::string::npos);
 }
 
+// The preview draws the pages the job prints: File/Print Preview the one
+// bracket page, Scoring/Print Preview the standings pages of a fresh run.
+TEST_F(QtPrint, PreviewsShowThePagesThePrintCommandsPrint) {
+  TCountingPrintout printout(3);
+  TPrinter printer;
+  EXPECT_TRUE(qt.PrintPreview(nullptr, printer, printout));
+  ASSERT_EQ(qt.dialogs.size(), 1u);
+  EXPECT_EQ(qt.dialogs[0].previewPages, 3);
+
+  pool.write("SETUP.QVS", standard_setup());
+  write_scored_pool(pool, 60);
+  TMyWindow window;
+  window.CmFilePreview();
+  window.CmScorePreview();
+  ASSERT_EQ(qt.dialogs.size(), 3u);
+  EXPECT_EQ(qt.dialogs[1].title, "Print Team Picks");
+  EXPECT_EQ(qt.dialogs[1].previewPages, 1);
+  EXPECT_EQ(qt.dialogs[2].title, "Print Results");
+  EXPECT_EQ(qt.dialogs[2].previewPages, 2);
+  EXPECT_EQ(in_print_mode, 0);
+  EXPECT_EQ(print_results_flag, 0);
+}
+
 // The demo pool's bracket on paper, as a PNG in the build folder.
 TEST_F(QtPrint, PrintedBracketOfTheDemoPool) {
   copy_demo_pool();
@@ -87,6 +111,14 @@ TEST_F(QtPrint, PrintedBracketOfTheDemoPool) {
   const std::string text = run("pdftotext -layout " + build_dir() + "/bracket-print.pdf -");
   EXPECT_NE(text.find("Worthington-Blakesly"), std::string::npos);
   EXPECT_NE(text.find("Moonridge"), std::string::npos);
+  // Across a landscape page, with the pool folder and the date under it.
+  const std::string info = run("pdfinfo " + build_dir() + "/bracket-print.pdf");
+  int width = 0, height = 0;
+  const std::size_t at = info.find("Page size:");
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(std::sscanf(info.c_str() + at, "Page size: %d x %d", &width, &height), 2) << info;
+  EXPECT_GT(width, height);
+  EXPECT_NE(text.find("Pool folder: " + pool.dir()), std::string::npos) << text;
   run("pdftoppm -png -r 60 -singlefile " + build_dir() + "/bracket-print.pdf " + build_dir() +
       "/bracket-print");
 }

@@ -1,0 +1,125 @@
+// The standings panel docked beside the bracket: its rows on a small pool
+// with two contestants of the same names and an incomplete bracket, sorting
+// by a column, the filter box, a double click, and a change on disk.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <string>
+#include <vector>
+
+#include "framework/message_box.h"
+#include "framework/qt/qt_fixture.h"
+#include "framework/qt/qt_list_dock.h"
+#include "framework/qt/qt_main_window.h"
+#include "support/brackets.h"
+#include "ui/my_window.h"
+#include "ui/standings_panel.h"
+
+namespace {
+
+class StandingsDock : public QtWindowTest {
+ protected:
+  StandingsDock() {
+    pool.write("SETUP.QVS", standard_setup());
+    TPicks key, good, other, incomplete;
+    first_team_key(key, 1);
+    write_key(pool, key);
+    first_team_bracket(good);
+    varied_bracket(other, 3);
+    first_team_bracket(incomplete);
+    for (int r = 3; r < kRounds; ++r)
+      for (int j = 0; j < kSlots; ++j) incomplete[r][j] = -1;
+    write_entry(pool, "ENTRY000.QVR", "SMITH", "ANN", good);
+    write_entry(pool, "ENTRY001.QVR", "SMITH", "ANN", other);
+    write_entry(pool, "ENTRY002.QVR", "COLE", "CY", incomplete);
+    app.InitMainWindow();
+    qt.CreateMainWindow(*app.GetMainWindow());
+    frame = qt.FrameWindow();
+    window = static_cast<TMyWindow*>(app.GetMainWindow()->GetClientWindow());
+    dock = frame->Docks().at(0);
+    table = dock->Table();
+  }
+  ~StandingsDock() override { qt.DestroyMainWindow(); }
+
+  // The column's texts top to bottom as the table shows them.
+  std::vector<std::string> shown(int column) const {
+    std::vector<std::string> out;
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+      out.push_back(table->model()->index(r, column).data().toString().toStdString());
+    return out;
+  }
+
+  TMyApp app;
+  TQtFrameWindow* frame = nullptr;
+  TMyWindow* window = nullptr;
+  TQtListDock* dock = nullptr;
+  QTableView* table = nullptr;
+};
+
+TEST_F(StandingsDock, ShowsEveryEntryAndSortsByAnyColumn) {
+  EXPECT_FALSE(dock->isHidden());
+  EXPECT_EQ(dock->windowTitle().toStdString(), "Standings");
+  EXPECT_EQ(shown(1), (std::vector<std::string>{"COLE, CY", "SMITH, ANN", "SMITH, ANN"}));
+  EXPECT_EQ(shown(2), (std::vector<std::string>{"ENTRY002.QVR", "ENTRY000.QVR", "ENTRY001.QVR"}));
+  EXPECT_EQ(shown(6), (std::vector<std::string>{"7", "", ""}));
+
+  // By total, lowest first: numbers, not texts.
+  table->sortByColumn(3, Qt::AscendingOrder);
+  EXPECT_EQ(shown(2).front(), "ENTRY001.QVR");
+  // By empty picks, most first.
+  table->sortByColumn(6, Qt::DescendingOrder);
+  EXPECT_EQ(shown(2).front(), "ENTRY002.QVR");
+  // By name: the two of the same names stay apart by their files.
+  table->sortByColumn(1, Qt::AscendingOrder);
+  EXPECT_EQ(shown(1).front(), "COLE, CY");
+
+  dock->Filter()->setText("smith");
+  EXPECT_EQ(shown(2).size(), 2u);
+  dock->Filter()->setText("entry002");
+  EXPECT_EQ(shown(2), std::vector<std::string>{"ENTRY002.QVR"});
+  dock->Filter()->clear();
+  EXPECT_EQ(shown(2).size(), 3u);
+}
+
+TEST_F(StandingsDock, ADoubleClickOpensTheRowsEntry) {
+  table->sortByColumn(2, Qt::DescendingOrder);  // ENTRY002 first
+  const QModelIndex first = table->model()->index(0, 1);
+  emit table->doubleClicked(first);
+  EXPECT_STREQ(window->last_file_name, "ENTRY002.QVR");
+  EXPECT_STREQ(window->last_name, "COLE");
+  // The confirmation went to the status bar, not into a box.
+  EXPECT_TRUE(qt.messages.empty());
+  ASSERT_FALSE(qt.Notes().isEmpty());
+  EXPECT_TRUE(qt.Notes().back().contains("Data was read from file >>"));
+}
+
+TEST_F(StandingsDock, ClosedAndBroughtBackFromTheViewMenu) {
+  frame->show();
+  dock->close();
+  EXPECT_FALSE(window->StandingsPanel().Panel().IsShown());
+  window->HandleCommand(CM_VIEWSTANDINGS);
+  EXPECT_FALSE(dock->isHidden());
+  EXPECT_TRUE(window->StandingsPanel().Panel().IsShown());
+}
+
+// A file written by another program (or copied in) shows once the folder has
+// been quiet a moment.
+TEST_F(StandingsDock, FollowsChangesOfThePoolFolder) {
+  ASSERT_EQ(shown(2).size(), 3u);
+  TPicks p;
+  first_team_bracket(p);
+  write_entry(pool, "ENTRY007.QVR", "NEW", "NED", p);
+  QElapsedTimer clock;
+  clock.start();
+  while (shown(2).size() < 4 && clock.elapsed() < 5000)
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(shown(2).size(), 4u);
+}
+
+}  // namespace

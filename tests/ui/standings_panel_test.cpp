@@ -1,0 +1,102 @@
+// The standings panel beside the bracket: its rows on a small pool with two
+// contestants of the same names and an incomplete bracket, when it reads the
+// pool again, and a double click that opens an entry.
+#include "ui/standings_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/message_box.h"
+#include "ui/window_fixture.h"
+
+namespace {
+
+// Stands in for the desktop's dock: the panel is on screen.
+class TShownView : public TListPanelView {
+ public:
+  void RowsChanged() override { ++changes; }
+  void ShownChanged() override {}
+  int changes = 0;
+};
+
+std::vector<std::string> column(const TListPanel& panel, std::size_t c) {
+  std::vector<std::string> out;
+  for (const TListRow& row : panel.Rows()) out.push_back(row[c].text);
+  return out;
+}
+
+class StandingsPanel : public WindowTest {
+ protected:
+  StandingsPanel() {
+    TPicks key, good, other, incomplete;
+    first_team_key(key, 1);
+    write_key(pool, key);
+    first_team_bracket(good);
+    varied_bracket(other, 3);
+    first_team_bracket(incomplete);
+    for (int j = 0; j < 4; ++j) incomplete[3][j] = -1;
+    incomplete[4][0] = incomplete[4][1] = incomplete[5][0] = -1;
+    write_entry(pool, "ENTRY000.QVR", "SMITH", "ANN", good);
+    write_entry(pool, "ENTRY001.QVR", "SMITH", "ANN", other);
+    write_entry(pool, "ENTRY002.QVR", "COLE", "", incomplete);
+  }
+  TListPanel& panel() { return w().StandingsPanel().Panel(); }
+  TShownView view;
+};
+
+TEST_F(StandingsPanel, ListsEveryEntryRankedAndTellsSameNamesApartByFile) {
+  EXPECT_TRUE(panel().Rows().empty());  // not on screen: nothing read
+  panel().Attach(&view);
+  EXPECT_EQ(view.changes, 1);
+  const auto& columns = panel().Columns();
+  ASSERT_EQ(columns.size(), 7u);
+  EXPECT_EQ(columns[5].title, "Can still win");
+  EXPECT_EQ(column(panel(), 0), (std::vector<std::string>{"1", "1", "3"}));
+  EXPECT_EQ(column(panel(), 1), (std::vector<std::string>{"COLE", "SMITH, ANN", "SMITH, ANN"}));
+  EXPECT_EQ(column(panel(), 2),
+            (std::vector<std::string>{"ENTRY002.QVR", "ENTRY000.QVR", "ENTRY001.QVR"}));
+  EXPECT_EQ(column(panel(), 3)[0], "32");
+  EXPECT_EQ(column(panel(), 4)[0], "64");  // 160 open, less 96 never picked
+  EXPECT_EQ(column(panel(), 6), (std::vector<std::string>{"7", "", ""}));
+  EXPECT_EQ(column(panel(), 5), (std::vector<std::string>{"", "", ""}));  // too early to say
+  // Numbers sort as numbers.
+  EXPECT_EQ(panel().Rows()[0][3].number, 32);
+  EXPECT_EQ(panel().Note(),
+            "Entries: 3, scored against RESULT.QVR. Who can still win shows once the first "
+            "three rounds are decided.");
+  panel().Attach(nullptr);
+}
+
+TEST_F(StandingsPanel, ReadsThePoolAgainAfterASaveWhileShown) {
+  panel().Attach(&view);
+  std::snprintf(w().first_name, sizeof w().first_name, "%s", "Ada");
+  w().FileSave(0, 101);
+  EXPECT_EQ(panel().Rows().size(), 4u);
+  // Hidden, it reads nothing.
+  panel().Show(false);
+  w().file_was_loaded = 0;
+  w().FileSave(0, 101);
+  EXPECT_EQ(panel().Rows().size(), 4u);
+  panel().Show(true);  // shown again: read at once
+  EXPECT_EQ(panel().Rows().size(), 5u);
+  panel().Attach(nullptr);
+}
+
+TEST_F(StandingsPanel, ADoubleClickOpensTheEntryAsFileOpenWould) {
+  panel().Attach(&view);
+  w().make_team_correction(0, 0, 0);  // an unsaved edit
+  pool.ui.answers = {IDNO};
+  panel().Activate(2);  // ENTRY001.QVR
+  EXPECT_EQ(pool.ui.messages.back().caption, "Warning");
+  EXPECT_STREQ(w().last_file_name, "");
+  pool.ui.answers = {IDYES};
+  panel().Activate(2);
+  EXPECT_STREQ(w().last_file_name, "ENTRY001.QVR");
+  EXPECT_EQ(pool.ui.messages.back().caption, "File Loaded OK");
+  EXPECT_EQ(w().not_saved_data, 0);
+  panel().Attach(nullptr);
+}
+
+}  // namespace
