@@ -12,6 +12,7 @@
 struct TListColumn {
   std::string title;
   bool numeric = false;  // sorted by number and aligned right
+  bool stretch = false;  // takes the room the others leave, cut short when narrow
 };
 
 struct TListCell {

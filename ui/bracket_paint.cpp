@@ -18,7 +18,7 @@ namespace {
 constexpr int kPrintComp = 3;    // names sit lower on paper
 constexpr int kNameAbove = 14;   // the top of a name lies this far above its line
 constexpr int kLineLength = 65;  // every line, the champion's too
-constexpr int kTextGap = 4;      // room kept between a header line and the names beside it
+constexpr int kHeaderGap = 8;    // room kept between a header line and the names beside it
 
 // Room for the header with the longest names and file name.
 constexpr int kHeaderSize = kFileNameSize + 64;
@@ -34,9 +34,9 @@ void text_out(TDC& dc, int x, int y, const char* text, int maxWidth) {
 
 }  // namespace
 
-void TMyWindow::write_team_name(TDC& dc, int x_coord, int y_coord, int team_inx) {
+void TMyWindow::write_team_name(TDC& dc, int x_coord, int y_coord, int team_inx, int max_width) {
   if (team_inx < 0 || team_inx >= kTeams || !team[team_inx][0]) return;
-  text_out(dc, x_coord, y_coord, team[team_inx], kLineLength);
+  text_out(dc, x_coord, y_coord, team[team_inx], max_width);
 }
 
 void TMyWindow::Paint(TDC& dc, bool /*erase*/, TRect& rect) {
@@ -66,12 +66,14 @@ void TMyWindow::paint_bracket(TDC& dc, bool printing) {
   const int s = printing ? kPrintComp : 0;
 
   // The header lines end before the names of the first and second round
-  // on the right half.
+  // on the right half; the second-round name beside the second line on the
+  // left ends short of it.
+  const int file_x = xtext[0] + 57;
   char line[kHeaderSize];
   std::snprintf(line, sizeof line, kHeaderNameFormat, first_name, last_name);
-  text_out(dc, xtext[0], ytext[0], line, xlineR[1] - xtext[0] - kTextGap);
+  text_out(dc, xtext[0], ytext[0], line, xlineR[1] - xtext[0] - kHeaderGap);
   std::snprintf(line, sizeof line, kHeaderFileFormat, last_file_name);
-  text_out(dc, xtext[0] + 57, ytext[0] + 19, line, xlineR[2] - (xtext[0] + 57) - kTextGap);
+  text_out(dc, file_x, ytext[0] + 19, line, xlineR[2] - file_x - kHeaderGap);
 
   for (int k = 31; k >= 0; --k) {
     const int y = yline[0] + 13 * k - kNameAbove + s;
@@ -82,9 +84,10 @@ void TMyWindow::paint_bracket(TDC& dc, bool printing) {
   int16 key[kRounds][kSlots];
   const bool marked = read_marks_key(key);
   auto pick = [&](int x, int y, int r, int slot) {
-    const TPickMark mark = marked ? pick_mark(team_picks[r][slot], key[r][slot]) : TPickMark::None;
+    const int pick = team_picks[r][slot];
+    const TPickMark mark = marked ? pick_mark(pick, key[r][slot]) : TPickMark::None;
     if (mark != TPickMark::None) dc.SetTextStyle(pick_mark_style(mark));
-    write_team_name(dc, x, y, team_picks[r][slot]);
+    write_team_name(dc, x, y, pick, r == 1 && slot == 0 ? file_x - kHeaderGap - x : kLineLength);
     if (mark != TPickMark::None) dc.SetTextStyle(TTextStyle{});
   };
   for (int r = 0; r <= 4; ++r) {

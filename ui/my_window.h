@@ -144,7 +144,9 @@ class TMyWindow : public TWindow {
   void CmFileExit();
 
   // Bracket painting (ui/bracket_paint.cpp).
-  void write_team_name(TDC& dc, int x_coord, int y_coord, int team_inx);
+  // The name is fitted to max_width units, a line's length unless the name
+  // stands beside the header.
+  void write_team_name(TDC& dc, int x_coord, int y_coord, int team_inx, int max_width = 65);
 
   // Pick editing by mouse (ui/pick_editing.cpp).
   void EvLButtonDown(unsigned modKeys, TPoint& point);

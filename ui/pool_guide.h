@@ -42,7 +42,7 @@ A perfect bracket scores 192.
   is still alive on the contestant's own bracket.
 - **ME**: marks a contestant who can no longer win the pool: the total and Rmng together stay
   below the leader's total, or, late in the tournament, the contestant wins none of the outcomes
-  played out. The panel's "Can still win" column says the same in words.
+  played out. The panel's "Can win" column says the same in words.
 - On an entry's bracket, decided picks are marked against the key: right ones in dark green,
   wrong ones struck through in red (View/Marks Against the Key turns this off).
 

@@ -90,7 +90,7 @@ std::string standings_note(const TPoolStandings& standings) {
 TStandingsPanel::TStandingsPanel(TMyWindow& window)
     : window_(window),
       panel_(kPanelTitle, {{kColumnPlace, true},
-                           {kColumnName, false},
+                           {kColumnName, false, true},
                            {kColumnEntry, false},
                            {kColumnTotal, true},
                            {kColumnRemaining, true},

@@ -2,13 +2,13 @@
 #pragma once
 
 inline constexpr char kPanelTitle[] = "Standings";
-inline constexpr char kColumnPlace[] = "Place";
+inline constexpr char kColumnPlace[] = "Pl";
 inline constexpr char kColumnName[] = "Name";
 inline constexpr char kColumnEntry[] = "Entry";
 inline constexpr char kColumnTotal[] = "Total";
 inline constexpr char kColumnRemaining[] = "Rmng";
-inline constexpr char kColumnCanWin[] = "Can still win";
-inline constexpr char kColumnEmpty[] = "Empty picks";
+inline constexpr char kColumnCanWin[] = "Can win";
+inline constexpr char kColumnEmpty[] = "Empty";
 
 inline constexpr char kCanWinYes[] = "Yes";
 inline constexpr char kCanWinNo[] = "No";

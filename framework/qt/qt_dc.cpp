@@ -37,7 +37,7 @@ Qt::PenStyle qt_pen_style(int style) {
 TQtDC::TQtDC(QPainter& painter, double textLeading)
     : painter_(painter), device_(painter.worldTransform()), textLeading_(textLeading) {
   painter_.setFont(BracketFont());
-  painter_.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+  ApplyPen();
 }
 
 QFont TQtDC::BracketFont() {
@@ -63,9 +63,20 @@ QFont TQtDC::FixedPitchFont(int cellWidth, int cellHeight, QPaintDevice* device)
 }
 
 void TQtDC::SelectObject(const TPen& pen) {
-  const TColor& c = pen.Color();
-  QPen qpen(QColor(c.r, c.g, c.b), std::max(pen.Width(), 1), qt_pen_style(pen.Style()),
-            Qt::FlatCap);
+  pen_ = pen;
+  ApplyPen();
+}
+
+void TQtDC::ApplyPen() {
+  // A whole number of device pixels, the same for every line: a line one
+  // unit wide at a scale of 1.5 would come out one or two pixels thick by
+  // where it falls.
+  const TColor& c = pen_.Color();
+  const QTransform& t = painter_.worldTransform();
+  const double scale = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
+  QPen qpen(QColor(c.r, c.g, c.b), std::max(1.0, std::round(std::max(pen_.Width(), 1) * scale)),
+            qt_pen_style(pen_.Style()), Qt::FlatCap);
+  qpen.setCosmetic(true);
   painter_.setPen(qpen);
 }
 
@@ -152,6 +163,7 @@ double TQtDC::Scale() const {
 void TQtDC::ApplyMapping() {
   const double f = Scale();
   painter_.setWorldTransform(QTransform::fromScale(f, f) * device_);
+  ApplyPen();
 }
 
 int TQtDC::IntersectClipRect(const TRect& rect) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/dc.h"
+#include "framework/pen.h"
 
 class QPainter;
 
@@ -58,6 +59,7 @@ class TQtDC : public TDC {
 
  private:
   void ApplyMapping();
+  void ApplyPen();
   void DrawText(int x, int y, const QString& text, const QFont& font, double width);
 
   QPainter& painter_;
@@ -67,6 +69,7 @@ class TQtDC : public TDC {
   TSize viewportExt_{1, 1};
   TSize windowExt_{1, 1};
   QPointF pos_;
+  TPen pen_{TColor::Black};
   QColor textColor_ = Qt::black;
   bool textStruck_ = false;
   std::vector<QRectF>* textBoxes_ = nullptr;

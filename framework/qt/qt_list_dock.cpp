@@ -3,9 +3,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "framework/qt/qt_text.h"
 
@@ -89,6 +91,9 @@ TQtListDock::TQtListDock(TListPanel& panel, QWidget* parent)
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  for (std::size_t c = 0; c < panel_.Columns().size(); ++c)
+    if (panel_.Columns()[c].stretch)
+      table_->horizontalHeader()->setSectionResizeMode(static_cast<int>(c), QHeaderView::Stretch);
   table_->horizontalHeader()->setHighlightSections(false);
   connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
     const int row = PanelRow(index.row());
@@ -129,6 +134,26 @@ void TQtListDock::RowsChanged() {
   model_->Reset();
   note_->setText(qt_text(panel_.Note().c_str()));
   note_->setVisible(!panel_.Note().empty());
+}
+
+int TQtListDock::NaturalWidth() const {
+  // Every column as wide as its header and its widest cell among the first
+  // rows, and room for the scroll bar and the frames.
+  const QFontMetrics fm = table_->fontMetrics();
+  const QFontMetrics header = table_->horizontalHeader()->fontMetrics();
+  constexpr int kRowsLooked = 300;
+  constexpr int kPadding = 12;  // cell margins
+  const auto& columns = panel_.Columns();
+  const auto& rows = panel_.Rows();
+  int width = 0;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    int w = header.horizontalAdvance(qt_text(columns[c].title.c_str())) + kPadding;
+    for (std::size_t r = 0; r < rows.size() && r < kRowsLooked; ++r)
+      if (c < rows[r].size())
+        w = std::max(w, fm.horizontalAdvance(qt_text(rows[r][c].text.c_str())) + kPadding);
+    width += w;
+  }
+  return width + table_->verticalScrollBar()->sizeHint().width() + 4 * table_->frameWidth() + 12;
 }
 
 void TQtListDock::ShownChanged() {

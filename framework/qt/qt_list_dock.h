@@ -45,6 +45,8 @@ class TQtListDock : public QDockWidget, public TListPanelView {
   QSortFilterProxyModel* Sorted() const { return sorted_; }
   // The panel's row shown in the table's row.
   int PanelRow(int tableRow) const;
+  // The width at which every column shows whole.
+  int NaturalWidth() const;
 
  private:
   TListPanel& panel_;

@@ -198,24 +198,36 @@ void TQtFrameWindow::ScheduleTitle() {
 
 void TQtFrameWindow::SizeToScreen() {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) {
-    adjustSize();
-    return;
-  }
+  adjustSize();
+  if (!screen) return;
   const QRect avail = screen->availableGeometry();
   // About 80% of the height; the bracket in its proportions beside the
-  // panels, as wide as that allows.
-  adjustSize();
+  // panels, each as wide as its columns, up to the screen's width.
   const int height = avail.height() * 4 / 5;
   const int chrome = std::max(sizeHint().height() - kClientHeight, 0);
   const int clientHeight = std::max(height - chrome, kClientMinHeight);
+  const int bracket = clientHeight * kClientWidth / kClientHeight;
+  const int width = avail.width() * 19 / 20;
+  // The bracket comes first: five eighths of the window, or all it needs
+  // up to one unit a pixel on a small screen. The panels share the rest,
+  // each at most as wide as its columns and at least kMinPanelWidth.
+  constexpr int kMinPanelWidth = 180;
+  const int bracketShare = std::max(width * 5 / 8, std::min(bracket, kClientWidth));
+  const int room = std::max(width - bracketShare, kMinPanelWidth);
+  QList<QDockWidget*> docks;
+  QList<int> widths;
   int panels = 0;
-  for (const TQtListDock* dock : docks_)
-    if (!dock->isHidden()) panels += dock->sizeHint().width();
-  const int width =
-      std::min(clientHeight * kClientWidth / kClientHeight + panels, avail.width() * 19 / 20);
-  resize(width, height);
-  move(avail.center() - QPoint(width / 2, height / 2));
+  for (TQtListDock* dock : docks_) {
+    if (dock->isHidden()) continue;
+    const int w = std::max(std::min(dock->NaturalWidth(), room), kMinPanelWidth);
+    docks << dock;
+    widths << w;
+    panels += w;
+  }
+  const int total = std::min(bracket + panels, width);
+  resize(total, height);
+  if (!docks.isEmpty()) resizeDocks(docks, widths, Qt::Horizontal);
+  move(avail.center() - QPoint(total / 2, height / 2));
 }
 
 void TQtFrameWindow::ScheduleSave() {

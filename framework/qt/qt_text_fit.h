@@ -8,7 +8,7 @@
 class QPaintDevice;
 
 // The narrowest stretch a text is condensed to, in percent of its width.
-constexpr int kMinTextStretch = 60;
+constexpr int kMinTextStretch = 56;
 
 struct TQtFittedText {
   QFont font;    // the font, condensed where the text needed it

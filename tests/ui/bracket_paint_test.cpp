@@ -202,9 +202,11 @@ TEST_F(BracketPaint, NamesAndHeaderAreFittedToTheirRoom) {
   const TRecordingDC dc = paint();
   for (const auto& op : dc.Texts()) {
     if (op.y == 5) {
-      EXPECT_EQ(op.maxWidth, 499 - 155 - 4);  // ends before round 1's right column
+      EXPECT_EQ(op.maxWidth, 499 - 155 - 8);  // ends before round 1's right column
     } else if (op.y == 24) {
-      EXPECT_EQ(op.maxWidth, 429 - 212 - 4);  // before round 2's right column
+      EXPECT_EQ(op.maxWidth, 429 - 212 - 8);  // before round 2's right column
+    } else if (op.x == 145 && op.y == 28) {
+      EXPECT_EQ(op.maxWidth, 212 - 8 - 145);  // beside the header's second line
     } else {
       EXPECT_EQ(op.maxWidth, 65) << op.text << " at " << op.x << ", " << op.y;
     }

@@ -52,7 +52,7 @@ TEST_F(StandingsPanel, ListsEveryEntryRankedAndTellsSameNamesApartByFile) {
   EXPECT_EQ(view.changes, 1);
   const auto& columns = panel().Columns();
   ASSERT_EQ(columns.size(), 7u);
-  EXPECT_EQ(columns[5].title, "Can still win");
+  EXPECT_EQ(columns[5].title, "Can win");
   EXPECT_EQ(column(panel(), 0), (std::vector<std::string>{"1", "1", "3"}));
   EXPECT_EQ(column(panel(), 1), (std::vector<std::string>{"COLE", "SMITH, ANN", "SMITH, ANN"}));
   EXPECT_EQ(column(panel(), 2),
