@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -68,13 +69,21 @@ void TQtDC::SelectObject(const TPen& pen) {
 }
 
 void TQtDC::ApplyPen() {
-  // A whole number of device pixels, the same for every line: a line one
+  const TColor& c = pen_.Color();
+  const int width = std::max(pen_.Width(), 1);
+  const QPaintDevice* device = painter_.device();
+  const int type = device ? device->devType() : QInternal::Widget;
+  if (type == QInternal::Printer || type == QInternal::Picture) {
+    // On paper the pen is as wide as its logical units, at any zoom of a preview.
+    painter_.setPen(QPen(QColor(c.r, c.g, c.b), width, qt_pen_style(pen_.Style()), Qt::FlatCap));
+    return;
+  }
+  // On screen a whole number of pixels, the same for every line: a line one
   // unit wide at a scale of 1.5 would come out one or two pixels thick by
   // where it falls.
-  const TColor& c = pen_.Color();
   const QTransform& t = painter_.worldTransform();
   const double scale = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
-  QPen qpen(QColor(c.r, c.g, c.b), std::max(1.0, std::round(std::max(pen_.Width(), 1) * scale)),
+  QPen qpen(QColor(c.r, c.g, c.b), std::max(1.0, std::round(width * scale)),
             qt_pen_style(pen_.Style()), Qt::FlatCap);
   qpen.setCosmetic(true);
   painter_.setPen(qpen);

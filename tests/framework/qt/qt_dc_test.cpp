@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <fstream>
 #include <string>
 
@@ -150,6 +151,28 @@ TEST_F(QtDC, DemoTeamNamesFitTheirLines) {
     EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(name)), 62.0) << name;
   }
   EXPECT_EQ(teams, 64);
+}
+
+// On screen every line is the same whole number of pixels at any scale; on
+// paper, and in a preview of it at any zoom, a line is as wide as its units.
+TEST_F(QtDC, PenWidthOnScreenAndOnPaper) {
+  {
+    QPainter painter(&image);
+    painter.scale(1.5, 1.5);
+    TQtDC dc(painter);
+    dc.SelectObject(TPen(TColor::Black, 1));
+    EXPECT_TRUE(painter.pen().isCosmetic());
+    EXPECT_DOUBLE_EQ(painter.pen().widthF(), 2.0);
+  }
+  QPicture picture;  // what a print preview records
+  QPainter painter(&picture);
+  TQtDC dc(painter, TQtDC::kPrinterTextLeading);
+  dc.SetMapMode(MM_ISOTROPIC);
+  dc.SetViewportExt(TSize(12800, 9000));
+  dc.SetWindowExt(TSize(640, 456));
+  dc.SelectObject(TPen(TColor::Black, 1));
+  EXPECT_FALSE(painter.pen().isCosmetic());
+  EXPECT_DOUBLE_EQ(painter.pen().widthF(), 1.0);
 }
 
 // A name wider than its line is condensed until it fits, and cut short only
