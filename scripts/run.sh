@@ -12,7 +12,8 @@ build=$root/build-run
 mkdir -p "$build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > "$build/configure.log" 2>&1 ||
   { cat "$build/configure.log"; exit 1; }
-cmake --build "$build" -j "$(nproc)" --target quorvane
+# The desktop program, and the batch driver for the README's scripting commands.
+cmake --build "$build" -j "$(nproc)" --target quorvane quorvane-batch
 
 pool=$root/pool
 if [ ! -e "$pool/SETUP.QVS" ]; then
