@@ -7,6 +7,7 @@
 
 #include "app/batch_commands.h"
 #include "print/text_print.h"
+#include "sys/file_output.h"
 #include "ui/my_window.h"
 #if QV_WITH_QT
 #include "framework/qt/qt_offscreen_app.h"
@@ -40,10 +41,8 @@ bool parse_output(const std::string& option, const std::string& file, bool text_
 }
 
 bool write_file(const std::string& name, const std::string& content) {
-  std::FILE* fh = std::fopen(name.c_str(), "wb");
-  if (!fh) return false;
-  const bool ok = std::fwrite(content.data(), 1, content.size(), fh) == content.size();
-  return std::fclose(fh) == 0 && ok;
+  return replace_file(name.c_str(), [&](TOutputFile& out) { return out.write(content); }) ==
+         TReplaceResult::Ok;
 }
 
 // Points the session's print jobs at the requested output. printed becomes
@@ -57,17 +56,18 @@ void route_print_jobs(TBatchSession& session, const TPrintRequest& request, int&
       const std::string text = print_to_text(printout, &pages);
       if (pages == 0) return false;
       if (!write_file(request.file, text)) {
-        std::fprintf(stderr, "quorvane-batch: cannot write %s\n", request.file.c_str());
+        printer.FailedOutputFile = request.file;
         return false;
       }
       printed = pages;
       return true;
     }
 #if QV_WITH_QT
-    if (qt_print_to_pdf(printout, printer.OutputFileName)) printed = 1;
+    const TPdfResult result = qt_print_to_pdf(printout, printer.OutputFileName);
+    if (result == TPdfResult::WriteFailed) printer.FailedOutputFile = printer.OutputFileName;
+    if (result == TPdfResult::Ok) printed = 1;
     return printed > 0;
 #else
-    (void)printer;
     std::fputs("quorvane-batch: this build prints no PDF files (built without Qt)\n", stderr);
     return false;
 #endif

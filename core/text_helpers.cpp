@@ -1,5 +1,7 @@
 #include "core/text_helpers.h"
 
+#include "core/text_encoding.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -46,7 +48,7 @@ void reduce_str(char* inst, int inx) {
 }
 
 void clean_name_stng(char* r_s) {
-  r_s[20] = '\0';
+  r_s[utf8_cut(r_s, strnlen(r_s, 21), 20)] = '\0';
   strip_final_cr(r_s);
   strip_init_white(r_s);
 }

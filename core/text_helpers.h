@@ -16,8 +16,8 @@ void strip_init_white(char* instr);
 void strip_final_white(char* instr);
 // Removes the first inx characters (all of them when the string is shorter).
 void reduce_str(char* inst, int inx);
-// Cuts a name to 20 characters, then drops a final line feed and leading
-// white. r_s holds at least 21 bytes.
+// Cuts a name to 20 bytes (never inside a UTF-8 character), then drops a
+// final line feed and leading white. r_s holds at least 21 bytes.
 void clean_name_stng(char* r_s);
 // Keeps only the part after the last backslash or slash.
 void remove_path_info(char* r_s);

@@ -48,7 +48,7 @@ using QtPrint = QtWindowTest;
 
 TEST_F(QtPrint, EachPrintoutPageIsOnePdfPage) {
   TCountingPrintout printout(3);
-  ASSERT_TRUE(qt_print_to_pdf(printout, pool.path("three.pdf")));
+  ASSERT_EQ(qt_print_to_pdf(printout, pool.path("three.pdf")), TPdfResult::Ok);
   EXPECT_NE(run("pdfinfo " + pool.path("three.pdf")).find("Pages:           3"), std::string::npos);
   const std::string text = run("pdftotext -layout " + pool.path("three.pdf") + " -");
   EXPECT_NE(text.find("Page 1"), std::string::npos);
@@ -60,7 +60,7 @@ TEST_F(QtPrint, EachPrintoutPageIsOnePdfPage) {
 
 TEST_F(QtPrint, PrintoutWithoutPagesWritesNothing) {
   TCountingPrintout printout(0);
-  EXPECT_FALSE(qt_print_to_pdf(printout, pool.path("none.pdf")));
+  EXPECT_EQ(qt_print_to_pdf(printout, pool.path("none.pdf")), TPdfResult::NothingPrinted);
   EXPECT_FALSE(pool.exists("none.pdf"));
 }
 
@@ -81,7 +81,8 @@ TEST_F(QtPrint, PrintedBracketOfTheDemoPool) {
   ASSERT_EQ(window.OpenFile(entry, 0, ALG_QUIET), 1);
   TWindowPrintout printout("Print Team Picks", &window);
   in_print_mode = 1;
-  const bool printed = qt_print_to_pdf(printout, build_dir() + "/bracket-print.pdf");
+  const bool printed =
+      qt_print_to_pdf(printout, build_dir() + "/bracket-print.pdf") == TPdfResult::Ok;
   in_print_mode = 0;
   ASSERT_TRUE(printed);
   const std::string text = run("pdftotext -layout " + build_dir() + "/bracket-print.pdf -");
