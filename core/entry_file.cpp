@@ -12,6 +12,20 @@
 
 namespace {
 
+TMessage entry_error_text(TEntryReadError error, const char* file_name) {
+  switch (error) {
+    case TEntryReadError::Open:
+      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgInputOpen, file_name);
+    case TEntryReadError::UnexpectedEnd:
+      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgUnexpectedEnd);
+    case TEntryReadError::Format:
+      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgFormatError, file_name);
+    case TEntryReadError::None:
+      break;
+  }
+  return {};
+}
+
 constexpr const char* kBlockHeaders[kRounds] = {"PICKS-32", "PICKS-16", "PICKS-8",
                                                 "PICKS-4",  "PICKS-2",  "PICKS-1"};
 
@@ -58,17 +72,9 @@ TEntryReadError read_entry_file(const char* name, TEntry& out) {
 }
 
 TMessage entry_read_message(TEntryReadError error, const char* file_name) {
-  switch (error) {
-    case TEntryReadError::Open:
-      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgInputOpen, file_name);
-    case TEntryReadError::UnexpectedEnd:
-      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgUnexpectedEnd);
-    case TEntryReadError::Format:
-      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgFormatError, file_name);
-    case TEntryReadError::None:
-      break;
-  }
-  return {};
+  TMessage m = entry_error_text(error, file_name);
+  m.subject = file_name ? file_name : "";
+  return m;
 }
 
 std::string format_entry(const char* header_name, const TEntry& entry) {

@@ -13,6 +13,12 @@ class TPlatform {
   virtual ~TPlatform() = default;
 
   virtual int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) = 0;
+  // A message box about one file (subject): shown as any other on the
+  // desktop; a scripted run may name the file with it.
+  virtual int MessageBoxAbout(TWindow* owner, const char* /*subject*/, const char* text,
+                              const char* caption, unsigned type) {
+    return MessageBox(owner, text, caption, type);
+  }
   virtual void Invalidate(TWindow* window, bool erase) = 0;
   // On OK the typed text is copied into buffer (bounded, terminated).
   virtual bool InputDialog(TWindow* parent, const char* caption, const char* prompt, char* buffer,

@@ -10,6 +10,11 @@ int TWindow::MessageBox(const char* text, const char* caption, unsigned type) {
   return Platform().MessageBox(this, text ? text : "", caption ? caption : "", type);
 }
 
+int TWindow::MessageBox(const char* text, const char* caption, unsigned type, const char* subject) {
+  if (!subject || !*subject) return MessageBox(text, caption, type);
+  return Platform().MessageBoxAbout(this, subject, text ? text : "", caption ? caption : "", type);
+}
+
 void TWindow::Invalidate(bool erase) {
   Platform().Invalidate(this, erase);
 }

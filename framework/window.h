@@ -17,6 +17,8 @@ class TWindow {
 
   // A modal message box owned by this window; returns the button pressed.
   int MessageBox(const char* text, const char* caption, unsigned type);
+  // The same about one file, named by subject.
+  int MessageBox(const char* text, const char* caption, unsigned type, const char* subject);
   // Repaint request: the whole client area is invalidated and, with erase,
   // its background erased; Paint runs later.
   void Invalidate(bool erase = true);

@@ -15,5 +15,6 @@ unsigned message_box_style(TMessageIcon icon) {
 }
 
 int show_message(TWindow& window, const TMessage& message) {
-  return window.MessageBox(message.text.c_str(), message.caption, message_box_style(message.icon));
+  return window.MessageBox(message.text.c_str(), message.caption, message_box_style(message.icon),
+                           message.subject.c_str());
 }

@@ -20,8 +20,18 @@ TMessageRecord answer_by_script(std::deque<int>& answers, int defaultQuestionAns
 
 int TScriptedPlatform::MessageBox(TWindow*, const char* text, const char* caption, unsigned type) {
   messages.push_back(answer_by_script(answers, defaultQuestionAnswer, text, caption, type));
+  messages.back().subject = subject_;
   if (onMessage) onMessage(messages.back());
   return messages.back().answer;
+}
+
+int TScriptedPlatform::MessageBoxAbout(TWindow* owner, const char* subject, const char* text,
+                                       const char* caption, unsigned type) {
+  subject_ = subject ? subject : "";
+  // Through MessageBox, which a scripted user may answer in its own way.
+  const int answer = MessageBox(owner, text, caption, type);
+  subject_.clear();
+  return answer;
 }
 
 void TScriptedPlatform::Invalidate(TWindow*, bool) {

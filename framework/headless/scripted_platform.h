@@ -18,6 +18,7 @@ struct TMessageRecord {
   std::string caption;
   unsigned type = 0;
   int answer = 0;
+  std::string subject;  // the file the message is about, when it names one
 };
 
 struct TInputRecord {
@@ -37,6 +38,8 @@ struct TPrintJobRecord {
 class TScriptedPlatform : public TPlatform {
  public:
   int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) override;
+  int MessageBoxAbout(TWindow* owner, const char* subject, const char* text, const char* caption,
+                      unsigned type) override;
   void Invalidate(TWindow* window, bool erase) override;
   bool InputDialog(TWindow* parent, const char* caption, const char* prompt, char* buffer,
                    int bufferSize) override;
@@ -77,6 +80,9 @@ class TScriptedPlatform : public TPlatform {
 
   std::vector<std::string> Texts() const;  // the text of every message, in order
   void Clear();
+
+ private:
+  std::string subject_;  // of the message box being shown
 };
 
 // The record of a message box answered by script: the next queued answer,
