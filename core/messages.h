@@ -26,6 +26,8 @@ inline constexpr char kMsgOutputWrite[] = "Could not write the output file >>%s<
 inline constexpr char kMsgKeySaved[] = "Game results were saved in file >>%s<<";
 inline constexpr char kMsgDataSaved[] = "Data was saved in file >>%s<<";
 inline constexpr char kMsgTooManyFiles[] = "Too many files used!";
+inline constexpr char kMsgPoolFileOutput[] =
+    "%s is the name of one of the pool's files; choose another name.";
 
 // File commands.
 inline constexpr char kMsgNoContestantName[] =

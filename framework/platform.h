@@ -2,8 +2,12 @@
 // Exactly one is installed at a time; the framework's classes call it.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "framework/dialogs.h"
 #include "framework/printer.h"
+#include "framework/task_dialogs.h"
 
 class TWindow;
 class TApplication;
@@ -25,6 +29,16 @@ class TPlatform {
                            int bufferSize) = 0;
   virtual bool FileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data) = 0;
   virtual bool Print(TWindow* parent, TPrinter& printer, TPrintout& printout, bool prompt) = 0;
+  // Runs work; a desktop runs it on a thread of its own behind a progress
+  // dialog. The default runs it right here, to its end.
+  virtual void RunWithProgress(TWindow* /*parent*/, const char* /*caption*/,
+                               const char* /*label*/, const std::function<void(TProgress&)>& work) {
+    TProgress progress;
+    work(progress);
+  }
+  virtual void ShowTable(TWindow* parent, const TTable& table) = 0;
+  virtual bool SaveFileDialog(TWindow* parent, const char* caption, const char* filter,
+                              std::string& path) = 0;
   // Shows or clears the wait cursor while a long command blocks the window.
   virtual void SetBusy(bool /*busy*/) {}
   // Runs the application's event loop; returns the exit status.

@@ -174,25 +174,34 @@ std::string winning_section(const TChancesResult& r, const std::vector<size_t>& 
       out += ')';
     }
     out += '\n';
-    std::vector<std::string> items;
-    char buf[64];
-    for (const TNeed& n : e.needs) {
-      std::snprintf(buf, sizeof buf, "%s (round %d)", team_name(teams, n.team).c_str(),
-                    n.round + 1);
-      items.push_back(buf);
-    }
-    if (items.empty()) items.push_back("no team in particular");
-    out += wrapped_list("  needs to win: ", items);
-    items.clear();
-    for (const TChampionCount& c : e.champions) {
-      std::snprintf(buf, sizeof buf, "%s %llu", team_name(teams, c.team).c_str(),
-                    static_cast<unsigned long long>(c.outcomes));
-      items.push_back(buf);
-    }
-    out += wrapped_list("  champions:    ", items);
+    out += chances_needs_text(e, teams);
   }
   return out;
 }
+
+}  // namespace
+
+std::string chances_needs_text(const TEntryChances& e, std::span<const std::string> teams) {
+  std::string out;
+  std::vector<std::string> items;
+  char buf[64];
+  for (const TNeed& n : e.needs) {
+    std::snprintf(buf, sizeof buf, "%s (round %d)", team_name(teams, n.team).c_str(), n.round + 1);
+    items.push_back(buf);
+  }
+  if (items.empty()) items.push_back("no team in particular");
+  out += wrapped_list("  needs to win: ", items);
+  items.clear();
+  for (const TChampionCount& c : e.champions) {
+    std::snprintf(buf, sizeof buf, "%s %llu", team_name(teams, c.team).c_str(),
+                  static_cast<unsigned long long>(c.outcomes));
+    items.push_back(buf);
+  }
+  out += wrapped_list("  champions:    ", items);
+  return out;
+}
+
+namespace {
 
 // A CSV field, quoted when it holds a comma, a quote or a line break.
 std::string csv_field(const std::string& s) {

@@ -23,6 +23,11 @@ inline constexpr const char* kChancesCsvHeader =
 std::string chances_table(const TChancesResult& result, std::span<const std::string> files,
                           std::span<const TEntry> entries, std::span<const std::string> teams);
 
+// What an entry that can finish first needs (the teams that win in every
+// outcome it wins) and the champions of those outcomes, two indented lines
+// wrapped to the table's width.
+std::string chances_needs_text(const TEntryChances& entry, std::span<const std::string> teams);
+
 // The header row, then one row per entry in the order given, lines ending in
 // LF. Chances are in percent; best and worst place are empty when unknown,
 // and every figure but the totals is empty for a cancelled run. Fields that

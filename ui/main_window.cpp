@@ -23,6 +23,7 @@ const TResponseTableEntry<TMyWindow> kResponseTable[] = {
     {TEventKind::Command, CM_SCORESAVE, &TMyWindow::CmScoreSave, nullptr},
     {TEventKind::Command, CM_SCOREBEGIN, &TMyWindow::CmScoreBegin, nullptr},
     {TEventKind::Command, CM_SCOREPRINT, &TMyWindow::CmScorePrint, nullptr},
+    {TEventKind::Command, CM_SCORECHANCES, &TMyWindow::CmScoreChances, nullptr},
     {TEventKind::Command, 0, nullptr, nullptr},  // end mark
 };
 

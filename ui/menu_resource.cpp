@@ -18,6 +18,7 @@ const TMenuItemResource kScoringItems[] = {
     {"&Save Key", CM_SCORESAVE},
     {"&Begin", CM_SCOREBEGIN},
     {"&Print Score", CM_SCOREPRINT},
+    {"&Chances...", CM_SCORECHANCES},
 };
 
 const TMenuItemResource kHelpItems[] = {

@@ -36,6 +36,7 @@ constexpr int CM_SCOREBEGIN = 207;
 constexpr int CM_FILEEXIT = 208;
 constexpr int CM_FILEPRINT = 209;
 constexpr int CM_SCOREPRINT = 210;
+constexpr int CM_SCORECHANCES = 211;
 
 class TMyWindow : public TWindow {
  public:
@@ -99,6 +100,8 @@ class TMyWindow : public TWindow {
                       TOutputFile* out_fh);
   void compute_perm_outcomes(const int16 result_key[][kSlots]);
   void CmScoreBegin();
+  // Who can still win (ui/chances_command.cpp).
+  void CmScoreChances();
 
   // Standings page (ui/standings_paint.cpp).
   void rsltPaint(TDC& dc, int unused, TRect& rect);

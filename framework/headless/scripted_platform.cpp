@@ -61,6 +61,28 @@ bool TScriptedPlatform::FileOpenDialog(TWindow*, TOpenSaveDialog::TData& data) {
   return true;
 }
 
+void TScriptedPlatform::RunWithProgress(TWindow*, const char*, const char*,
+                                        const std::function<void(TProgress&)>& work) {
+  ++progressRuns;
+  TProgress progress;
+  progress.cancel = cancelProgress;
+  work(progress);
+}
+
+void TScriptedPlatform::ShowTable(TWindow*, const TTable& table) {
+  tables.push_back(table);
+  if (onTable) onTable(tables.back());
+}
+
+bool TScriptedPlatform::SaveFileDialog(TWindow*, const char*, const char*, std::string& path) {
+  if (saveChoices.empty()) return false;
+  std::optional<std::string> choice = saveChoices.front();
+  saveChoices.pop_front();
+  if (!choice) return false;
+  path = *choice;
+  return true;
+}
+
 bool TScriptedPlatform::Print(TWindow* parent, TPrinter& printer, TPrintout& printout,
                               bool prompt) {
   if (printHandler) return printHandler(parent, printer, printout, prompt);
@@ -105,6 +127,7 @@ void TScriptedPlatform::Clear() {
   inputLog.clear();
   fileDialogOffers.clear();
   printJobs.clear();
+  tables.clear();
   invalidations = 0;
   busyCalls = 0;
 }

@@ -45,6 +45,13 @@ class TScriptedPlatform : public TPlatform {
                    int bufferSize) override;
   bool FileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data) override;
   bool Print(TWindow* parent, TPrinter& printer, TPrintout& printout, bool prompt) override;
+  // Runs the work here; with cancelProgress the user has pressed Cancel
+  // before it starts.
+  void RunWithProgress(TWindow* parent, const char* caption, const char* label,
+                       const std::function<void(TProgress&)>& work) override;
+  void ShowTable(TWindow* parent, const TTable& table) override;
+  bool SaveFileDialog(TWindow* parent, const char* caption, const char* filter,
+                      std::string& path) override;
   void SetBusy(bool busy) override;
   int Run(TApplication& app) override;
 
@@ -73,6 +80,15 @@ class TScriptedPlatform : public TPlatform {
   std::vector<TPrintJobRecord> printJobs;
   // When set, replaces the recording print (the batch driver prints to PDF).
   std::function<bool(TWindow*, TPrinter&, TPrintout&, bool)> printHandler;
+
+  // Tables shown, in order. onTable, when set, plays the user at each table
+  // (it may press its buttons).
+  std::vector<TTable> tables;
+  bool cancelProgress = false;
+  int progressRuns = 0;
+  std::function<void(const TTable&)> onTable;
+  // Save dialogs: nullopt = Cancel, a path = chosen. None queued: Cancel.
+  std::deque<std::optional<std::string>> saveChoices;
 
   int invalidations = 0;
   int busyDepth = 0;

@@ -25,6 +25,11 @@ class TQtPlatform : public TPlatform {
   bool FileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data) override;
   bool Print(TWindow* parent, TPrinter& printer, TPrintout& printout, bool prompt) override;
   void SetBusy(bool busy) override;
+  void RunWithProgress(TWindow* parent, const char* caption, const char* label,
+                       const std::function<void(TProgress&)>& work) override;
+  void ShowTable(TWindow* parent, const TTable& table) override;
+  bool SaveFileDialog(TWindow* parent, const char* caption, const char* filter,
+                      std::string& path) override;
   // Shows the main window and runs the event loop until it closes, then
   // destroys the windows. Makes a QApplication when there is none.
   int Run(TApplication& app) override;

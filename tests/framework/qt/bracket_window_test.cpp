@@ -30,7 +30,8 @@ struct Popup {
 
 const std::vector<Popup> kExpectedMenu = {
     {"&File", {{"&New", 201}, {"&Open", 202}, {"&Save", 203}, {"&Print", 209}, {"&Exit", 208}}},
-    {"&Scoring", {{"&Load Key", 205}, {"&Save Key", 206}, {"&Begin", 207}, {"&Print Score", 210}}},
+    {"&Scoring", {{"&Load Key", 205}, {"&Save Key", 206}, {"&Begin", 207}, {"&Print Score", 210},
+                  {"&Chances...", 211}}},
     {"&Help", {{"&About", 204}}},
 };
 

@@ -10,6 +10,7 @@
 
 #include "core/file_names.h"
 #include "framework/qt/qt_fixture.h"
+#include "print/lines_printout.h"
 #include "print/print_state.h"
 #include "print/window_printout.h"
 #include "ui/my_window.h"
@@ -56,6 +57,20 @@ TEST_F(QtPrint, EachPrintoutPageIsOnePdfPage) {
   ASSERT_EQ(printout.sizes.size(), 3u);
   EXPECT_GT(printout.sizes[0].cx, 3000);  // device pixels of a high-resolution page
   EXPECT_GT(printout.sizes[0].cy, printout.sizes[0].cx);
+}
+
+// A report of lines, as the chances table prints: 60 lines a page, every
+// line whole across the page.
+TEST_F(QtPrint, LinesPrintoutFillsPagesOfSixtyLines) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 130; ++i)
+    lines.push_back("Line " + std::to_string(i) + std::string(100, '.') + "END" + std::to_string(i));
+  TLinesPrintout printout("Report", lines);
+  ASSERT_EQ(qt_print_to_pdf(printout, pool.path("report.pdf")), TPdfResult::Ok);
+  EXPECT_NE(run("pdfinfo " + pool.path("report.pdf")).find("Pages:           3"), std::string::npos);
+  const std::string text = run("pdftotext -layout " + pool.path("report.pdf") + " -");
+  EXPECT_NE(text.find("END0"), std::string::npos);
+  EXPECT_NE(text.find("END129"), std::string::npos);
 }
 
 TEST_F(QtPrint, PrintoutWithoutPagesWritesNothing) {
