@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/dialogs.h"
 #include "framework/printer.h"
+#include "framework/pool_dialogs.h"
 #include "framework/task_dialogs.h"
 
 class TWindow;
@@ -39,6 +41,14 @@ class TPlatform {
   virtual void ShowTable(TWindow* parent, const TTable& table) = 0;
   virtual bool SaveFileDialog(TWindow* parent, const char* caption, const char* filter,
                               std::string& path) = 0;
+  virtual std::string Setting(const std::string& key) = 0;
+  virtual void SetSetting(const std::string& key, const std::string& value) = 0;
+  virtual int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
+                           const std::vector<std::string>& choices) = 0;
+  virtual bool FolderDialog(TWindow* parent, const char* caption, std::string& path) = 0;
+  virtual bool EditTextGrid(TWindow* parent, const TTextGrid& grid,
+                            std::vector<std::string>& values,
+                            std::vector<std::string>& group_names) = 0;
   // Shows or clears the wait cursor while a long command blocks the window.
   virtual void SetBusy(bool /*busy*/) {}
   // Runs the application's event loop; returns the exit status.

@@ -24,6 +24,10 @@ const TResponseTableEntry<TMyWindow> kResponseTable[] = {
     {TEventKind::Command, CM_SCOREBEGIN, &TMyWindow::CmScoreBegin, nullptr},
     {TEventKind::Command, CM_SCOREPRINT, &TMyWindow::CmScorePrint, nullptr},
     {TEventKind::Command, CM_SCORECHANCES, &TMyWindow::CmScoreChances, nullptr},
+    {TEventKind::Command, CM_POOLNEW, &TMyWindow::CmPoolNew, nullptr},
+    {TEventKind::Command, CM_POOLOPEN, &TMyWindow::CmPoolOpen, nullptr},
+    {TEventKind::Command, CM_POOLRECENT, &TMyWindow::CmPoolRecent, nullptr},
+    {TEventKind::Command, CM_POOLTEAMS, &TMyWindow::CmPoolTeams, nullptr},
     {TEventKind::Command, 0, nullptr, nullptr},  // end mark
 };
 

@@ -21,6 +21,13 @@ const TMenuItemResource kScoringItems[] = {
     {"&Chances...", CM_SCORECHANCES},
 };
 
+const TMenuItemResource kPoolItems[] = {
+    {"&New Pool...", CM_POOLNEW},
+    {"&Open Pool...", CM_POOLOPEN},
+    {"&Recent Pools...", CM_POOLRECENT},
+    {"&Teams...", CM_POOLTEAMS},
+};
+
 const TMenuItemResource kHelpItems[] = {
     {"&About", CM_ABOUT},
 };
@@ -28,6 +35,7 @@ const TMenuItemResource kHelpItems[] = {
 const TMenuPopupResource kCommandsPopups[] = {
     {"&File", kFileItems, static_cast<int>(std::size(kFileItems))},
     {"&Scoring", kScoringItems, static_cast<int>(std::size(kScoringItems))},
+    {"&Pool", kPoolItems, static_cast<int>(std::size(kPoolItems))},
     {"&Help", kHelpItems, static_cast<int>(std::size(kHelpItems))},
 };
 

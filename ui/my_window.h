@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "core/bracket.h"
 #include "framework/application.h"
@@ -37,6 +38,10 @@ constexpr int CM_FILEEXIT = 208;
 constexpr int CM_FILEPRINT = 209;
 constexpr int CM_SCOREPRINT = 210;
 constexpr int CM_SCORECHANCES = 211;
+constexpr int CM_POOLNEW = 230;
+constexpr int CM_POOLOPEN = 231;
+constexpr int CM_POOLRECENT = 232;
+constexpr int CM_POOLTEAMS = 233;
 
 class TMyWindow : public TWindow {
  public:
@@ -123,6 +128,14 @@ class TMyWindow : public TWindow {
   void make_team_correction(int column, int row, int button);
   void edit_contestant_names();
 
+  // Pools (ui/pool_commands.cpp): making one, opening one, its teams.
+  void CmPoolNew();
+  void CmPoolOpen();
+  void CmPoolRecent();
+  void CmPoolTeams();
+  // Makes dir the pool shown, as if the program had been started there.
+  bool switch_pool(const std::string& dir);
+
   // Printing (ui/print_commands.cpp).
   void CmFilePrint();
   void CmScorePrint();
@@ -140,4 +153,17 @@ class TMyApp : public TApplication {
   TMyApp() : TApplication(nullptr) {}
   ~TMyApp() override;
   void InitMainWindow() override;
+  // A pool folder was named on the command line (and made current).
+  bool pool_named = false;
 };
+
+// Pools the program remembers between runs (ui/pool_commands.cpp).
+void remember_pool(const std::string& dir);
+std::string last_pool();
+// Chooses a folder and makes a new pool there through the teams dialog;
+// true with dir the new pool's folder.
+bool make_new_pool(TWindow* parent, std::string& dir);
+// Where the program starts (ui/pool_start.cpp): unless a pool was named,
+// a folder without a pool gives way to the pool used last, else to the
+// user's choice of a new pool, another pool or a copy of the demo pool.
+void choose_start_pool(bool pool_named);

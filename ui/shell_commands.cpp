@@ -17,6 +17,7 @@ TMyApp::~TMyApp() = default;
 
 void TMyApp::InitMainWindow() {
   register_menu_resources();
+  choose_start_pool(pool_named);
   auto* frame = new TFrameWindow(nullptr, "Quorvane Pool", new TMyWindow(nullptr), false);
   SetMainWindow(frame);
   frame->AssignMenu("COMMANDS");

@@ -69,6 +69,52 @@ void TScriptedPlatform::RunWithProgress(TWindow*, const char*, const char*,
   work(progress);
 }
 
+std::string TScriptedPlatform::Setting(const std::string& key) {
+  const auto it = settings.find(key);
+  return it == settings.end() ? "" : it->second;
+}
+
+void TScriptedPlatform::SetSetting(const std::string& key, const std::string& value) {
+  settings[key] = value;
+}
+
+int TScriptedPlatform::ChoiceDialog(TWindow*, const char*, const char* text,
+                                    const std::vector<std::string>&) {
+  choiceLog.push_back(text ? text : "");
+  if (choices.empty()) return -1;
+  const int answer = choices.front();
+  choices.pop_front();
+  return answer;
+}
+
+bool TScriptedPlatform::FolderDialog(TWindow*, const char*, std::string& path) {
+  if (folderChoices.empty()) return false;
+  std::optional<std::string> choice = folderChoices.front();
+  folderChoices.pop_front();
+  if (!choice) return false;
+  path = *choice;
+  return true;
+}
+
+bool TScriptedPlatform::EditTextGrid(TWindow*, const TTextGrid& grid,
+                                     std::vector<std::string>& values,
+                                     std::vector<std::string>&) {
+  grids.push_back(grid);
+  if (gridAnswers.empty()) return false;
+  std::optional<std::vector<std::string>> answer = gridAnswers.front();
+  gridAnswers.pop_front();
+  if (!answer) return false;
+  if (grid.check) {
+    const std::string refusal = grid.check(*answer);
+    if (!refusal.empty()) {
+      gridRefusals.push_back(refusal);
+      return false;
+    }
+  }
+  values = *answer;
+  return true;
+}
+
 void TScriptedPlatform::ShowTable(TWindow*, const TTable& table) {
   tables.push_back(table);
   if (onTable) onTable(tables.back());

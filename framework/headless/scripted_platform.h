@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,6 +51,13 @@ class TScriptedPlatform : public TPlatform {
   void RunWithProgress(TWindow* parent, const char* caption, const char* label,
                        const std::function<void(TProgress&)>& work) override;
   void ShowTable(TWindow* parent, const TTable& table) override;
+  std::string Setting(const std::string& key) override;
+  void SetSetting(const std::string& key, const std::string& value) override;
+  int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
+                   const std::vector<std::string>& choices) override;
+  bool FolderDialog(TWindow* parent, const char* caption, std::string& path) override;
+  bool EditTextGrid(TWindow* parent, const TTextGrid& grid, std::vector<std::string>& values,
+                    std::vector<std::string>& group_names) override;
   bool SaveFileDialog(TWindow* parent, const char* caption, const char* filter,
                       std::string& path) override;
   void SetBusy(bool busy) override;
@@ -84,6 +92,19 @@ class TScriptedPlatform : public TPlatform {
   // Tables shown, in order. onTable, when set, plays the user at each table
   // (it may press its buttons).
   std::vector<TTable> tables;
+  // Settings, held in memory.
+  std::map<std::string, std::string> settings;
+  // Choice boxes: the index to press (-1 closes the box); none queued: -1.
+  std::deque<int> choices;
+  std::vector<std::string> choiceLog;  // the text of each choice box
+  // Folder dialogs: nullopt = Cancel, a path = chosen. None queued: Cancel.
+  std::deque<std::optional<std::string>> folderChoices;
+  // Grid dialogs: each answer is the values typed (nullopt = Cancel); the
+  // grid's check is run as OK would run it, and a refusal is recorded in
+  // gridRefusals (the dialog then counts as cancelled).
+  std::deque<std::optional<std::vector<std::string>>> gridAnswers;
+  std::vector<TTextGrid> grids;
+  std::vector<std::string> gridRefusals;
   bool cancelProgress = false;
   int progressRuns = 0;
   std::function<void(const TTable&)> onTable;

@@ -32,6 +32,8 @@ const std::vector<Popup> kExpectedMenu = {
     {"&File", {{"&New", 201}, {"&Open", 202}, {"&Save", 203}, {"&Print", 209}, {"&Exit", 208}}},
     {"&Scoring", {{"&Load Key", 205}, {"&Save Key", 206}, {"&Begin", 207}, {"&Print Score", 210},
                   {"&Chances...", 211}}},
+    {"&Pool",
+     {{"&New Pool...", 230}, {"&Open Pool...", 231}, {"&Recent Pools...", 232}, {"&Teams...", 233}}},
     {"&Help", {{"&About", 204}}},
 };
 
