@@ -1,12 +1,17 @@
 // quorvane-batch print and print-score: File/Print of one entry and
 // Scoring/Print Score, into a PDF file or as plain text, without a dialog.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/batch_commands.h"
+#include "core/file_names.h"
 #include "print/text_print.h"
+#include "sys/directory.h"
+#include "sys/file_output.h"
 #include "ui/my_window.h"
 #if QV_WITH_QT
 #include "framework/qt/qt_offscreen_app.h"
@@ -19,7 +24,7 @@ enum class TOutput { Pdf, Text };
 
 struct TPrintRequest {
   TOutput output;
-  std::string file;  // absolute, so that File/Open moving the directory does not matter
+  std::string file;  // as given, relative to the folder the run started in
 };
 
 // "--pdf FILE" or "--text FILE" (text only where allowed).
@@ -33,17 +38,39 @@ bool parse_output(const std::string& option, const std::string& file, bool text_
   } else {
     return false;
   }
-  std::error_code ec;
-  const std::filesystem::path abs = std::filesystem::absolute(file, ec);
-  out.file = ec ? file : abs.string();
+  out.file = file;
   return true;
 }
 
+// A printout never takes the place of one of the pool's files.
+bool refuse_pool_file(const TPrintRequest& request) {
+  if (!is_pool_file_name(request.file.c_str())) return false;
+  std::fprintf(stderr,
+               "quorvane-batch: %s is the name of one of the pool's files; print into a file of "
+               "another name\n",
+               request.file.c_str());
+  return true;
+}
+
+// The folder the run started in, kept open so that the run can come back to
+// it however deep it lies (its path may be longer than any path may be).
+class TStartFolder {
+ public:
+  TStartFolder() : fd_(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~TStartFolder() {
+    if (fd_ >= 0) close(fd_);
+  }
+  TStartFolder(const TStartFolder&) = delete;
+  TStartFolder& operator=(const TStartFolder&) = delete;
+  bool back() const { return fd_ >= 0 && fchdir(fd_) == 0; }
+
+ private:
+  int fd_;
+};
+
 bool write_file(const std::string& name, const std::string& content) {
-  std::FILE* fh = std::fopen(name.c_str(), "wb");
-  if (!fh) return false;
-  const bool ok = std::fwrite(content.data(), 1, content.size(), fh) == content.size();
-  return std::fclose(fh) == 0 && ok;
+  return replace_file(name.c_str(), [&](TOutputFile& out) { return out.write(content); }) ==
+         TReplaceResult::Ok;
 }
 
 // Points the session's print jobs at the requested output. printed becomes
@@ -57,17 +84,18 @@ void route_print_jobs(TBatchSession& session, const TPrintRequest& request, int&
       const std::string text = print_to_text(printout, &pages);
       if (pages == 0) return false;
       if (!write_file(request.file, text)) {
-        std::fprintf(stderr, "quorvane-batch: cannot write %s\n", request.file.c_str());
+        printer.FailedOutputFile = request.file;
         return false;
       }
       printed = pages;
       return true;
     }
 #if QV_WITH_QT
-    if (qt_print_to_pdf(printout, printer.OutputFileName)) printed = 1;
+    const TPdfResult result = qt_print_to_pdf(printout, printer.OutputFileName);
+    if (result == TPdfResult::WriteFailed) printer.FailedOutputFile = printer.OutputFileName;
+    if (result == TPdfResult::Ok) printed = 1;
     return printed > 0;
 #else
-    (void)printer;
     std::fputs("quorvane-batch: this build prints no PDF files (built without Qt)\n", stderr);
     return false;
 #endif
@@ -89,6 +117,7 @@ int run_print_score(TBatchSession& session, const std::vector<std::string>& args
     std::fputs("quorvane-batch: print-score takes --pdf FILE or --text FILE\n", stderr);
     return kBatchUsage;
   }
+  if (refuse_pool_file(request)) return kBatchUsage;
 #if QV_WITH_QT
   TQtOffscreenApp qt;
 #endif
@@ -110,17 +139,27 @@ int run_print(TBatchSession& session, const std::vector<std::string>& args) {
     std::fputs("quorvane-batch: print takes ENTRY.QVR --pdf FILE\n", stderr);
     return kBatchUsage;
   }
+  if (refuse_pool_file(request)) return kBatchUsage;
 #if QV_WITH_QT
   TQtOffscreenApp qt;
 #endif
   TMyWindow window;
-  // File/Open, with the entry chosen in the dialog.
-  std::error_code ec;
-  const std::filesystem::path entry = std::filesystem::absolute(args[0], ec);
-  session.ui().fileChoices.push_back(ec ? args[0] : entry.string());
+  // File/Open, with the entry chosen in the dialog: the dialog makes the
+  // entry's folder current, so it is given the bare name from there. Names
+  // stay relative, and work in a folder of any depth.
+  const TStartFolder start;
+  const std::string& entry = args[0];
+  const std::size_t slash = entry.rfind('/');
+  if (slash != std::string::npos &&
+      !change_dir(slash == 0 ? "/" : entry.substr(0, slash).c_str())) {
+    std::fprintf(stderr, "quorvane-batch: could not open %s\n", entry.c_str());
+    return kBatchFailed;
+  }
+  session.ui().fileChoices.push_back(slash == std::string::npos ? entry : entry.substr(slash + 1));
   window.HandleCommand(CM_FILEOPEN);
-  if (session.failed() || window.file_was_loaded != 1) {
-    std::fprintf(stderr, "quorvane-batch: could not open %s\n", args[0].c_str());
+  const bool opened = !session.failed() && window.file_was_loaded == 1;
+  if (!start.back() || !opened) {
+    std::fprintf(stderr, "quorvane-batch: could not open %s\n", entry.c_str());
     return kBatchFailed;
   }
   int printed = 0;

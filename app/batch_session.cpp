@@ -21,6 +21,9 @@ int TBatchSession::TBatchPlatform::MessageBox(TWindow* owner, const char* text, 
 
 TBatchSession::TBatchSession() {
   ui_.onMessage = [this](const TMessageRecord& m) {
+    // A message about an entry names the entry, so that the one meant can be
+    // found among a thousand.
+    if (!m.subject.empty()) std::fprintf(stderr, "%s: ", m.subject.c_str());
     std::fprintf(stderr, "%s: %s\n", m.caption.c_str(), m.text.c_str());
     if (is_error_caption(m.caption.c_str())) failed_ = true;
   };

@@ -215,7 +215,7 @@ void BM_StandingsToPdf(benchmark::State& state) {
   for (auto _ : state) {
     TStandingsJob job;
     TWindowPrintout printout("Print Results", pool.window.get());
-    if (!qt_print_to_pdf(printout, "standings.pdf")) state.SkipWithError("not printed");
+    if (qt_print_to_pdf(printout, "standings.pdf") != TPdfResult::Ok) state.SkipWithError("not printed");
   }
 }
 
@@ -224,7 +224,7 @@ void BM_RankedLinesToPdf(benchmark::State& state) {
   TStandingsBenchPool& pool = bench_pool();
   for (auto _ : state) {
     TWindowPrintout printout("Print Results", &pool.ranked);
-    if (!qt_print_to_pdf(printout, "ranked.pdf")) state.SkipWithError("not printed");
+    if (qt_print_to_pdf(printout, "ranked.pdf") != TPdfResult::Ok) state.SkipWithError("not printed");
   }
 }
 #endif

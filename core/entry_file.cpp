@@ -5,18 +5,34 @@
 
 #include "core/messages.h"
 #include "core/pick_rules.h"
+#include "core/text_encoding.h"
 #include "core/text_helpers.h"
 #include "sys/file_input.h"
 #include "sys/text_lines.h"
 
 namespace {
 
+TMessage entry_error_text(TEntryReadError error, const char* file_name) {
+  switch (error) {
+    case TEntryReadError::Open:
+      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgInputOpen, file_name);
+    case TEntryReadError::UnexpectedEnd:
+      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgUnexpectedEnd);
+    case TEntryReadError::Format:
+      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgFormatError, file_name);
+    case TEntryReadError::None:
+      break;
+  }
+  return {};
+}
+
 constexpr const char* kBlockHeaders[kRounds] = {"PICKS-32", "PICKS-16", "PICKS-8",
                                                 "PICKS-4",  "PICKS-2",  "PICKS-1"};
 
-// A name line as read: cut to 20 characters, then cleaned.
+// A name line as read: cut to 20 bytes (never inside a character), then
+// cleaned.
 void take_name(char* line, char (&name)[kNameSize]) {
-  line[20] = '\0';
+  line[utf8_cut(line, std::strlen(line), 20)] = '\0';
   copy_text(name, sizeof name, line);
   clean_name_stng(name);
 }
@@ -50,22 +66,15 @@ TEntryReadError parse_entry(std::string_view text, TEntry& out) {
 
 TEntryReadError read_entry_file(const char* name, TEntry& out) {
   std::string text;
-  if (!read_file(name, text, kEntryReadLimit)) return TEntryReadError::Open;
+  if (!read_file(name, text, file_bytes_for_text(kEntryReadLimit))) return TEntryReadError::Open;
+  make_utf8_text(text);
   return parse_entry(text, out);
 }
 
 TMessage entry_read_message(TEntryReadError error, const char* file_name) {
-  switch (error) {
-    case TEntryReadError::Open:
-      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgInputOpen, file_name);
-    case TEntryReadError::UnexpectedEnd:
-      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgUnexpectedEnd);
-    case TEntryReadError::Format:
-      return make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgFormatError, file_name);
-    case TEntryReadError::None:
-      break;
-  }
-  return {};
+  TMessage m = entry_error_text(error, file_name);
+  m.subject = file_name ? file_name : "";
+  return m;
 }
 
 std::string format_entry(const char* header_name, const TEntry& entry) {

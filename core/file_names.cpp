@@ -1,5 +1,12 @@
 #include "core/file_names.h"
 
+#include <strings.h>
+
+#include <cstring>
+
+#include "core/entry_names.h"
+#include "sys/directory.h"
+
 const char setup_file_name[] = "SETUP.QVS";
 const char quorvane_contestant_file[] = "ENTRY";
 const char qv_key_file[] = "RESULT.QVR";
@@ -9,3 +16,16 @@ const char perm_rslt_file[] = "POC_TMP.TXT";
 const char all_file_list[] = "FILES.LST";
 const char nme_file_list[] = "NME_FLS.LST";
 const char result_name_token[] = "*** RESULT KEY ***";
+const char chances_file[] = "CHANCES.TXT";
+
+bool is_pool_file_name(const char* path) {
+  if (!path) return false;
+  const char* slash = std::strrchr(path, '/');
+  const char* name = slash ? slash + 1 : path;
+  // The entry search's pattern without its folder.
+  if (wildcard_match(kEntrySearchPattern + 2, name)) return true;
+  for (const char* own : {qv_key_file, setup_file_name, score_file, perm_score_file, perm_rslt_file,
+                          all_file_list, nme_file_list, chances_file})
+    if (strcasecmp(name, own) == 0) return true;
+  return false;
+}

@@ -11,6 +11,13 @@ extern const char perm_rslt_file[];            // "POC_TMP.TXT"
 extern const char all_file_list[];             // "FILES.LST"
 extern const char nme_file_list[];             // "NME_FLS.LST"
 extern const char result_name_token[];         // "*** RESULT KEY ***"
+extern const char chances_file[];              // "CHANCES.TXT"
+
+// True when the last part of path names one of the pool's own files, in any
+// letter case: an entry file (the entry search's pattern), the key, the setup
+// file, and the lists and reports that runs write. Nothing else may be
+// written over one of them.
+bool is_pool_file_name(const char* path);
 
 // Values of the mode arguments alg and alg_0 of OpenFile and FileSave.
 constexpr int ALG_RESULT_KEY = 100;  // alg: the result key

@@ -14,5 +14,5 @@ bool is_error_caption(const char* caption) {
 TMessage make_message(const char* caption, TMessageIcon icon, const char* format, const char* arg) {
   char text[kMessageSize];
   std::snprintf(text, sizeof text, format, arg ? arg : "");
-  return {text, caption, icon};
+  return {text, caption, icon, {}};
 }

@@ -10,6 +10,7 @@ struct TMessage {
   std::string text;
   const char* caption = "";
   TMessageIcon icon = TMessageIcon::Exclamation;
+  std::string subject;  // the file the message is about, when it is about one
   bool operator==(const TMessage&) const = default;
 };
 

@@ -40,11 +40,25 @@ inline constexpr char kMsgTooManyFiles[] = "Too many files used!";
 inline constexpr char kMsgSavedAsNewEntry[] =
     "This bracket was opened from another folder, so it was saved as a new entry of this "
     "pool, not over a pool file of the same name: >>%s<<";
+inline constexpr char kMsgPoolFileOutput[] =
+    "%s is the name of one of the pool's files; choose another name.";
 
 // File commands.
 inline constexpr char kMsgNoContestantName[] =
     "Data file not saved-- define the contestant's name!";
 inline constexpr char kMsgSaveAsKey[] = "Do you wish to save these picks as the result key?";
+
+// Team lists for a new pool (each names what is wrong, before anything is
+// written).
+inline constexpr char kCaptionTeams[] = "Teams";
+inline constexpr char kMsgTeamCount[] = "64 team names are needed; the list has %d.";
+inline constexpr char kMsgTeamBlank[] = "Line %d has no team name.";
+inline constexpr char kMsgTeamTooLong[] =
+    "The team name \"%s\" is longer than the 19 characters a name may have.";
+inline constexpr char kMsgTeamDuplicate[] = "The team name \"%s\" is in the list twice.";
+inline constexpr char kMsgTeamSeed[] = "Line %d: \"%s\" needs a seed from 1 to 16 after the comma.";
+inline constexpr char kMsgTeamSeedCount[] =
+    "Seed %d is given to %d teams; each seed from 1 to 16 goes to four teams, one a region.";
 
 // The captions of the boxes that report a failure (the others confirm,
 // inform or ask).

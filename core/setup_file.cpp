@@ -5,13 +5,38 @@
 #include <string>
 
 #include "core/messages.h"
+#include "core/text_encoding.h"
 #include "sys/file_input.h"
 #include "sys/text_lines.h"
 
 namespace {
 
+// The largest setup file read when it must be converted whole (UTF-16).
+constexpr std::size_t kConvertedSetupLimit = 1 << 20;
+
 bool is_blank(const char* line) {
   return line[std::strspn(line, " \t")] == '\0';
+}
+
+int read_names(TTextReader& reader, char team[][kTeamNameSize], TSetupNotes* notes) {
+  int i = 0;
+  // A line is read whole; its name keeps the first 19 bytes that end on a
+  // character, so a long name cannot shift the teams after it.
+  char line[kTeamNameSize + 4];
+  while (i < kTeams && reader.read_whole_line(line, sizeof line)) {
+    const std::size_t len = std::strlen(line);
+    line[utf8_cut(line, len, kTeamNameSize - 1)] = '\0';
+    std::memcpy(team[i], line, std::strlen(line) + 1);
+    if (notes && is_blank(team[i])) notes->blank_lines.push_back(i + 1);
+    ++i;
+  }
+  if (i < kTeams) team[i][0] = '\0';
+  if (notes && i == kTeams) {
+    char rest[2];
+    while (notes->extra_lines < kSetupExtraLimit && reader.read_whole_line(rest, sizeof rest))
+      ++notes->extra_lines;
+  }
+  return i;
 }
 
 }  // namespace
@@ -19,19 +44,24 @@ bool is_blank(const char* line) {
 int read_setup_file(const char* name, char team[][kTeamNameSize], TSetupNotes* notes) {
   std::FILE* fh = open_input(name);
   if (!fh) return -1;
+  char first[3];
+  const std::size_t got = std::fread(first, 1, sizeof first, fh);
+  const std::string_view start(first, got);
+  int count;
+  if (starts_as_utf16(start)) {
+    std::fclose(fh);
+    std::string text;
+    if (!read_file(name, text, kConvertedSetupLimit)) return -1;
+    make_utf8_text(text);
+    TTextReader reader(text);
+    return read_names(reader, team, notes);
+  }
+  // A UTF-8 byte-order mark is no part of the first name.
+  if (start != "\xEF\xBB\xBF") std::rewind(fh);
   TTextReader reader(fh);
-  int i = 0;
-  while (i < kTeams && reader.read_whole_line(team[i], kTeamNameSize)) {
-    if (notes && is_blank(team[i])) notes->blank_lines.push_back(i + 1);
-    ++i;
-  }
-  if (notes && i == kTeams) {
-    char rest[2];
-    while (notes->extra_lines < kSetupExtraLimit && reader.read_whole_line(rest, sizeof rest))
-      ++notes->extra_lines;
-  }
+  count = read_names(reader, team, notes);
   std::fclose(fh);
-  return i;
+  return count;
 }
 
 std::optional<TMessage> setup_warning(const TSetupNotes& notes) {

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstring>
 
+#include "core/text_encoding.h"
+
 namespace {
 bool is_white(char c) {
   return c == ' ' || c == '\t';
@@ -46,7 +48,7 @@ void reduce_str(char* inst, int inx) {
 }
 
 void clean_name_stng(char* r_s) {
-  r_s[20] = '\0';
+  r_s[utf8_cut(r_s, strnlen(r_s, 21), 20)] = '\0';
   strip_final_cr(r_s);
   strip_init_white(r_s);
 }
@@ -58,39 +60,8 @@ void remove_path_info(char* r_s) {
   if (last) reduce_str(r_s, static_cast<int>(last - r_s) + 1);
 }
 
-TScannedNumber scan_number(const char* text, std::size_t len) {
-  constexpr long long kCap = static_cast<long long>(INT_MAX) + 2;
-  auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
-  const char* p = text;
-  const char* const end = text + len;
-  while (p < end && is_space(*p)) ++p;
-  bool negative = false;
-  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  if (p >= end || !is_digit(*p)) return {};
-  long long v = 0;
-  for (; p < end && is_digit(*p); ++p) {
-    v = v * 10 + (*p - '0');
-    if (v > kCap) v = kCap;
-  }
-  return {true, negative ? -v : v};
-}
-
 int find_parameter(const char* instr, int offset, int length) {
   return find_parameter(instr, std::strlen(instr), offset, length);
-}
-
-int find_parameter(const char* instr, std::size_t len, int offset, int length) {
-  if (length < 1) return 0;
-  if (length > 19) length = 19;
-  if (offset < 0 || static_cast<std::size_t>(offset) >= len) return 0;
-  const std::size_t start = static_cast<std::size_t>(offset);
-  // The field ends at the end of the text or at a zero byte in it.
-  const std::size_t n =
-      strnlen(instr + start, std::min(static_cast<std::size_t>(length), len - start));
-  const TScannedNumber v = scan_number(instr + start, n);
-  if (!v.found || v.value > INT_MAX || v.value < INT_MIN) return 0;
-  return static_cast<int>(v.value);
 }
 
 short parse_pick(const char* line) {

@@ -5,9 +5,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/dialogs.h"
+#include "framework/pool_dialogs.h"
 #include "framework/printer.h"
+#include "framework/task_dialogs.h"
 
 class TWindow;
 class TApplication;
@@ -23,6 +26,12 @@ class TPlatform {
   virtual ~TPlatform() = default;
 
   virtual int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) = 0;
+  // A message box about one file (subject): shown as any other on the
+  // desktop; a scripted run may name the file with it.
+  virtual int MessageBoxAbout(TWindow* owner, const char* /*subject*/, const char* text,
+                              const char* caption, unsigned type) {
+    return MessageBox(owner, text, caption, type);
+  }
   // A note that only confirms success: shown in a status bar and kept in a
   // log of notes. False when the backend has neither (or the user wants such
   // notes as message boxes); the caller then shows a message box.
@@ -42,6 +51,24 @@ class TPlatform {
                            int bufferSize) = 0;
   virtual bool FileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data) = 0;
   virtual bool Print(TWindow* parent, TPrinter& printer, TPrintout& printout, bool prompt) = 0;
+  // Runs work; a desktop runs it on a thread of its own behind a progress
+  // dialog. The default runs it right here, to its end.
+  virtual void RunWithProgress(TWindow* /*parent*/, const char* /*caption*/, const char* /*label*/,
+                               const std::function<void(TProgress&)>& work) {
+    TProgress progress;
+    work(progress);
+  }
+  virtual void ShowTable(TWindow* parent, const TTable& table) = 0;
+  virtual bool SaveFileDialog(TWindow* parent, const char* caption, const char* filter,
+                              std::string& path) = 0;
+  virtual std::string Setting(const std::string& key) = 0;
+  virtual void SetSetting(const std::string& key, const std::string& value) = 0;
+  virtual int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
+                           const std::vector<std::string>& choices) = 0;
+  virtual bool FolderDialog(TWindow* parent, const char* caption, std::string& path) = 0;
+  virtual bool EditTextGrid(TWindow* parent, const TTextGrid& grid,
+                            std::vector<std::string>& values,
+                            std::vector<std::string>& group_names) = 0;
   // Shows the pages a print job of the printout would print, with a way to
   // print them. False when the backend has no preview.
   virtual bool PrintPreview(TWindow* /*parent*/, TPrinter& /*printer*/, TPrintout& /*printout*/) {

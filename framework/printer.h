@@ -50,4 +50,7 @@ class TPrinter {
 
   // When set, jobs go straight into this PDF file without a dialog.
   std::string OutputFileName;
+  // After a job into a file: the file that could not be written whole (it
+  // keeps what it held before), or empty.
+  std::string FailedOutputFile;
 };

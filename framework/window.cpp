@@ -14,6 +14,11 @@ bool TWindow::ShowNote(const char* text, const char* caption) {
   return Platform().ShowNote(this, text ? text : "", caption ? caption : "");
 }
 
+int TWindow::MessageBox(const char* text, const char* caption, unsigned type, const char* subject) {
+  if (!subject || !*subject) return MessageBox(text, caption, type);
+  return Platform().MessageBoxAbout(this, subject, text ? text : "", caption ? caption : "", type);
+}
+
 void TWindow::Invalidate(bool erase) {
   Platform().Invalidate(this, erase);
 }

@@ -27,6 +27,8 @@ class TWindow {
 
   // A modal message box owned by this window; returns the button pressed.
   int MessageBox(const char* text, const char* caption, unsigned type);
+  // The same about one file, named by subject.
+  int MessageBox(const char* text, const char* caption, unsigned type, const char* subject);
   // A note that only confirms success, shown without stopping the user where
   // the desktop has a status bar. False when the backend has no such place
   // (the caller then shows it as a message box).

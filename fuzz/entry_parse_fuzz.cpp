@@ -4,10 +4,10 @@
 // written out and parsed again.
 #include <cstring>
 #include <string>
-#include <string_view>
 
 #include "core/entry_file.h"
 #include "core/pick_rules.h"
+#include "core/text_encoding.h"
 #include "fuzz/fuzz_pool.h"
 
 namespace {
@@ -26,7 +26,9 @@ bool ends_in_return(const char* name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  // As the file's reader takes it: a byte-order mark dropped, UTF-16 made UTF-8.
+  std::string text(reinterpret_cast<const char*>(data), size);
+  make_utf8_text(text);
   TEntry entry;
   const TEntryReadError error = parse_entry(text, entry);
 

@@ -10,17 +10,36 @@
 #include "scoring/chances_groups.h"
 #include "scoring/chances_places.h"
 #include "scoring/chances_sampling.h"
+#include "scoring/chances_sweep.h"
 #include "scoring/chances_threads.h"
 #include "scoring/chances_tree.h"
 #include "scoring/chances_walk.h"
 
-using namespace chances_detail;
-
 namespace {
+
+using chances_detail::kSampleBlock;
+using chances_detail::make_groups;
+using chances_detail::make_items;
+using chances_detail::make_tree;
+using chances_detail::run_work_items;
+using chances_detail::TGroupMass;
+using chances_detail::TGroups;
+using chances_detail::TItem;
+using chances_detail::TPlaceSearch;
+using chances_detail::TPlaceSweep;
+using chances_detail::TSampler;
+using chances_detail::TTally;
+using chances_detail::TTree;
+using chances_detail::TWalker;
+using chances_detail::TWalkShared;
+using chances_detail::uint64;
 
 // Work items of an exact run: enough to share out evenly, and the same number
 // whatever the threads, since the seeded sums are added item by item.
 constexpr int kItemTarget = 1024;
+// Places come from playing out every outcome for every group while that is at
+// most this many group outcomes; beyond, from a search for each group.
+constexpr double kSweepWork = 2147483648.0;  // 2^31
 
 int thread_count(const TChancesOptions& options) {
   if (options.threads > 0) return options.threads;
@@ -64,6 +83,38 @@ void fill_winning(const TTally& tally, int g, TEntryChances& out) {
   std::stable_sort(
       out.champions.begin(), out.champions.end(),
       [](const TChampionCount& a, const TChampionCount& b) { return a.outcomes > b.outcomes; });
+}
+
+// Best and worst places by playing out every outcome for every group.
+bool sweep_places(const TTree& tree, const TGroups& groups, const std::vector<TItem>& items,
+                  TRun& run, std::vector<TEntryChances>& out_groups) {
+  const int n = groups.count;
+  const int threads = std::min<int>(thread_count(run.options), static_cast<int>(items.size()));
+  std::vector<std::unique_ptr<TPlaceSweep>> sweeps(threads);
+  std::vector<std::vector<int>> best(threads, std::vector<int>(n, INT_MAX));
+  std::vector<std::vector<int>> worst(threads, std::vector<int>(n, 0));
+  std::atomic<int> items_done{0};
+  const bool finished = run_work_items(
+      threads, static_cast<int>(items.size()),
+      [&](int thread, int item) {
+        if (!sweeps[thread])
+          sweeps[thread] =
+              std::make_unique<TPlaceSweep>(tree, groups, run.options.cancel, &run.stop);
+        if (!sweeps[thread]->sweep(items[item], best[thread], worst[thread])) return false;
+        items_done.fetch_add(1, std::memory_order_relaxed);
+        return true;
+      },
+      [&] { run.poll(0.5, 0.5 + 0.5 * items_done.load() / static_cast<double>(items.size())); });
+  if (!finished || run.cancelled()) return false;
+  for (int g = 0; g < n; ++g) {
+    out_groups[g].best_place = INT_MAX;
+    out_groups[g].worst_place = 0;
+    for (int t = 0; t < threads; ++t) {
+      out_groups[g].best_place = std::min(out_groups[g].best_place, best[t][g]);
+      out_groups[g].worst_place = std::max(out_groups[g].worst_place, worst[t][g]);
+    }
+  }
+  return true;
 }
 
 // Plays out every outcome; false when cancelled.
@@ -116,7 +167,15 @@ bool run_exact(const TTree& tree, const TGroups& groups, const TChancesOptions& 
     fill_winning(tally, g, e);
   }
   if (!places) return true;
+  if (!options.force_place_search &&
+      static_cast<double>(n) * std::ldexp(1.0, tree.open) <= kSweepWork)
+    return sweep_places(tree, groups, items, run, out_groups);
 
+  if (*std::max_element(groups.weight.begin(), groups.weight.end()) >
+      chances_detail::kMaxSearchWeight) {
+    for (TEntryChances& e : out_groups) e.best_place = e.worst_place = kUnknownPlace;
+    return true;
+  }
   std::vector<std::unique_ptr<TPlaceSearch>> searches(thread_count(options));
   std::atomic<int> groups_done{0};
   const bool placed = run_work_items(
@@ -211,6 +270,8 @@ TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry
     finished = result.exact ? run_exact(*tree, groups, options, result.places_known, by_group)
                             : run_sampled(*tree, groups, options, by_group);
   }
+  // Places may have been beyond the search (a group too large for it).
+  if (!by_group.empty() && by_group[0].best_place == kUnknownPlace) result.places_known = false;
   if (!finished) {
     result.cancelled = true;
     result.places_known = false;

@@ -18,7 +18,9 @@
 // Open games up to which every outcome is played out.
 constexpr int kMaxExactGames = 31;
 // Open games up to which an exact run also finds best and worst places; above
-// it they are left unknown (see compute_chances).
+// it they are left unknown: the search for every entry's extremes grows by
+// about 1.8 times for two more open games and would outgrow the rest of the
+// run (at 27 it takes about three times the walk for first place).
 constexpr int kMaxPlaceGames = 27;
 constexpr int kUnknownPlace = -1;
 
@@ -29,6 +31,9 @@ struct TChancesOptions {
   bool places = true;
   // Sample even when every outcome could be played out (for checking the estimate).
   bool force_sampling = false;
+  // Find places by the search for each entry even where playing out every
+  // outcome for every entry costs less (for checking one against the other).
+  bool force_place_search = false;
   // Outcomes drawn when sampling: this many uniformly for the coin-flip chances
   // and as many again by the seeded odds for the seeded chances.
   std::uint64_t samples = 1'000'000;
@@ -97,9 +102,10 @@ struct TChancesResult {
 // Picks outside 0 to 63 count as no pick.
 //
 // Exact runs play out all 2^n outcomes; places are found when asked and n <=
-// kMaxPlaceGames (beyond that the search for every entry's extremes outgrows
-// the rest of the run). Sampled runs (n > kMaxExactGames or force_sampling)
-// estimate counts and chances, leave places unknown, and give needs and
-// champions of the sampled outcomes only.
+// kMaxPlaceGames: by playing out every outcome for every entry while that is
+// cheap (about 2^31 entry outcomes), else by a search for each entry. Sampled
+// runs (n > kMaxExactGames or force_sampling) estimate counts and chances,
+// leave places unknown, and give needs and champions of the sampled outcomes
+// only.
 TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
                                const TChancesOptions& options = {});

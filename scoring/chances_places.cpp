@@ -9,15 +9,55 @@ namespace {
 
 constexpr uint64 kCheckEvery = 1024;
 
+struct TCounts {
+  int can_pass = 0, passed = 0, settled = 0;
+};
+
+TCounts count_slots(const int16* __restrict d, const int16* __restrict p, const int16* __restrict q,
+                    const int16* __restrict w, int count) {
+  int can_pass = 0, passed = 0, settled = 0;
+  for (int k = 0; k < count; ++k) {
+    const int pass = d[k] + p[k] > 0;
+    const int past = d[k] > q[k];
+    can_pass += pass * w[k];
+    passed += past * w[k];
+    settled += past | (1 - pass);
+  }
+  return {can_pass, passed, settled};
+}
+
+// Game won by team t, where e picked mine: from (d, p, q) into (cd, cp, cq).
+void step(const int8* __restrict row, int8 t, int8 mine, int16 pts, const int16* __restrict d,
+          const int16* __restrict p, const int16* __restrict q, int16* __restrict cd,
+          int16* __restrict cp, int16* __restrict cq, int count) {
+  const int16 e_gain = mine == t ? pts : 0;
+  const int16 q_pts = mine >= 0 ? pts : 0;
+  for (int k = 0; k < count; ++k) {
+    const int8 f = row[k];
+    cd[k] = static_cast<int16>(d[k] + (f == t) * pts - e_gain);
+    cp[k] = static_cast<int16>(p[k] - ((f >= 0) & (f != mine)) * pts);
+    cq[k] = static_cast<int16>(q[k] - (f != mine) * q_pts);
+  }
+}
+
+void step_in_place(const int8* __restrict row, int8 t, int8 mine, int16 pts, int16* __restrict d,
+                   int16* __restrict p, int16* __restrict q, int count) {
+  const int16 e_gain = mine == t ? pts : 0;
+  const int16 q_pts = mine >= 0 ? pts : 0;
+  for (int k = 0; k < count; ++k) {
+    const int8 f = row[k];
+    d[k] = static_cast<int16>(d[k] + (f == t) * pts - e_gain);
+    p[k] = static_cast<int16>(p[k] - ((f >= 0) & (f != mine)) * pts);
+    q[k] = static_cast<int16>(q[k] - (f != mine) * q_pts);
+  }
+}
+
 }  // namespace
-#ifdef CHANCES_STATS
-extern std::atomic<uint64> g_slots;
-#endif
 
 struct TPlaceSearch::TLevel {
   std::vector<int16> d, p, q;
   std::vector<int8> picks;
-  std::vector<int> weight;
+  std::vector<int16> weight;
 };
 
 // The groups whose order against e is open (slots) and their d, p and q.
@@ -25,7 +65,7 @@ struct TPlaceSearch::TNode {
   int count = 0;
   const int8* picks = nullptr;  // row of open game h at picks + h * stride
   int stride = 0;
-  const int* weight = nullptr;
+  const int16* weight = nullptr;
   int16* d = nullptr;
   int16* p = nullptr;
   int16* q = nullptr;
@@ -42,6 +82,18 @@ TPlaceSearch::TPlaceSearch(const TTree& tree, const TGroups& groups,
     level.q.resize(groups.count);
   }
   slots_.resize(groups.count);
+  for (int w : groups.weight) weight_.push_back(static_cast<int16>(w));
+  // Candidates of each game, the most picked first.
+  for (int h = 0; h < tree.open; ++h) {
+    const int g = tree.open_game[h];
+    int picked_by[kTeams] = {};
+    for (int k = 0; k < groups.count; ++k)
+      if (groups.pick(h, k) >= 0) picked_by[groups.pick(h, k)] += groups.weight[k];
+    for (int t = 0; t < kTeams; ++t)
+      if (tree.candidates[g] >> t & 1) by_favour_[g].push_back(static_cast<int8>(t));
+    std::stable_sort(by_favour_[g].begin(), by_favour_[g].end(),
+                     [&](int a, int b) { return picked_by[a] > picked_by[b]; });
+  }
 }
 
 TPlaceSearch::~TPlaceSearch() = default;
@@ -52,11 +104,12 @@ void TPlaceSearch::start(int e, TNode& node) {
   node.count = n;
   node.picks = groups_.picks.data();
   node.stride = n;
-  node.weight = groups_.weight.data();
+  node.weight = weight_.data();
   node.d = level.d.data();
   node.p = level.p.data();
   node.q = level.q.data();
   node.past = 0;
+  // e's own slot, like the other entries of its group, never passes it.
   const int16 base = groups_.total[e];
   for (int k = 0; k < n; ++k) {
     node.d[k] = static_cast<int16>(groups_.total[k] - base);
@@ -73,33 +126,9 @@ void TPlaceSearch::start(int e, TNode& node) {
       node.q[k] = static_cast<int16>(node.q[k] + (f != mine ? q_pts : 0));
     }
   }
-  // The other entries of e's own group tie with it in every outcome.
 }
 
-#ifdef CHANCES_STATS
-}
-#include <cstdio>
-namespace chances_detail {
-std::atomic<uint64> g_worst_nodes, g_best_nodes, g_searches, g_slots;
-struct TP {
-  ~TP() {
-    fprintf(stderr, "slots/node %.1f searches %llu worst nodes %llu best nodes %llu\n",
-            (double)g_slots / (g_worst_nodes + g_best_nodes), (unsigned long long)g_searches.load(),
-            (unsigned long long)g_worst_nodes.load(), (unsigned long long)g_best_nodes.load());
-  }
-} g_tp;
-#endif
 bool TPlaceSearch::find(int e, bool best_known, int& best, int& worst) {
-#ifdef CHANCES_STATS
-  g_searches++;
-  uint64 n0 = nodes_;
-  struct A {
-    uint64& n;
-    uint64 n0;
-    bool& bk;
-    ~A() {}
-  };
-#endif
   e_ = e;
   stopped_ = false;
   TNode node;
@@ -108,24 +137,12 @@ bool TPlaceSearch::find(int e, bool best_known, int& best, int& worst) {
   incumbent_ = 0;
   if (!visit(0, node, true)) return false;
   worst = incumbent_;
-#ifdef CHANCES_STATS
-  g_worst_nodes += nodes_ - n0;
-  if (getenv("VERBOSE"))
-    fprintf(stderr, "e %d s %d mx %d worst %d nodes %llu\n", e, groups_.total[e],
-            groups_.max_total[e], worst, (unsigned long long)(nodes_ - n0));
-#endif
   if (!best_known) {
-#ifdef CHANCES_STATS
-    n0 = nodes_;
-#endif
     start(e, node);
     start_walk(tree_, state_);
     incumbent_ = INT_MAX;
     if (!visit(0, node, false)) return false;
     best = incumbent_;
-#ifdef CHANCES_STATS
-    g_best_nodes += nodes_ - n0;
-#endif
   }
   return true;
 }
@@ -136,20 +153,8 @@ bool TPlaceSearch::visit(int depth, TNode& node, bool worst) {
     stopped_ = true;
   if (stopped_) return false;
   const int count = node.count;
-#ifdef CHANCES_STATS
-  g_slots += count;
-#endif
-  const int16* d = node.d;
-  const int16* p = node.p;
-  const int16* q = node.q;
-  int can_pass = 0, passed = 0, settled = 0;
-  for (int k = 0; k < count; ++k) {
-    const int w = node.weight[k];
-    const bool pass = d[k] + p[k] > 0, past = d[k] > q[k];
-    can_pass += pass ? w : 0;
-    passed += past ? w : 0;
-    settled += past | !pass;
-  }
+  const TCounts counts = count_slots(node.d, node.p, node.q, node.weight, count);
+  const int can_pass = counts.can_pass, passed = counts.passed, settled = counts.settled;
   const int lb = 1 + node.past + passed, ub = 1 + node.past + can_pass;
   if (worst) {
     incumbent_ = std::max(incumbent_, lb);
@@ -158,56 +163,53 @@ bool TPlaceSearch::visit(int depth, TNode& node, bool worst) {
     incumbent_ = std::min(incumbent_, ub);
     if (lb >= incumbent_) return true;
   }
-  if (settled * 4 >= count && settled >= 8) compact(depth, node);
+  if (settled * 2 >= count && settled >= 32) compact(depth, node);
 
   const int g = next_free_game(tree_, state_);
   const int saved_next = state_.next;
-  // Candidates: the worst place tries first the teams that most entries
-  // picked and e did not; the best place tries e's team first, then the
-  // teams fewest entries picked.
-  const int8* g_row = node.picks + static_cast<size_t>(tree_.open_index[g]) * node.stride;
-  int picked_by[kTeams] = {};
-  for (int k = 0; k < node.count; ++k)
-    if (g_row[k] >= 0) picked_by[g_row[k]] += node.weight[k];
+  // Candidates: the worst place tries first the teams most entries picked
+  // and e did not; the best place tries e's team first, then the teams
+  // fewest entries picked.
   const int mine = groups_.pick(tree_.open_index[g], e_);
-  int order[kTeams], candidates = 0;
-  for (int t = 0; t < kTeams; ++t)
-    if (tree_.candidates[g] >> t & 1) order[candidates++] = t;
-  std::stable_sort(order, order + candidates, [&](int a, int b) {
-    if ((a == mine) != (b == mine)) return worst ? b == mine : a == mine;
-    return worst ? picked_by[a] > picked_by[b] : picked_by[a] < picked_by[b];
-  });
+  const std::vector<int8>& favour = by_favour_[g];
+  const int candidates = static_cast<int>(favour.size());
+  int order[kTeams], placed = 0;
+  if (!worst && mine >= 0) order[placed++] = mine;
+  for (int c = 0; c < candidates; ++c) {
+    const int t = favour[worst ? c : candidates - 1 - c];
+    if (t != mine) order[placed++] = t;
+  }
+  if (worst && mine >= 0) order[placed++] = mine;
+  int child_bound[kTeams];
+  // For many candidates, bounding the children first saves walking into most.
+  const bool bound_first = worst && candidates > 2;
+  if (bound_first && !bound_children(node, g, mine, child_bound)) {
+    state_.next = saved_next;
+    return true;
+  }
 
   TLevel& child_level = levels_[depth + 1];
   int8 path[kRounds];
-  for (int c = 0; c < candidates; ++c) {
+  for (int c = 0; c < placed; ++c) {
     const int team = order[c];
+    if (bound_first && child_bound[team] <= incumbent_) continue;
     state_.next = saved_next;
     TNode child = node;
     child.d = child_level.d.data();
     child.p = child_level.p.data();
     child.q = child_level.q.data();
     const int len = play_winner(tree_, state_, g, team, path);
-    const int16* from_d = node.d;
-    const int16* from_p = node.p;
-    const int16* from_q = node.q;
     for (int i = 0; i < len; ++i) {
       const int h = path[i];
       const int8* row = node.picks + static_cast<size_t>(h) * node.stride;
-      const int8 e_pick = groups_.pick(h, e_);
-      const int8 t = static_cast<int8>(team);
+      const int8 mine_h = groups_.pick(h, e_);
       const int16 pts = static_cast<int16>(round_points(game_round(tree_.open_game[h])));
-      const int16 e_gain = e_pick == t ? pts : 0;
-      const int16 q_pts = e_pick >= 0 ? pts : 0;
-      for (int k = 0; k < node.count; ++k) {
-        const int8 f = row[k];
-        child.d[k] = static_cast<int16>(from_d[k] + (f == t ? pts : 0) - e_gain);
-        child.p[k] = static_cast<int16>(from_p[k] - ((f >= 0) & (f != e_pick) ? pts : 0));
-        child.q[k] = static_cast<int16>(from_q[k] - (f != e_pick ? q_pts : 0));
-      }
-      from_d = child.d;
-      from_p = child.p;
-      from_q = child.q;
+      if (i == 0)
+        step(row, static_cast<int8>(team), mine_h, pts, node.d, node.p, node.q, child.d, child.p,
+             child.q, node.count);
+      else
+        step_in_place(row, static_cast<int8>(team), mine_h, pts, child.d, child.p, child.q,
+                      node.count);
     }
     const bool ok = visit(depth + 1, child, worst);
     undo_winner(tree_, state_, path, len);
@@ -215,6 +217,42 @@ bool TPlaceSearch::visit(int depth, TNode& node, bool worst) {
   }
   state_.next = saved_next;
   return true;
+}
+
+// Bounds e's worst place in each child of the node (the winner of g) from the
+// points of g alone: f's d + p falls by the points of g when f picked another
+// team than e and the winner, and by twice them when the winner is e's team.
+// False when no child can better the worst place found so far.
+bool TPlaceSearch::bound_children(const TNode& node, int g, int mine, int* bound) {
+  const int8* row = node.picks + static_cast<size_t>(tree_.open_index[g]) * node.stride;
+  const int pts = round_points(game_round(g));
+  // above[c][i]: weight of the groups that picked c (kTeams: no live pick)
+  // whose d + p is above i times the points of g.
+  int above[kTeams + 1][3] = {};
+  for (int k = 0; k < node.count; ++k) {
+    const int t = node.d[k] + node.p[k];
+    int* a = above[row[k] < 0 ? kTeams : row[k]];
+    const int w = node.weight[k];
+    a[0] += (t > 0) * w;
+    a[1] += (t > pts) * w;
+    a[2] += (t > 2 * pts) * w;
+  }
+  int other_one = 0, other_two = 0;  // teams other than e's
+  for (int c = 0; c < kTeams; ++c) {
+    if (c == mine) continue;
+    other_one += above[c][1];
+    other_two += above[c][2];
+  }
+  const int same = mine >= 0 ? above[mine][0] : 0;
+  bool any = false;
+  for (int w = 0; w < kTeams; ++w) {
+    if (!(tree_.candidates[g] >> w & 1)) continue;
+    const int passers = w == mine ? same + above[kTeams][1] + other_two
+                                  : same + above[kTeams][0] + other_one - above[w][1] + above[w][0];
+    bound[w] = 1 + node.past + passers;
+    any |= bound[w] > incumbent_;
+  }
+  return any;
 }
 
 // Takes out the groups whose order against e is settled: those past it for

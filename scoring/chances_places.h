@@ -19,6 +19,9 @@
 
 namespace chances_detail {
 
+// Groups of more than kMaxSearchWeight entries are beyond it.
+constexpr int kMaxSearchWeight = 0x7fff;
+
 class TPlaceSearch {
  public:
   TPlaceSearch(const TTree& tree, const TGroups& groups, const std::atomic<bool>* cancel,
@@ -35,6 +38,7 @@ class TPlaceSearch {
   void start(int e, TNode& node);
   bool visit(int depth, TNode& node, bool worst);
   void compact(int depth, TNode& node);
+  bool bound_children(const TNode& node, int g, int mine, int* bound);
 
   const TTree& tree_;
   const TGroups& groups_;
@@ -43,6 +47,8 @@ class TPlaceSearch {
   TWalkState state_;
   std::vector<TLevel> levels_;
   std::vector<int> slots_;
+  std::vector<int16> weight_;
+  std::vector<int8> by_favour_[kGames];  // candidates of each open game, most picked first
   int e_ = 0;
   int incumbent_ = 0;
   uint64 nodes_ = 0;

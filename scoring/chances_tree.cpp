@@ -44,6 +44,8 @@ void set_beat(TTree& tree, int g) {
 
 void make_tree(const int16 key[][kSlots], TTree& tree) {
   tree.open = 0;
+  for (int a = 0; a < kTeams; ++a)
+    for (int b = 0; b < kTeams; ++b) tree.odds[a][b] = seeded_win(a, b);
   bool open_game[kGames] = {};
   for (int r = 0; r < kRounds; ++r) {
     for (int j = 0; j < games_in_round(r); ++j) {
@@ -115,7 +117,7 @@ void undo_winner(const TTree& tree, TWalkState& state, const int8* path, int cou
 double winner_odds(const TTree& tree, const TWalkState& state, int g, int team) {
   if (g == kFinal) return tree.reach[g][team];
   const int p = state.winner[parent_game(g)];
-  return tree.reach[g][team] * seeded_win(p, team) / tree.beat[g][p];
+  return tree.reach[g][team] * tree.odds[p][team] / tree.beat[g][p];
 }
 
 }  // namespace chances_detail

@@ -54,6 +54,7 @@ struct TTree {
   double reach[kGames][kTeams];
   // beat[g][p]: seeded probability that team p beats whoever wins game g.
   double beat[kGames][kTeams];
+  double odds[kTeams][kTeams];  // seeded_win(a, b)
 };
 
 // The open games of key; a winner that cannot have won the game (not a

@@ -1,6 +1,7 @@
 #include "scoring/chances_walk.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdio>
 
@@ -173,14 +174,48 @@ bool TWalker::walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& ma
 }
 
 void TWalker::credit(const TNode& node, int slot, bool tie) {
-  const int g = node.group[slot];
-  const int u = tree_.open - state_.decided;
+  credit_group(node.group[slot], tie, uint64{1} << (tree_.open - state_.decided), node.mass,
+               node.win, state_.winner[kFinal]);
+}
+
+void TWalker::credit_group(int g, bool tie, uint64 count, double mass, const uint64* win,
+                           int champion) {
   if (!touched_flag_[g]) {
     touched_flag_[g] = 1;
     touched_.push_back(g);
   }
-  (tie ? mass_tied_ : mass_alone_)[g] += node.mass;
-  tally_first(*tally_, g, tie, uint64{1} << u, node.win, state_.winner[kFinal]);
+  (tie ? mass_tied_ : mass_alone_)[g] += mass;
+  tally_first(*tally_, g, tie, count, win, champion);
+}
+
+// The two outcomes of a node with one game left (g, its feeders decided),
+// each counted straight from the totals now.
+void TWalker::last_game(const TNode& node, int g) {
+  const int h = tree_.open_index[g];
+  const int r = game_round(g);
+  const int16 pts = static_cast<int16>(round_points(r));
+  const int8* row = node.picks + static_cast<size_t>(h) * node.stride;
+  const int16* s = node.s;
+  for (uint64 left = tree_.candidates[g]; left; left &= left - 1) {
+    const int team = std::countr_zero(left);
+    const int8 t = static_cast<int8>(team);
+    int top = -1;
+    for (int k = 0; k < node.count; ++k) top = std::max(top, s[k] + (row[k] == t) * pts);
+    int first = -1, at_top = 0;
+    for (int k = 0; k < node.count; ++k) {
+      if (s[k] + (row[k] == t) * pts != top) continue;
+      if (first < 0) first = k;
+      at_top += node.weight[k];
+    }
+    uint64 win[kRounds];
+    std::copy(node.win, node.win + kRounds, win);
+    win[r] |= uint64{1} << team;
+    const double mass = node.mass * winner_odds(tree_, state_, g, team);
+    const int champion = g == kFinal ? team : state_.winner[kFinal];
+    for (int k = first; k < node.count; ++k)
+      if (s[k] + (row[k] == t) * pts == top)
+        credit_group(node.group[k], at_top > 1, 1, mass, win, champion);
+  }
 }
 
 bool TWalker::visit(int depth, TNode& node) {
@@ -193,11 +228,16 @@ bool TWalker::visit(int depth, TNode& node) {
     return true;
   }
   const int g = next_free_game(tree_, state_);
+  if (tree_.open - state_.decided == 1) {
+    last_game(node, g);
+    done_ += 2;
+    return true;
+  }
   const int saved_next = state_.next;
   TLevel& child_level = levels_[depth + 1];
   int8 path[kRounds];
-  for (int team = 0; team < kTeams; ++team) {
-    if (!(tree_.candidates[g] >> team & 1)) continue;
+  for (uint64 left = tree_.candidates[g]; left; left &= left - 1) {
+    const int team = std::countr_zero(left);
     state_.next = saved_next;
     TNode child = node;
     child.mass = node.mass * winner_odds(tree_, state_, g, team);

@@ -56,8 +56,8 @@ struct TGroupMass {
 };
 
 // Records that a group finishes first (alone or tied) in outcomes counted
-// together: count of them, mass their seeded probability, win the open games
-// decided in all of them, champion their champion.
+// together: count of them, win the winners of the open games decided in all
+// of them (by round), champion their champion.
 void tally_first(TTally& tally, int group, bool tie, uint64 count, const uint64* win, int champion);
 
 class TWalker {
@@ -75,6 +75,8 @@ class TWalker {
   bool settle(int depth, TNode& node);
   void compact(int depth, TNode& node, int top);
   void credit(const TNode& node, int slot, bool tie);
+  void credit_group(int g, bool tie, uint64 count, double mass, const uint64* win, int champion);
+  void last_game(const TNode& node, int g);
   void flush();
 
   const TWalkShared& shared_;

@@ -1,6 +1,7 @@
 // Building "FILES.LST" from the entry files of the working directory, giving
 // every oddly named entry file the next free regular name on the way.
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,28 @@ TRunStatus make_entry_list(TScoringRun& run) {
       continue;
     }
     char new_file_name[kEntryNameSize];
-    if (!next_free_entry_name(run.file_save_inx, new_file_name)) {
+    bool moved = false;
+    bool no_name = false;
+    // A name found free can be taken by another program before the rename:
+    // then the next free one is tried.
+    for (;;) {
+      if (!next_free_entry_name(run.file_save_inx, new_file_name)) {
+        no_name = true;
+        break;
+      }
+      if (rename_file(file_blk.ff_name, new_file_name)) {
+        moved = true;
+        break;
+      }
+      if (errno != EEXIST) break;
+      ++run.file_save_inx;
+    }
+    if (no_name) {
       run.reporter.Report(
           make_message(kCaptionFileSaveError, TMessageIcon::None, kMsgTooManyFiles));
-      out.close();
       return TRunStatus::StopReported();
     }
-    if (!rename_file(file_blk.ff_name, new_file_name)) {
+    if (!moved) {
       run.reporter.Report(make_message(kCaptionFileError, TMessageIcon::Exclamation,
                                        kMsgEntryRename, file_blk.ff_name));
       continue;

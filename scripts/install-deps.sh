@@ -9,6 +9,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core poppler-utils xvfb xauth
   clang libclang-rt-14-dev
+  desktop-file-utils appstream man-db dpkg-dev file
 )
 
 missing=()

@@ -27,6 +27,10 @@ mkdir -p build
 run build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON
 
+# The installed tree: every file in place, the menu entry and AppStream file valid.
+echo "== installed tree"
+bash scripts/check-install.sh build/release
+
 # Fuzz targets (clang, libFuzzer): built in build/fuzz, each run for a few
 # seconds; any crash fails the run.
 echo "== build/fuzz: fuzz targets"

@@ -1,6 +1,12 @@
 // Every file the program writes goes through here: the entry and key saves,
-// and the lists, standings and reports of a scoring run. One place to check
-// every write, and one seam through which a test can make any step fail.
+// the lists, standings and reports of a scoring run, printed PDF files. A
+// file is written where no reader sees it and takes the place of the old one
+// only when it is complete: a reader sees the old file or the new one, never
+// a part, and a write that fails or is killed leaves the old file as it was.
+// (In a folder that takes no new file, an existing file that may be written
+// is written over in place, as the only way left.)
+// One place to check every write, and one seam through which a test can make
+// any step fail.
 #pragma once
 
 #include <cstdio>
@@ -10,30 +16,28 @@
 
 enum class TWriteStep { Open, Write, Flush, Close, Rename };
 
-// Called before each step with the name the file was opened under (for the
-// saves: the name being replaced); returns 0 to let it run, or an errno value
-// with which the step then fails. An empty hook lets every step run.
+// Called before each step with the name of the file being written; returns 0
+// to let it run, or an errno value with which the step then fails. An empty
+// hook lets every step run.
 using TWriteFaultHook = std::function<int(TWriteStep step, const char* name)>;
 void set_write_fault_hook(TWriteFaultHook hook);
 
-// Writes a new version of name through write_content (which returns false
-// when a write failed) into a temporary file beside it, then renames it over
-// name. On any failure name is left exactly as it was and the temporary file
-// is removed.
-enum class TReplaceResult { Ok, OpenFailed, WriteFailed };
-class TOutputFile;
-TReplaceResult replace_file(const char* name,
-                            const std::function<bool(TOutputFile&)>& write_content);
+// How a new version takes its place.
+enum class TPlaceMode {
+  Replace,  // over whatever file has the name
+  New,      // only if nothing has the name at that instant
+};
 
-// A file being written. Each write is checked; close() tells whether all of
-// them, the flush and the close succeeded.
+// A file being written. Each write is checked; close() puts the file in
+// place when all of them, the flush and the close succeeded. A file not
+// closed is dropped, and the old file stays.
 class TOutputFile {
  public:
   TOutputFile() = default;
-  // Opens name for writing, replacing its content. Not open on failure, also
-  // when name is a directory, a pipe or a device. A symbolic link of that
-  // name is replaced by a regular file, never written through.
-  explicit TOutputFile(const char* name);
+  // Starts a new version of name. Not open on failure, also when name is a
+  // directory, a pipe or a device. A symbolic link of that name is replaced
+  // by a regular file, never written through.
+  explicit TOutputFile(const char* name, TPlaceMode mode = TPlaceMode::Replace);
   ~TOutputFile();
   TOutputFile(const TOutputFile&) = delete;
   TOutputFile& operator=(const TOutputFile&) = delete;
@@ -45,15 +49,50 @@ class TOutputFile {
   // False when the write failed (or the file is not open).
   bool write(std::string_view text);
   bool printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
-  // Flushes and closes; true when every write to the file succeeded. With
-  // sync, the data also reaches the disk before the close.
+  // Flushes, closes and puts the file in place; true when every step
+  // succeeded. With sync, the data reaches the disk before the file takes
+  // its place. taken() then tells whether a New file found its name taken.
   bool close(bool sync = false);
+  bool taken() const { return taken_; }
 
  private:
-  friend TReplaceResult replace_file(const char*, const std::function<bool(TOutputFile&)>&);
-  TOutputFile(std::FILE* fh, std::string name) : fh_(fh), name_(std::move(name)) {}
+  void discard();
 
   std::FILE* fh_ = nullptr;
   std::string name_;
+  std::string temp_;  // the file written, when it has a name of its own
+  TPlaceMode mode_ = TPlaceMode::Replace;
+  bool in_place_ = false;  // written over where it is (a folder that takes no new file)
   bool failed_ = false;
+  bool taken_ = false;
+};
+
+enum class TReplaceResult { Ok, OpenFailed, WriteFailed, Taken };
+
+// Writes a new version of name through write_content (which returns false
+// when a write failed), synced to the disk, and puts it in place as mode
+// says. On any failure name is left exactly as it was and nothing of the new
+// version remains; Taken when a New file found its name taken.
+TReplaceResult replace_file(const char* name, const std::function<bool(TOutputFile&)>& write_content,
+                            TPlaceMode mode = TPlaceMode::Replace);
+
+// A path beside target for a program that writes a file by name (a PDF
+// printer): the file written there replaces target on commit(), and is
+// removed when the path goes out of scope uncommitted.
+class TPendingPath {
+ public:
+  explicit TPendingPath(const std::string& target);
+  ~TPendingPath();
+  TPendingPath(const TPendingPath&) = delete;
+  TPendingPath& operator=(const TPendingPath&) = delete;
+
+  bool ok() const { return !path_.empty(); }
+  const std::string& path() const { return path_; }
+  // Syncs the file and renames it over target; false (target unchanged) on
+  // any failure.
+  bool commit();
+
+ private:
+  std::string target_;
+  std::string path_;
 };

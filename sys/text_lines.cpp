@@ -14,21 +14,31 @@ bool TTextReader::read_line(char* buf, std::size_t size, std::size_t* length) {
     }
     len = strnlen(buf, n);
   } else {
-    // One pass over the line: its end, and a zero byte in it.
+    // The line's end and a zero byte in it: short lines byte by byte, the
+    // rest of a long one in bulk.
     const std::size_t left = static_cast<std::size_t>(end_ - p_);
     const char* const start = p_;
-    const char* const limit = start + (left < size - 1 ? left : size - 1);
+    const std::size_t max = left < size - 1 ? left : size - 1;
     const char* zero = nullptr;
-    const char* s = start;
-    char* out = buf;
-    while (s < limit) {
-      const char c = *s++;
-      *out++ = c;
-      if (c == '\n') break;
-      if (c == '\0' && !zero) zero = s - 1;
+    constexpr std::size_t kShort = 16;
+    const std::size_t head = max < kShort ? max : kShort;
+    n = max;
+    for (std::size_t i = 0; i < head; ++i) {
+      const char c = start[i];
+      buf[i] = c;
+      if (c == '\n') {
+        n = i + 1;
+        break;
+      }
+      if (c == '\0' && !zero) zero = start + i;
     }
-    n = static_cast<std::size_t>(s - start);
-    p_ = s;
+    if (n == max && max > head) {
+      const void* feed = std::memchr(start + head, '\n', max - head);
+      n = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - start) + 1 : max;
+      std::memcpy(buf + head, start + head, n - head);
+      if (!zero) zero = static_cast<const char*>(std::memchr(start + head, '\0', n - head));
+    }
+    p_ = start + n;
     len = zero ? static_cast<std::size_t>(zero - start) : n;
   }
   if (n == 0) return false;

@@ -138,17 +138,28 @@ void TMyWindow::FileSave(int alg, int alg_0) {
   std::memcpy(entry.last_name, last_name, sizeof entry.last_name);
   std::memcpy(entry.first_name, first_name, sizeof entry.first_name);
   std::memcpy(entry.picks, team_picks, sizeof entry.picks);
-  const std::string text = format_entry(r_s, entry);
-  // Written a line at a time, each write checked.
-  const TReplaceResult result = replace_file(r_s, [&](TOutputFile& out) {
-    for (std::size_t pos = 0; pos < text.size();) {
-      const std::size_t feed = text.find('\n', pos);
-      const std::size_t end = feed == std::string::npos ? text.size() : feed + 1;
-      if (!out.write(std::string_view(text).substr(pos, end - pos))) return false;
-      pos = end;
-    }
-    return true;
-  });
+  TReplaceResult result;
+  for (;;) {
+    const std::string text = format_entry(r_s, entry);
+    // Written a line at a time, each write checked. A new entry takes its
+    // name only if nothing has it at that instant: another program may have
+    // taken it since it was found free, and then the next free one is taken.
+    result = replace_file(
+        r_s,
+        [&](TOutputFile& out) {
+          for (std::size_t pos = 0; pos < text.size();) {
+            const std::size_t feed = text.find('\n', pos);
+            const std::size_t end = feed == std::string::npos ? text.size() : feed + 1;
+            if (!out.write(std::string_view(text).substr(pos, end - pos))) return false;
+            pos = end;
+          }
+          return true;
+        },
+        new_name ? TPlaceMode::New : TPlaceMode::Replace);
+    if (result != TReplaceResult::Taken) break;
+    ++file_save_inx;
+    if (!set_next_file_inx(r_s)) return;
+  }
   if (result != TReplaceResult::Ok) {
     show_message(
         *this,

@@ -28,6 +28,14 @@ const TMenuItemResource kScoringItems[] = {
     {"&Begin", CM_SCOREBEGIN, TMenuKey::F5},
     {"Print Pre&view...", CM_SCOREPREVIEW},
     {"&Print Score...", CM_SCOREPRINT},
+    {"&Chances...", CM_SCORECHANCES},
+};
+
+const TMenuItemResource kPoolItems[] = {
+    {"&New Pool...", CM_POOLNEW},
+    {"&Open Pool...", CM_POOLOPEN},
+    {"&Recent Pools...", CM_POOLRECENT},
+    {"&Teams...", CM_POOLTEAMS},
 };
 
 const TMenuItemResource kViewItems[] = {
@@ -44,6 +52,7 @@ const TMenuItemResource kHelpItems[] = {
 const TMenuPopupResource kCommandsPopups[] = {
     {"&File", kFileItems, static_cast<int>(std::size(kFileItems))},
     {"&Scoring", kScoringItems, static_cast<int>(std::size(kScoringItems))},
+    {"&Pool", kPoolItems, static_cast<int>(std::size(kPoolItems))},
     {"&View", kViewItems, static_cast<int>(std::size(kViewItems))},
     {"&Help", kHelpItems, static_cast<int>(std::size(kHelpItems))},
 };

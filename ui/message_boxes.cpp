@@ -30,5 +30,5 @@ int show_message(TWindow& window, const TMessage& message) {
   if (is_confirmation(message.caption, style) &&
       window.ShowNote(message.text.c_str(), message.caption))
     return IDOK;
-  return window.MessageBox(message.text.c_str(), message.caption, style);
+  return window.MessageBox(message.text.c_str(), message.caption, style, message.subject.c_str());
 }

@@ -39,7 +39,12 @@ constexpr int CM_SCOREBEGIN = 207;
 constexpr int CM_FILEEXIT = 208;
 constexpr int CM_FILEPRINT = 209;
 constexpr int CM_SCOREPRINT = 210;
-// 211 is Scoring/Chances.
+constexpr int CM_SCORECHANCES = 211;
+constexpr int CM_POOLNEW = 230;
+constexpr int CM_POOLOPEN = 231;
+constexpr int CM_POOLRECENT = 232;
+constexpr int CM_POOLTEAMS = 233;
+// 212 to 229: the print previews, the View menu and the guide.
 constexpr int CM_FILEPREVIEW = 212;
 constexpr int CM_SCOREPREVIEW = 213;
 constexpr int CM_VIEWSTANDINGS = 214;
@@ -132,6 +137,8 @@ class TMyWindow : public TWindow {
                       TOutputFile* out_fh);
   void compute_perm_outcomes(const int16 result_key[][kSlots]);
   void CmScoreBegin();
+  // Who can still win (ui/chances_command.cpp).
+  void CmScoreChances();
 
   // Standings page (ui/standings_paint.cpp).
   void rsltPaint(TDC& dc, int unused, TRect& rect);
@@ -154,6 +161,14 @@ class TMyWindow : public TWindow {
   int test_mouse_hit(TPoint& point, int button);
   void make_team_correction(int column, int row, int button);
   void edit_contestant_names();
+
+  // Pools (ui/pool_commands.cpp): making one, opening one, its teams.
+  void CmPoolNew();
+  void CmPoolOpen();
+  void CmPoolRecent();
+  void CmPoolTeams();
+  // Makes dir the pool shown, as if the program had been started there.
+  bool switch_pool(const std::string& dir);
 
   // Printing (ui/print_commands.cpp): the print commands, and their previews
   // that show the same pages.
@@ -197,4 +212,17 @@ class TMyApp : public TApplication {
   TMyApp() : TApplication(nullptr) {}
   ~TMyApp() override;
   void InitMainWindow() override;
+  // A pool folder was named on the command line (and made current).
+  bool pool_named = false;
 };
+
+// Pools the program remembers between runs (ui/pool_commands.cpp).
+void remember_pool(const std::string& dir);
+std::string last_pool();
+// Chooses a folder and makes a new pool there through the teams dialog;
+// true with dir the new pool's folder.
+bool make_new_pool(TWindow* parent, std::string& dir);
+// Where the program starts (ui/pool_start.cpp): unless a pool was named,
+// a folder without a pool gives way to the pool used last, else to the
+// user's choice of a new pool, another pool or a copy of the demo pool.
+void choose_start_pool(bool pool_named);

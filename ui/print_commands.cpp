@@ -4,6 +4,8 @@
 
 #include "print/print_state.h"
 #include "print/window_printout.h"
+#include "core/messages.h"
+#include "ui/message_boxes.h"
 #include "ui/my_window.h"
 
 namespace {
@@ -33,9 +35,14 @@ void TMyWindow::CmFilePrint() {
                 print_results_flag == 1 ? kResultsTitle : kTeamPicksTitle);
   TWindowPrintout printout(prt_name, this);
   printout.SetBanding(1);
-  // The job's outcome is the printing platform's to report. The platform shows
-  // the wait cursor once the print dialog has closed, while the pages print.
+  // The platform shows the wait cursor once the print dialog has closed,
+  // while the pages print. A file that could not be written whole is said.
+  Printer->FailedOutputFile.clear();
   Printer->Print(this, printout, true);
+  if (!Printer->FailedOutputFile.empty()) {
+    show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutputWrite,
+                                     Printer->FailedOutputFile.c_str()));
+  }
 }
 
 void TMyWindow::CmFilePreview() {

@@ -20,8 +20,18 @@ TMessageRecord answer_by_script(std::deque<int>& answers, int defaultQuestionAns
 
 int TScriptedPlatform::MessageBox(TWindow*, const char* text, const char* caption, unsigned type) {
   messages.push_back(answer_by_script(answers, defaultQuestionAnswer, text, caption, type));
+  messages.back().subject = subject_;
   if (onMessage) onMessage(messages.back());
   return messages.back().answer;
+}
+
+int TScriptedPlatform::MessageBoxAbout(TWindow* owner, const char* subject, const char* text,
+                                       const char* caption, unsigned type) {
+  subject_ = subject ? subject : "";
+  // Through MessageBox, which a scripted user may answer in its own way.
+  const int answer = MessageBox(owner, text, caption, type);
+  subject_.clear();
+  return answer;
 }
 
 void TScriptedPlatform::Invalidate(TWindow*, bool) {
@@ -48,6 +58,73 @@ bool TScriptedPlatform::FileOpenDialog(TWindow*, TOpenSaveDialog::TData& data) {
   data.FileName = *choice;
   const std::size_t sep = choice->find_last_of('/');
   if (sep != std::string::npos) change_dir(sep == 0 ? "/" : choice->substr(0, sep).c_str());
+  return true;
+}
+
+void TScriptedPlatform::RunWithProgress(TWindow*, const char*, const char*,
+                                        const std::function<void(TProgress&)>& work) {
+  ++progressRuns;
+  TProgress progress;
+  progress.cancel = cancelProgress;
+  work(progress);
+}
+
+std::string TScriptedPlatform::Setting(const std::string& key) {
+  const auto it = settings.find(key);
+  return it == settings.end() ? "" : it->second;
+}
+
+void TScriptedPlatform::SetSetting(const std::string& key, const std::string& value) {
+  settings[key] = value;
+}
+
+int TScriptedPlatform::ChoiceDialog(TWindow*, const char*, const char* text,
+                                    const std::vector<std::string>&) {
+  choiceLog.push_back(text ? text : "");
+  if (choices.empty()) return -1;
+  const int answer = choices.front();
+  choices.pop_front();
+  return answer;
+}
+
+bool TScriptedPlatform::FolderDialog(TWindow*, const char*, std::string& path) {
+  if (folderChoices.empty()) return false;
+  std::optional<std::string> choice = folderChoices.front();
+  folderChoices.pop_front();
+  if (!choice) return false;
+  path = *choice;
+  return true;
+}
+
+bool TScriptedPlatform::EditTextGrid(TWindow*, const TTextGrid& grid,
+                                     std::vector<std::string>& values, std::vector<std::string>&) {
+  grids.push_back(grid);
+  if (gridAnswers.empty()) return false;
+  std::optional<std::vector<std::string>> answer = gridAnswers.front();
+  gridAnswers.pop_front();
+  if (!answer) return false;
+  if (grid.check) {
+    const std::string refusal = grid.check(*answer);
+    if (!refusal.empty()) {
+      gridRefusals.push_back(refusal);
+      return false;
+    }
+  }
+  values = *answer;
+  return true;
+}
+
+void TScriptedPlatform::ShowTable(TWindow*, const TTable& table) {
+  tables.push_back(table);
+  if (onTable) onTable(tables.back());
+}
+
+bool TScriptedPlatform::SaveFileDialog(TWindow*, const char*, const char*, std::string& path) {
+  if (saveChoices.empty()) return false;
+  std::optional<std::string> choice = saveChoices.front();
+  saveChoices.pop_front();
+  if (!choice) return false;
+  path = *choice;
   return true;
 }
 
@@ -103,6 +180,7 @@ void TScriptedPlatform::Clear() {
   inputLog.clear();
   fileDialogOffers.clear();
   printJobs.clear();
+  tables.clear();
   invalidations = 0;
   busyCalls = 0;
 }

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct TMessageRecord {
   std::string caption;
   unsigned type = 0;
   int answer = 0;
+  std::string subject;  // the file the message is about, when it names one
 };
 
 struct TInputRecord {
@@ -39,11 +41,27 @@ struct TPrintJobRecord {
 class TScriptedPlatform : public TPlatform {
  public:
   int MessageBox(TWindow* owner, const char* text, const char* caption, unsigned type) override;
+  int MessageBoxAbout(TWindow* owner, const char* subject, const char* text, const char* caption,
+                      unsigned type) override;
   void Invalidate(TWindow* window, bool erase) override;
   bool InputDialog(TWindow* parent, const char* caption, const char* prompt, char* buffer,
                    int bufferSize) override;
   bool FileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data) override;
   bool Print(TWindow* parent, TPrinter& printer, TPrintout& printout, bool prompt) override;
+  // Runs the work here; with cancelProgress the user has pressed Cancel
+  // before it starts.
+  void RunWithProgress(TWindow* parent, const char* caption, const char* label,
+                       const std::function<void(TProgress&)>& work) override;
+  void ShowTable(TWindow* parent, const TTable& table) override;
+  std::string Setting(const std::string& key) override;
+  void SetSetting(const std::string& key, const std::string& value) override;
+  int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
+                   const std::vector<std::string>& choices) override;
+  bool FolderDialog(TWindow* parent, const char* caption, std::string& path) override;
+  bool EditTextGrid(TWindow* parent, const TTextGrid& grid, std::vector<std::string>& values,
+                    std::vector<std::string>& group_names) override;
+  bool SaveFileDialog(TWindow* parent, const char* caption, const char* filter,
+                      std::string& path) override;
   // Recorded as a job that was shown, not printed.
   bool PrintPreview(TWindow* parent, TPrinter& printer, TPrintout& printout) override;
   void SetBusy(bool busy) override;
@@ -75,6 +93,27 @@ class TScriptedPlatform : public TPlatform {
   // When set, replaces the recording print (the batch driver prints to PDF).
   std::function<bool(TWindow*, TPrinter&, TPrintout&, bool)> printHandler;
 
+  // Tables shown, in order. onTable, when set, plays the user at each table
+  // (it may press its buttons).
+  std::vector<TTable> tables;
+  // Settings, held in memory.
+  std::map<std::string, std::string> settings;
+  // Choice boxes: the index to press (-1 closes the box); none queued: -1.
+  std::deque<int> choices;
+  std::vector<std::string> choiceLog;  // the text of each choice box
+  // Folder dialogs: nullopt = Cancel, a path = chosen. None queued: Cancel.
+  std::deque<std::optional<std::string>> folderChoices;
+  // Grid dialogs: each answer is the values typed (nullopt = Cancel); the
+  // grid's check is run as OK would run it, and a refusal is recorded in
+  // gridRefusals (the dialog then counts as cancelled).
+  std::deque<std::optional<std::vector<std::string>>> gridAnswers;
+  std::vector<TTextGrid> grids;
+  std::vector<std::string> gridRefusals;
+  bool cancelProgress = false;
+  int progressRuns = 0;
+  std::function<void(const TTable&)> onTable;
+  // Save dialogs: nullopt = Cancel, a path = chosen. None queued: Cancel.
+  std::deque<std::optional<std::string>> saveChoices;
   // Every job's pages, as a print job or a preview paints them.
   TPrintJobRecord RecordJob(TPrinter& printer, TPrintout& printout, bool prompt);
 
@@ -84,6 +123,9 @@ class TScriptedPlatform : public TPlatform {
 
   std::vector<std::string> Texts() const;  // the text of every message, in order
   void Clear();
+
+ private:
+  std::string subject_;  // of the message box being shown
 };
 
 // The record of a message box answered by script: the next queued answer,

@@ -40,6 +40,18 @@ class TQtPlatform : public TPlatform {
   std::unique_ptr<TFolderWatch> WatchFolder(const std::string& folder,
                                             std::function<void()> changed) override;
   void SetBusy(bool busy) override;
+  void RunWithProgress(TWindow* parent, const char* caption, const char* label,
+                       const std::function<void(TProgress&)>& work) override;
+  void ShowTable(TWindow* parent, const TTable& table) override;
+  std::string Setting(const std::string& key) override;
+  void SetSetting(const std::string& key, const std::string& value) override;
+  int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
+                   const std::vector<std::string>& choices) override;
+  bool FolderDialog(TWindow* parent, const char* caption, std::string& path) override;
+  bool EditTextGrid(TWindow* parent, const TTextGrid& grid, std::vector<std::string>& values,
+                    std::vector<std::string>& group_names) override;
+  bool SaveFileDialog(TWindow* parent, const char* caption, const char* filter,
+                      std::string& path) override;
   // Shows the main window and runs the event loop until it closes, then
   // destroys the windows. Makes a QApplication when there is none.
   int Run(TApplication& app) override;

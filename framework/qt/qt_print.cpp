@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <cstdio>
 #include <optional>
 
 #include "framework/print_job.h"
@@ -11,6 +12,7 @@
 #include "framework/qt/qt_dc.h"
 #include "framework/qt/qt_platform.h"
 #include "framework/qt/qt_text.h"
+#include "sys/file_output.h"
 
 namespace {
 
@@ -53,16 +55,51 @@ bool qt_run_print_job(TPrintout& printout, QPrinter& printer) {
   return printed > 0;
 }
 
-bool qt_print_to_pdf(TPrintout& printout, const std::string& pdfFile) {
+namespace {
+
+// A PDF document is complete when it ends with its end-of-file marker; a
+// full disk cuts it short.
+bool complete_pdf(const std::string& file) {
+  std::FILE* fh = std::fopen(file.c_str(), "rb");
+  if (!fh) return false;
+  char tail[16] = {};
+  std::size_t got = 0;
+  if (std::fseek(fh, -static_cast<long>(sizeof tail), SEEK_END) == 0 ||
+      std::fseek(fh, 0, SEEK_SET) == 0)
+    got = std::fread(tail, 1, sizeof tail, fh);
+  const bool read_ok = !std::ferror(fh);
+  std::fclose(fh);
+  const std::string end(tail, got);
+  return read_ok && end.find("%%EOF") != std::string::npos;
+}
+
+}  // namespace
+
+TPdfResult qt_print_pdf_file(TPrintout& printout, QPrinter& printer, const std::string& pdfFile) {
+  // Written beside the file and put in its place only when complete: a
+  // failed job leaves the old file as it was.
+  TPendingPath pending(pdfFile);
+  if (!pending.ok()) return TPdfResult::WriteFailed;
+  set_pdf_output(printer, pending.path());
+  const bool printed = qt_run_print_job(printout, printer);
+  set_pdf_output(printer, pdfFile);
+  if (!printed) return TPdfResult::NothingPrinted;
+  if (printer.printerState() == QPrinter::Error || !complete_pdf(pending.path()) ||
+      !pending.commit())
+    return TPdfResult::WriteFailed;
+  return TPdfResult::Ok;
+}
+
+TPdfResult qt_print_to_pdf(TPrintout& printout, const std::string& pdfFile) {
   QPrinter printer(QPrinter::HighResolution);
   qt_prepare_printer(printer, printout);
-  set_pdf_output(printer, pdfFile);
-  return qt_run_print_job(printout, printer);
+  return qt_print_pdf_file(printout, printer, pdfFile);
 }
 
 bool TQtPlatform::Print(TWindow* parent, TPrinter& printer, TPrintout& printout, bool prompt) {
   QPrinter qprinter(QPrinter::HighResolution);
   qt_prepare_printer(qprinter, printout);
+  printer.FailedOutputFile.clear();
   if (!printer.OutputFileName.empty()) {
     set_pdf_output(qprinter, printer.OutputFileName);
   } else if (prompt) {
@@ -77,7 +114,11 @@ bool TQtPlatform::Print(TWindow* parent, TPrinter& printer, TPrintout& printout,
     if (dialog.exec() != QDialog::Accepted) return false;
   }
   TBusyCursor busy;
-  return qt_run_print_job(printout, qprinter);
+  const std::string file = qprinter.outputFileName().toStdString();
+  if (file.empty()) return qt_run_print_job(printout, qprinter);
+  const TPdfResult result = qt_print_pdf_file(printout, qprinter, file);
+  if (result == TPdfResult::WriteFailed) printer.FailedOutputFile = file;
+  return result == TPdfResult::Ok;
 }
 
 bool TQtPlatform::PrintPreview(TWindow* parent, TPrinter& /*printer*/, TPrintout& printout) {

@@ -7,15 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "support/batch_run.h"
 #include "support/brackets.h"
 
 namespace {
-
-struct TBatchRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
 
 class BatchScore : public ::testing::Test {
  protected:
@@ -23,18 +18,7 @@ class BatchScore : public ::testing::Test {
     program = batch_program();
     ASSERT_TRUE(std::filesystem::exists(program)) << program;
   }
-  TBatchRun run(const std::string& args) {
-    const std::string cmd =
-        "cd '" + pool.dir() + "' && '" + program + "' " + args + " >batch.out 2>batch.err";
-    const int raw = std::system(cmd.c_str());
-    TBatchRun r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = pool.read("batch.out");
-    r.err = pool.read("batch.err");
-    std::filesystem::remove(pool.path("batch.out"));
-    std::filesystem::remove(pool.path("batch.err"));
-    return r;
-  }
+  TBatchRun run(const std::string& args) { return run_batch_in(pool.dir(), args); }
   void late_pool() {
     pool.write("SETUP.QVS", standard_setup());
     TPicks p;
@@ -70,7 +54,8 @@ TEST_F(BatchScore, ABadEntryIsAFailureThoughTheOthersAreScored) {
   pool.write("ENTRY001.QVR", "not an entry\n");
   const TBatchRun r = run("score");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("File Error: Unexpected end of file\n"), std::string::npos);
+  // The message names the entry, so that it can be found among many.
+  EXPECT_NE(r.err.find("ENTRY001.QVR: File Error: Unexpected end of file\n"), std::string::npos);
   EXPECT_EQ(lines_of(pool.read("SCORE.TXT")).size(), 1u);
 }
 

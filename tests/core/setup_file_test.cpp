@@ -51,7 +51,9 @@ TEST(SetupFile, ShortFilesWarnAndKeepWhatWasRead) {
     EXPECT_EQ(pool.ui.messages[0].caption, "File Error");
     EXPECT_EQ(pool.ui.messages[0].type, MB_OK | MB_ICONEXCLAMATION);
     for (int t = c.filled; t < 64; ++t) EXPECT_STREQ(w.team[t], "") << t;
-    if (c.filled == 2) EXPECT_STREQ(w.team[1], "B");  // last line without a line feed
+    if (c.filled == 2) {
+      EXPECT_STREQ(w.team[1], "B");  // last line without a line feed
+    }
   }
 }
 

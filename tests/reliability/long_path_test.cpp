@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -46,8 +47,8 @@ class LongWorkingPath : public HostilePool {
   void TearDown() override {
     w.reset();
     for (; depth_ > 0; --depth_) {
-      for (const char* name :
-           {"SETUP.QVS", "RESULT.QVR", "ENTRY000.QVR", "ENTRY001.QVR", "FILES.LST", "SCORE.TXT"})
+      for (const char* name : {"SETUP.QVS", "RESULT.QVR", "ENTRY000.QVR", "ENTRY001.QVR",
+                               "FILES.LST", "SCORE.TXT", "standings.txt", "entry.pdf", "err.txt"})
         unlink(name);
       ASSERT_EQ(chdir(".."), 0);
       ASSERT_EQ(rmdir(kLevelName.c_str()), 0);
@@ -96,6 +97,17 @@ TEST_F(LongWorkingPath, SavesScoresAndReportsWithinBounds) {
   EXPECT_EQ(read_here("FILES.LST"), "ENTRY000.QVR\nENTRY001.QVR\n");
   const std::string score = read_here("SCORE.TXT");
   EXPECT_EQ(std::count(score.begin(), score.end(), '\n'), 2);
+
+  // The batch driver prints here by plain names, as the window does.
+  const std::string batch = "'" + batch_program() + "' ";
+  EXPECT_EQ(std::system((batch + "print-score --text standings.txt >/dev/null 2>err.txt").c_str()),
+            0)
+      << read_here("err.txt");
+  EXPECT_NE(read_here("standings.txt").find("DEEP"), std::string::npos);
+  EXPECT_EQ(
+      std::system((batch + "print ENTRY000.QVR --pdf entry.pdf >/dev/null 2>err.txt").c_str()), 0)
+      << read_here("err.txt");
+  EXPECT_EQ(read_here("entry.pdf").rfind("%PDF", 0), 0u);
 }
 
 }  // namespace

@@ -110,8 +110,8 @@ class ScoringFaultWalk : public ::testing::Test {
       std::cout << "[ clean run    ] " << file << ": " << counter.Count(file, TWriteStep::Open)
                 << " opens, " << counter.Count(file, TWriteStep::Write) << " writes\n";
       for (int err : {ENOSPC, EIO}) {
-        for (TWriteStep step :
-             {TWriteStep::Open, TWriteStep::Write, TWriteStep::Flush, TWriteStep::Close}) {
+        for (TWriteStep step : {TWriteStep::Open, TWriteStep::Write, TWriteStep::Flush,
+                                TWriteStep::Close, TWriteStep::Rename}) {
           const int count = counter.Count(file, step);
           const std::vector<int> nths = step == TWriteStep::Open || step == TWriteStep::Write
                                             ? first_middle_last(count)
@@ -189,6 +189,33 @@ TEST_F(ScoringFaultWalk, WriteFailuresAreReportedAsFileErrors) {
     EXPECT_EQ(last.text, "Could not write the output file >>" + point.file + "<<");
     EXPECT_EQ(last.type, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(ended_status, 0);
+  }
+}
+
+// A run that stops at a fault leaves every file it writes as the earlier run
+// left it, whole: a reader never finds a list, the standings or the report
+// cut short, and no file written half way is left behind.
+TEST_F(ScoringFaultWalk, EveryFaultLeavesTheEarlierFilesWhole) {
+  const auto points = all_points();  // after a complete run
+  std::map<std::string, std::string> earlier;
+  for (const char* file : kRunFiles) earlier[file] = pool.read(file);
+  // A changed entry changes what every file of the run would hold.
+  TPicks p;
+  entry_picks(p, 1, false);
+  pool.write("ENTRY001.QVR", entry_text("QUORVANE DATA FILE ENTRY001.QVR", "BAKER", "BOB", p));
+  for (const TFaultPoint& point : points) {
+    SCOPED_TRACE(point.Describe());
+    for (const auto& [name, content] : earlier) pool.write(name, content);
+    bool fired = false;
+    {
+      TFaultInjector inject(point);
+      const bool completed = run();
+      fired = inject.fired();
+      if (fired) EXPECT_FALSE(completed);
+    }
+    // A list shorter than before has fewer writes to fail.
+    if (fired) EXPECT_EQ(pool.read(point.file), earlier[point.file]);
+    for (const auto& name : pool.files()) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
   }
 }
 

@@ -91,14 +91,20 @@ TEST(Chances, MatchesThePlainSearchOfEveryOutcome) {
       std::mt19937 rng(seed * 7919 + static_cast<unsigned>(c.open));
       const TKey key = random_key(rng, c.open);
       const std::vector<TEntry> entries = random_entries(rng, key, c.mix);
-      TChancesOptions options;
-      options.threads = 2;
-      const TChancesResult got = compute_chances(key.picks, entries, options);
-      EXPECT_TRUE(got.exact);
-      EXPECT_FALSE(got.cancelled);
-      EXPECT_EQ(got.margin, 0);
-      expect_same(got, reference_chances(key.picks, entries), 1e-9,
-                  std::string(c.what) + ", seed " + std::to_string(seed));
+      const TChancesResult want = reference_chances(key.picks, entries);
+      // Places both from every outcome and from the search for each entry.
+      for (bool search : {false, true}) {
+        TChancesOptions options;
+        options.threads = 2;
+        options.force_place_search = search;
+        const TChancesResult got = compute_chances(key.picks, entries, options);
+        EXPECT_TRUE(got.exact);
+        EXPECT_FALSE(got.cancelled);
+        EXPECT_EQ(got.margin, 0);
+        expect_same(got, want, 1e-9,
+                    std::string(c.what) + ", seed " + std::to_string(seed) +
+                        (search ? ", places by search" : ""));
+      }
     }
   }
 }
@@ -147,14 +153,17 @@ struct TMidPool {
 };
 
 TEST(Chances, TheSameFiguresOnAnyNumberOfThreads) {
-  const TMidPool pool(16, 150);
-  TChancesOptions options;
-  options.threads = 1;
-  const TChancesResult one = compute_chances(pool.key.picks, pool.entries, options);
-  for (int threads : {2, 8}) {
-    options.threads = threads;
-    expect_identical(compute_chances(pool.key.picks, pool.entries, options), one,
-                     std::to_string(threads) + " threads");
+  const TMidPool pool(14, 120);
+  for (bool search : {false, true}) {
+    TChancesOptions options;
+    options.force_place_search = search;
+    options.threads = 1;
+    const TChancesResult one = compute_chances(pool.key.picks, pool.entries, options);
+    for (int threads : {2, 8}) {
+      options.threads = threads;
+      expect_identical(compute_chances(pool.key.picks, pool.entries, options), one,
+                       std::to_string(threads) + " threads" + (search ? ", places by search" : ""));
+    }
   }
 }
 

@@ -56,7 +56,13 @@ const std::vector<Popup> kExpectedMenu = {
       {},
       {"&Begin", 207, QKeySequence::UnknownKey, false, Qt::Key_F5},
       {"Print Pre&view...", 213},
-      {"&Print Score...", 210}}},
+      {"&Print Score...", 210},
+      {"&Chances...", 211}}},
+    {"&Pool",
+     {{"&New Pool...", 230},
+      {"&Open Pool...", 231},
+      {"&Recent Pools...", 232},
+      {"&Teams...", 233}}},
     {"&View",
      {{"&Standings Panel", 214, QKeySequence::UnknownKey, true},
       {"&Marks Against the Key", 215, QKeySequence::UnknownKey, true},
@@ -136,7 +142,7 @@ TEST_F(BracketWindow, FrameHasTitleIconAndTheCommandsMenu) {
 TEST_F(BracketWindow, ViewMenuChecksFollowThePanelAndTheMarks) {
   pool.write("SETUP.QVS", standard_setup());
   open_window();
-  QMenu* view = frame->menuBar()->actions()[2]->menu();
+  QMenu* view = frame->menuBar()->actions()[3]->menu();
   auto checked = [&](int index) {
     emit view->aboutToShow();
     return view->actions()[index]->isChecked();

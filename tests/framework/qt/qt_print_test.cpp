@@ -10,6 +10,7 @@
 
 #include "core/file_names.h"
 #include "framework/qt/qt_fixture.h"
+#include "print/lines_printout.h"
 #include "print/print_state.h"
 #include "print/window_printout.h"
 #include "support/standings_fixture.h"
@@ -49,7 +50,7 @@ using QtPrint = QtWindowTest;
 
 TEST_F(QtPrint, EachPrintoutPageIsOnePdfPage) {
   TCountingPrintout printout(3);
-  ASSERT_TRUE(qt_print_to_pdf(printout, pool.path("three.pdf")));
+  ASSERT_EQ(qt_print_to_pdf(printout, pool.path("three.pdf")), TPdfResult::Ok);
   EXPECT_NE(run("pdfinfo " + pool.path("three.pdf")).find("Pages:           3"), std::string::npos);
   const std::string text = run("pdftotext -layout " + pool.path("three.pdf") + " -");
   EXPECT_NE(text.find("Page 1"), std::string::npos);
@@ -59,9 +60,23 @@ TEST_F(QtPrint, EachPrintoutPageIsOnePdfPage) {
   EXPECT_GT(printout.sizes[0].cy, printout.sizes[0].cx);
 }
 
+// A report of lines, as the chances table prints: 60 lines a page, every
+// line whole across the page.
+TEST_F(QtPrint, LinesPrintoutFillsPagesOfSixtyLines) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 130; ++i)
+    lines.push_back("Line " + std::to_string(i) + std::string(100, '.') + "END" + std::to_string(i));
+  TLinesPrintout printout("Report", lines);
+  ASSERT_EQ(qt_print_to_pdf(printout, pool.path("report.pdf")), TPdfResult::Ok);
+  EXPECT_NE(run("pdfinfo " + pool.path("report.pdf")).find("Pages:           3"), std::string::npos);
+  const std::string text = run("pdftotext -layout " + pool.path("report.pdf") + " -");
+  EXPECT_NE(text.find("END0"), std::string::npos);
+  EXPECT_NE(text.find("END129"), std::string::npos);
+}
+
 TEST_F(QtPrint, PrintoutWithoutPagesWritesNothing) {
   TCountingPrintout printout(0);
-  EXPECT_FALSE(qt_print_to_pdf(printout, pool.path("none.pdf")));
+  EXPECT_EQ(qt_print_to_pdf(printout, pool.path("none.pdf")), TPdfResult::NothingPrinted);
   EXPECT_FALSE(pool.exists("none.pdf"));
 }
 
@@ -105,7 +120,8 @@ TEST_F(QtPrint, PrintedBracketOfTheDemoPool) {
   ASSERT_EQ(window.OpenFile(entry, 0, ALG_QUIET), 1);
   TWindowPrintout printout("Print Team Picks", &window);
   in_print_mode = 1;
-  const bool printed = qt_print_to_pdf(printout, build_dir() + "/bracket-print.pdf");
+  const bool printed =
+      qt_print_to_pdf(printout, build_dir() + "/bracket-print.pdf") == TPdfResult::Ok;
   in_print_mode = 0;
   ASSERT_TRUE(printed);
   const std::string text = run("pdftotext -layout " + build_dir() + "/bracket-print.pdf -");

@@ -1,0 +1,140 @@
+// quorvane-batch chances: who can still win, how often, and what they need,
+// into CHANCES.TXT (and a CSV file when asked).
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/batch_commands.h"
+#include "core/file_names.h"
+#include "core/messages.h"
+#include "scoring/chances.h"
+#include "scoring/chances_pool.h"
+#include "scoring/chances_report.h"
+#include "sys/file_output.h"
+#include "ui/message_boxes.h"
+#include "ui/my_window.h"
+
+namespace {
+
+struct TChancesArgs {
+  TChancesOptions options;
+  std::string csv;
+};
+
+bool parse_count(const std::string& text, std::uint64_t& out, std::uint64_t least) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  errno = 0;
+  const unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
+  if (errno == ERANGE || v < least) return false;
+  out = v;
+  return true;
+}
+
+bool parse_args(const std::vector<std::string>& args, TChancesArgs& out) {
+  for (std::size_t i = 0; i < args.size(); i += 2) {
+    if (i + 1 >= args.size()) return false;
+    const std::string& option = args[i];
+    const std::string& value = args[i + 1];
+    std::uint64_t n = 0;
+    if (option == "--threads" && parse_count(value, n, 1) && n <= 1024) {
+      out.options.threads = static_cast<int>(n);
+    } else if (option == "--samples" && parse_count(value, n, 1)) {
+      out.options.samples = n;
+    } else if (option == "--seed" && parse_count(value, n, 0)) {
+      out.options.seed = n;
+    } else if (option == "--csv" && !value.empty()) {
+      out.csv = value;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A line on standard error, when it is a terminal and the run has taken more
+// than a second: how far it is, how fast, and how long it has left.
+class TProgressLine {
+ public:
+  TProgressLine() : start_(std::chrono::steady_clock::now()), tty_(isatty(STDERR_FILENO) == 1) {}
+  ~TProgressLine() {
+    if (shown_) std::fputs("\n", stderr);
+  }
+  void Update(double fraction, std::uint64_t outcomes) {
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    if (!tty_ || seconds < 1.0) return;
+    const double rate = outcomes / seconds;
+    const double left = fraction > 0 ? seconds * (1 - fraction) / fraction : 0;
+    std::fprintf(stderr, "\r%3.0f%% done, %.3g outcomes a second, %d:%02d left   ", 100 * fraction,
+                 rate, static_cast<int>(left) / 60, static_cast<int>(left) % 60);
+    shown_ = true;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+  bool tty_;
+  bool shown_ = false;
+};
+
+int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
+  TChancesArgs parsed;
+  if (!parse_args(args, parsed)) {
+    std::fputs(
+        "quorvane-batch: chances takes [--threads N] [--csv FILE] [--samples N] [--seed N]\n",
+        stderr);
+    return kBatchUsage;
+  }
+  if (!parsed.csv.empty() && is_pool_file_name(parsed.csv.c_str())) {
+    std::fprintf(stderr,
+                 "quorvane-batch: %s is the name of one of the pool's files; write the CSV into a "
+                 "file of another name\n",
+                 parsed.csv.c_str());
+    return kBatchUsage;
+  }
+
+  TMyWindow window;
+  TWindowReporter reporter(window);
+  TScoringRun run(reporter, window.file_save_inx, window.team);
+  TChancesPool pool;
+  const TRunStatus gathered = gather_chances_pool(run, pool);
+  if (gathered.stopped) {
+    if (gathered.message) show_message(window, *gathered.message);
+    return kBatchFailed;
+  }
+
+  TProgressLine progress;
+  parsed.options.progress = [&progress](double f, std::uint64_t n) { progress.Update(f, n); };
+  const TChancesResult result = compute_chances(pool.key, pool.entries, parsed.options);
+  const std::string table = chances_table(result, pool.files, pool.entries, pool.teams);
+  if (TRunStatus st = write_chances_file(table); st.stopped) {
+    if (st.message) show_message(window, *st.message);
+    return kBatchFailed;
+  }
+  if (!parsed.csv.empty()) {
+    const std::string csv = chances_csv(result, pool.files, pool.entries);
+    if (replace_file(parsed.csv.c_str(), [&](TOutputFile& out) { return out.write(csv); }) !=
+        TReplaceResult::Ok) {
+      show_message(window, make_message(kCaptionFileError, TMessageIcon::Exclamation,
+                                        kMsgOutputWrite, parsed.csv.c_str()));
+      return kBatchFailed;
+    }
+  }
+  std::printf("Chances written to %s: %d open games, %llu outcomes %s\n", chances_file,
+              result.open_games, static_cast<unsigned long long>(result.outcomes),
+              result.exact ? "played out (exact)" : "sampled (estimated)");
+  return session.status(true);
+}
+
+const TBatchCommandRegistration kChances{
+    "chances",
+    "chances [--threads N] [--csv FILE] [--samples N] [--seed N]\n"
+    "                         who can still win: for every entry its chance of finishing "
+    "first, best and worst place and what it needs, into CHANCES.TXT (and FILE as CSV)",
+    &run_chances};
+
+}  // namespace

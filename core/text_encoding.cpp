@@ -1,0 +1,80 @@
+#include "core/text_encoding.h"
+
+namespace {
+
+void append_utf8(std::string& out, unsigned cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string from_utf16(std::string_view bytes, bool big_endian) {
+  constexpr unsigned kReplacement = 0xFFFD;
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  auto unit = [&](std::size_t i) {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    return big_endian ? (a << 8 | b) : (b << 8 | a);
+  };
+  std::size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    const unsigned u = unit(i);
+    if (u >= 0xD800 && u < 0xDC00 && i + 3 < bytes.size()) {
+      const unsigned low = unit(i + 2);
+      if (low >= 0xDC00 && low < 0xE000) {
+        append_utf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+        i += 2;
+        continue;
+      }
+    }
+    append_utf8(out, u >= 0xD800 && u < 0xE000 ? kReplacement : u);
+  }
+  if (i < bytes.size()) append_utf8(out, kReplacement);  // half a unit at the end
+  return out;
+}
+
+}  // namespace
+
+bool starts_as_utf16(std::string_view first) {
+  return first.size() >= 2 && ((first[0] == '\xFF' && first[1] == '\xFE') ||
+                               (first[0] == '\xFE' && first[1] == '\xFF'));
+}
+
+void make_utf8_text(std::string& bytes) {
+  if (starts_as_utf16(bytes)) {
+    bytes = from_utf16(std::string_view(bytes).substr(2), bytes[0] == '\xFE');
+  } else if (std::string_view(bytes).substr(0, 3) == "\xEF\xBB\xBF") {
+    bytes.erase(0, 3);
+  }
+}
+
+std::size_t utf8_cut(const char* text, std::size_t len, std::size_t max) {
+  if (len <= max) return len;
+  // The lead byte of the character the cut falls in, if it is a sequence
+  // that goes on past the cut.
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  for (std::size_t back = 1; back <= 3 && back <= max; ++back) {
+    const unsigned char c = byte(max - back);
+    if ((c & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const std::size_t need = c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (need <= back) return max;  // the character ends before the cut
+    // Is it a whole sequence in the text? Then the cut would split it.
+    std::size_t k = 1;
+    while (k < need && max - back + k < len && (byte(max - back + k) & 0xC0) == 0x80) ++k;
+    return k == need ? max - back : max;
+  }
+  return max;
+}

@@ -1,0 +1,25 @@
+// Text from other editors and cuts that respect characters: files saved as
+// UTF-16 (the "Unicode" of a common Windows editor) or with a UTF-8
+// byte-order mark read as the plain text they hold, and a name cut to its
+// byte limit never splits a UTF-8 character.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Makes a file's bytes UTF-8 text: UTF-16 with a byte-order mark (either
+// order) converted, a UTF-8 byte-order mark dropped, anything else left as it
+// is.
+void make_utf8_text(std::string& bytes);
+// True when the file's first bytes (at least 3, when it has them) say it is
+// UTF-16.
+bool starts_as_utf16(std::string_view first_bytes);
+// How many bytes a file of text may need to be read for its first limit
+// bytes of UTF-8 text to be known.
+constexpr std::size_t file_bytes_for_text(std::size_t limit) { return 2 * limit + 2; }
+
+// The length at most max (and at most len) at which text may be cut without
+// splitting a UTF-8 character that the cut would end in the middle of. Bytes
+// that are no UTF-8 sequence are cut where they are.
+std::size_t utf8_cut(const char* text, std::size_t len, std::size_t max);

@@ -1,0 +1,47 @@
+// Settings that outlive the program, and the dialogs of choosing a folder,
+// choosing among a few ways on, and filling in a grid of names.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TWindow;
+
+// A setting of the user's, kept between runs ("" when never set).
+std::string Setting(const char* key);
+void SetSetting(const char* key, const std::string& value);
+
+// A box with text and one button per choice; returns the index of the one
+// pressed, or -1 when the box was closed.
+int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
+                 const std::vector<std::string>& choices);
+
+// Chooses a folder (one may be made in the dialog); path comes in as the
+// folder offered and receives the chosen one. False when cancelled.
+bool FolderDialog(TWindow* parent, const char* caption, std::string& path);
+
+// A grid of text fields in titled groups of labelled rows, with a field for
+// each group's own name, and a button that fills the fields from pasted text.
+struct TTextGrid {
+  struct TGroup {
+    std::string title;
+    std::vector<std::string> labels;  // one row each
+  };
+  std::string caption;
+  std::string intro;  // a line or two above the groups
+  std::vector<TGroup> groups;
+  int groups_across = 2;  // groups side by side
+  // Turns pasted text into the values of every field, or says what is wrong
+  // (values empty, message set).
+  std::function<std::vector<std::string>(const std::string& pasted, std::string& message)> paste;
+  // Checks the values at OK: empty when they will do, else what is wrong
+  // (the dialog stays open).
+  std::function<std::string(const std::vector<std::string>& values)> check;
+};
+
+// Shows the grid over parent with values filled in (one per row of every
+// group, in order; group_names one per group). True when closed with OK,
+// the fields' texts then in values and group_names.
+bool EditTextGrid(TWindow* parent, const TTextGrid& grid, std::vector<std::string>& values,
+                  std::vector<std::string>& group_names);

@@ -1,0 +1,149 @@
+// Settings kept by QSettings, the choice box, the folder dialog and the grid
+// of text fields.
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include "framework/qt/qt_platform.h"
+#include "framework/qt/qt_text.h"
+
+std::string TQtPlatform::Setting(const std::string& key) {
+  QSettings settings;
+  return settings.value(qt_text(key.c_str())).toString().toStdString();
+}
+
+void TQtPlatform::SetSetting(const std::string& key, const std::string& value) {
+  QSettings settings;
+  settings.setValue(qt_text(key.c_str()), qt_text(value.c_str()));
+}
+
+int TQtPlatform::ChoiceDialog(TWindow* parent, const char* caption, const char* text,
+                              const std::vector<std::string>& choices) {
+  QMessageBox box(DialogParent(parent));
+  box.setWindowTitle(qt_text(caption));
+  box.setText(qt_text(text));
+  box.setIcon(QMessageBox::Question);
+  std::vector<QAbstractButton*> buttons;
+  for (const std::string& c : choices)
+    buttons.push_back(box.addButton(qt_text(c.c_str()), QMessageBox::AcceptRole));
+  box.addButton(QMessageBox::Cancel);
+  box.exec();
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
+  return -1;
+}
+
+bool TQtPlatform::FolderDialog(TWindow* parent, const char* caption, std::string& path) {
+  const QString chosen = QFileDialog::getExistingDirectory(DialogParent(parent), qt_text(caption),
+                                                           qt_text(path.c_str()));
+  if (chosen.isEmpty()) return false;
+  path = chosen.toStdString();
+  return true;
+}
+
+bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
+                               std::vector<std::string>& values,
+                               std::vector<std::string>& group_names) {
+  QDialog dialog(DialogParent(parent));
+  dialog.setWindowTitle(qt_text(grid.caption.c_str()));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* intro = new QLabel(qt_text(grid.intro.c_str()));
+  intro->setWordWrap(true);
+  layout->addWidget(intro);
+
+  auto* area = new QScrollArea;
+  auto* inner = new QWidget;
+  auto* groups = new QGridLayout(inner);
+  std::vector<QLineEdit*> fields;
+  std::vector<QLineEdit*> names;
+  std::size_t v = 0;
+  for (std::size_t g = 0; g < grid.groups.size(); ++g) {
+    const TTextGrid::TGroup& group = grid.groups[g];
+    auto* box = new QGroupBox(qt_text(group.title.c_str()));
+    auto* form = new QFormLayout(box);
+    auto* name =
+        new QLineEdit(g < group_names.size() ? qt_text(group_names[g].c_str()) : QString());
+    name->setPlaceholderText(QStringLiteral("name (optional)"));
+    name->setMinimumWidth(
+        name->fontMetrics().horizontalAdvance(QStringLiteral("Fairleigh Dickinson")) + 16);
+    form->addRow(QStringLiteral("Name"), name);
+    names.push_back(name);
+    for (const std::string& label : group.labels) {
+      auto* field = new QLineEdit(v < values.size() ? qt_text(values[v].c_str()) : QString());
+      field->setMaxLength(64);
+      // Room for the longest names a pool has.
+      field->setMinimumWidth(
+          field->fontMetrics().horizontalAdvance(QStringLiteral("Fairleigh Dickinson")) + 16);
+      form->addRow(qt_text(label.c_str()), field);
+      fields.push_back(field);
+      ++v;
+    }
+    const int across = grid.groups_across > 0 ? grid.groups_across : 1;
+    groups->addWidget(box, static_cast<int>(g) / across, static_cast<int>(g) % across);
+  }
+  area->setWidget(inner);
+  area->setWidgetResizable(true);
+  layout->addWidget(area);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  if (grid.paste) {
+    QPushButton* paste =
+        buttons->addButton(QStringLiteral("&Paste a list..."), QDialogButtonBox::ActionRole);
+    QObject::connect(paste, &QPushButton::clicked, [&] {
+      QDialog ask(&dialog);
+      ask.setWindowTitle(QStringLiteral("Paste a list"));
+      auto* l = new QVBoxLayout(&ask);
+      l->addWidget(new QLabel(QStringLiteral(
+          "One name a line in bracket order, or \"name,seed\" lines in any order.")));
+      auto* text = new QPlainTextEdit;
+      l->addWidget(text);
+      auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+      QObject::connect(b, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
+      QObject::connect(b, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
+      l->addWidget(b);
+      ask.resize(420, 480);
+      if (ask.exec() != QDialog::Accepted) return;
+      std::string message;
+      const std::vector<std::string> pasted =
+          grid.paste(text->toPlainText().toStdString(), message);
+      if (pasted.empty()) {
+        QMessageBox::warning(&dialog, qt_text(grid.caption.c_str()), qt_text(message.c_str()));
+        return;
+      }
+      for (std::size_t i = 0; i < fields.size() && i < pasted.size(); ++i)
+        fields[i]->setText(qt_text(pasted[i].c_str()));
+    });
+  }
+  auto collect = [&] {
+    std::vector<std::string> out;
+    for (QLineEdit* f : fields) out.push_back(f->text().toStdString());
+    return out;
+  };
+  QObject::connect(buttons, &QDialogButtonBox::accepted, [&] {
+    const std::string refusal = grid.check ? grid.check(collect()) : std::string();
+    if (!refusal.empty()) {
+      QMessageBox::warning(&dialog, qt_text(grid.caption.c_str()), qt_text(refusal.c_str()));
+      return;
+    }
+    dialog.accept();
+  });
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  dialog.resize(1240, 720);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  values = collect();
+  group_names.clear();
+  for (QLineEdit* n : names) group_names.push_back(n->text().toStdString());
+  return true;
+}

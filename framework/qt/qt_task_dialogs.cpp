@@ -1,0 +1,166 @@
+// The progress dialog of a long piece of work, the table of results, and the
+// file-save dialog.
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <thread>
+
+#include "framework/qt/qt_platform.h"
+#include "framework/qt/qt_text.h"
+
+namespace {
+
+// A cell that sorts by its number when it has one.
+class TNumericItem : public QTableWidgetItem {
+ public:
+  TNumericItem(const QString& text, double value) : QTableWidgetItem(text), value_(value) {
+    setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  bool operator<(const QTableWidgetItem& other) const override {
+    const auto* o = dynamic_cast<const TNumericItem*>(&other);
+    return o ? value_ < o->value_ : QTableWidgetItem::operator<(other);
+  }
+
+ private:
+  double value_;
+};
+
+}  // namespace
+
+void TQtPlatform::RunWithProgress(TWindow* parent, const char* caption, const char* label,
+                                  const std::function<void(TProgress&)>& work) {
+  TProgress progress;
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    work(progress);
+    done = true;
+  });
+  // The first half second takes no input: a short piece of work shows no
+  // dialog, and nothing else can start meanwhile.
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (!done && elapsed.elapsed() < 500) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QThread::msleep(10);
+  }
+  if (done) {
+    worker.join();
+    return;
+  }
+  QProgressDialog dialog(qt_text(label), QStringLiteral("Cancel"), 0, 1000, DialogParent(parent));
+  dialog.setWindowTitle(qt_text(caption));
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setMinimumDuration(0);
+  dialog.setAutoClose(false);
+  dialog.setAutoReset(false);
+  dialog.show();
+  QEventLoop loop;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (done) {
+      loop.quit();
+      return;
+    }
+    if (dialog.wasCanceled()) progress.cancel = true;
+    dialog.setValue(static_cast<int>(progress.fraction * 1000));
+  });
+  timer.start(50);
+  loop.exec();
+  worker.join();
+  dialog.close();
+}
+
+void TQtPlatform::ShowTable(TWindow* parent, const TTable& table) {
+  QDialog dialog(DialogParent(parent));
+  dialog.setWindowTitle(qt_text(table.caption.c_str()));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* heading = new QLabel(qt_text(table.heading.c_str()));
+  layout->addWidget(heading);
+
+  auto* splitter = new QSplitter(Qt::Vertical);
+  auto* grid =
+      new QTableWidget(static_cast<int>(table.rows.size()), static_cast<int>(table.columns.size()));
+  QStringList titles;
+  for (const TTableColumn& c : table.columns) titles << qt_text(c.title.c_str());
+  grid->setHorizontalHeaderLabels(titles);
+  grid->verticalHeader()->setVisible(false);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
+    const auto& row = table.rows[static_cast<std::size_t>(r)];
+    for (int c = 0; c < static_cast<int>(table.columns.size()) && c < static_cast<int>(row.size());
+         ++c) {
+      const QString text = qt_text(row[static_cast<std::size_t>(c)].c_str());
+      QTableWidgetItem* item;
+      if (table.columns[static_cast<std::size_t>(c)].numeric) {
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        item = new TNumericItem(text, ok ? v : -1e300);
+      } else {
+        item = new QTableWidgetItem(text);
+      }
+      // The row's own number, to find its details whatever the order.
+      item->setData(Qt::UserRole, r);
+      grid->setItem(r, c, item);
+    }
+  }
+  grid->setSortingEnabled(true);
+  if (table.sort_column >= 0)
+    grid->sortItems(table.sort_column,
+                    table.sort_descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+  grid->resizeColumnsToContents();
+  splitter->addWidget(grid);
+  auto* details = new QPlainTextEdit;
+  details->setReadOnly(true);
+  details->setPlaceholderText(QStringLiteral("Choose a row to see what it needs."));
+  splitter->addWidget(details);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 1);
+  layout->addWidget(splitter);
+  QObject::connect(grid, &QTableWidget::currentCellChanged, [&](int row, int, int, int) {
+    const QTableWidgetItem* item = row >= 0 ? grid->item(row, 0) : nullptr;
+    const int r = item ? item->data(Qt::UserRole).toInt() : -1;
+    details->setPlainText(r >= 0 && r < static_cast<int>(table.details.size())
+                              ? qt_text(table.details[static_cast<std::size_t>(r)].c_str())
+                              : QString());
+  });
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+  if (table.print) {
+    QPushButton* b = buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
+    QObject::connect(b, &QPushButton::clicked, [&] { table.print(); });
+  }
+  if (table.save) {
+    QPushButton* b =
+        buttons->addButton(QStringLiteral("&Save CSV..."), QDialogButtonBox::ActionRole);
+    QObject::connect(b, &QPushButton::clicked, [&] { table.save(); });
+  }
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  dialog.resize(1100, 640);
+  dialog.exec();
+}
+
+bool TQtPlatform::SaveFileDialog(TWindow* parent, const char* caption, const char* filter,
+                                 std::string& path) {
+  const QString chosen = QFileDialog::getSaveFileName(DialogParent(parent), qt_text(caption),
+                                                      qt_text(path.c_str()), qt_text(filter));
+  if (chosen.isEmpty()) return false;
+  path = chosen.toStdString();
+  return true;
+}

@@ -1,0 +1,48 @@
+// Dialogs for a long piece of work and its results: the work runs on a thread
+// of its own while a progress dialog with Cancel keeps the window alive, and
+// a table of results can be sorted, read in detail, printed and saved.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TWindow;
+
+// What a piece of work and its progress dialog share.
+struct TProgress {
+  std::atomic<bool> cancel{false};    // set by the dialog's Cancel
+  std::atomic<double> fraction{0.0};  // set by the work, 0 to 1
+};
+
+// Runs work and returns when it has ended. A progress dialog over parent,
+// titled caption, appears once the work has taken half a second.
+void RunWithProgress(TWindow* parent, const char* caption, const char* label,
+                     const std::function<void(TProgress&)>& work);
+
+struct TTableColumn {
+  std::string title;
+  bool numeric = false;  // sorted by value, aligned right
+};
+
+// A table to show: rows of cells (a numeric cell may be empty), and a text of
+// details for each row, shown for the row chosen.
+struct TTable {
+  std::string caption;
+  std::string heading;  // a line or two above the table
+  std::vector<TTableColumn> columns;
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> details;  // by row
+  int sort_column = -1;              // the column the table is first sorted by
+  bool sort_descending = false;
+  std::function<void()> print;       // the Print button, when set
+  std::function<void()> save;        // the Save button, when set
+};
+
+// Shows the table in a modal dialog over parent.
+void ShowTable(TWindow* parent, const TTable& table);
+
+// A file-save dialog: true with path the chosen file (its full path), false
+// when cancelled. path comes in as the name offered.
+bool SaveFileDialog(TWindow* parent, const char* caption, const char* filter, std::string& path);

@@ -1,0 +1,42 @@
+#include "scoring/chances_pool.h"
+
+#include <cstring>
+
+#include "core/entry_file.h"
+#include "core/file_names.h"
+#include "core/messages.h"
+#include "scoring/messages.h"
+#include "sys/file_output.h"
+
+TRunStatus gather_chances_pool(TScoringRun& run, TChancesPool& pool) {
+  TEntry key;
+  const TEntryReadError error = read_entry_file(qv_key_file, key);
+  if (error == TEntryReadError::Open)
+    return TRunStatus::Stop(
+        make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgNoResultFile, qv_key_file));
+  if (error != TEntryReadError::None)
+    return TRunStatus::Stop(entry_read_message(error, qv_key_file));
+  std::memcpy(pool.key, key.picks, sizeof pool.key);
+  pool.teams.assign(run.team, run.team + kTeams);
+
+  if (TRunStatus st = make_entry_list(run); st.stopped) return st;
+  const auto* list = run.written_list(all_file_list);
+  pool.entries.clear();
+  pool.files.clear();
+  for (const std::string& line : list->lines) {
+    const std::optional<std::size_t> index = run.load(line);
+    if (!index) continue;  // reported; left out as the run leaves it out
+    pool.entries.push_back(run.entries()[*index].entry);
+    pool.files.push_back(run.entries()[*index].file_name);
+  }
+  return {};
+}
+
+TRunStatus write_chances_file(const std::string& table) {
+  TOutputFile out(chances_file);
+  if (!out)
+    return TRunStatus::Stop(
+        make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutputOpen, chances_file));
+  out.write(table);
+  return finish_output(out);
+}

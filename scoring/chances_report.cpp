@@ -1,0 +1,283 @@
+#include "scoring/chances_report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+constexpr int kNameColumns = 32;
+constexpr int kFileColumns = 12;
+constexpr int kTeamColumns = kTeamNameSize - 1;
+constexpr size_t kLineWidth = 100;  // the needs and champions lists wrap here
+
+bool continuation(unsigned char c) {
+  return (c & 0xc0) == 0x80;
+}
+
+// Length of the lead byte's sequence, 1 for a stray byte.
+size_t sequence_length(unsigned char c) {
+  if (c >= 0xf0 && c < 0xf8) return 4;
+  if (c >= 0xe0) return 3;
+  if (c >= 0xc0) return 2;
+  return 1;
+}
+
+// The text of a name field (at most its size less one bytes, up to its
+// terminator), without a character cut short at the end.
+std::string field_text(const char* field, size_t size) {
+  size_t n = strnlen(field, size - 1);
+  size_t start = n;
+  while (start > 0 && continuation(static_cast<unsigned char>(field[start - 1]))) --start;
+  if (start > 0 && start - 1 + sequence_length(static_cast<unsigned char>(field[start - 1])) > n)
+    n = start - 1;
+  return std::string(field, n);
+}
+
+// Columns a text takes: one per character.
+size_t columns(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char c : s) n += !continuation(c);
+  return n;
+}
+
+// s cut between characters to at most width columns, padded to width.
+std::string fit(const std::string& s, size_t width) {
+  size_t used = 0, end = 0;
+  while (end < s.size()) {
+    size_t next = end + 1;
+    while (next < s.size() && continuation(static_cast<unsigned char>(s[next]))) ++next;
+    if (used + 1 > width) break;
+    ++used;
+    end = next;
+  }
+  return s.substr(0, end) + std::string(width - used, ' ');
+}
+
+std::string trimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+std::string entry_name(const TEntry& e) {
+  const std::string last = field_text(e.last_name, sizeof e.last_name);
+  const std::string first = field_text(e.first_name, sizeof e.first_name);
+  if (first.empty()) return last;
+  if (last.empty()) return first;
+  return last + ", " + first;
+}
+
+std::string team_name(std::span<const std::string> teams, int t) {
+  if (t >= 0 && static_cast<size_t>(t) < teams.size() && !teams[t].empty())
+    return trimmed(fit(teams[t], kTeamColumns));
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "Team %d", t);
+  return buf;
+}
+
+// A chance in percent for the table: never shown as 0 or 100 when it is not.
+std::string table_percent(double v) {
+  char buf[16];
+  if (v > 0 && v < 0.0005)
+    std::snprintf(buf, sizeof buf, "%8s", "<0.001");
+  else if (v < 100 && v >= 99.9995)
+    std::snprintf(buf, sizeof buf, "%8s", ">99.999");
+  else
+    std::snprintf(buf, sizeof buf, "%8.3f", v);
+  return buf;
+}
+
+std::string place_text(int place) {
+  if (place == kUnknownPlace) return "-";
+  return std::to_string(place);
+}
+
+std::string header_lines(const TChancesResult& r) {
+  char buf[256];
+  std::string out = "CHANCES OF FINISHING FIRST\n";
+  std::snprintf(buf, sizeof buf, "Open games: %d\n", r.open_games);
+  out += buf;
+  if (r.exact) {
+    std::snprintf(buf, sizeof buf, "Outcomes played out: %llu, every one (exact)\n",
+                  static_cast<unsigned long long>(r.outcomes));
+  } else {
+    std::snprintf(buf, sizeof buf,
+                  "Outcomes drawn: %llu with every game a coin flip and %llu by the seeds "
+                  "(estimated, 95%% margin +/- %.3f points)\n",
+                  static_cast<unsigned long long>(r.outcomes),
+                  static_cast<unsigned long long>(r.outcomes), r.margin);
+  }
+  out += buf;
+  if (r.cancelled) out += "Cancelled before the end: only the totals are known\n";
+  if (!r.places_known) out += "Best and worst places not worked out (-)\n";
+  return out + "\n";
+}
+
+// Rows in table order and the rank of each.
+std::vector<size_t> table_order(const TChancesResult& r, std::vector<int>& rank) {
+  std::vector<size_t> order(r.entries.size());
+  std::iota(order.begin(), order.end(), 0);
+  auto firsts = [&](size_t i) { return r.entries[i].won_alone + r.entries[i].tied_first; };
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const TEntryChances& x = r.entries[a];
+    const TEntryChances& y = r.entries[b];
+    if (firsts(a) != firsts(b)) return firsts(a) > firsts(b);
+    if (x.won_alone != y.won_alone) return x.won_alone > y.won_alone;
+    if (x.total != y.total) return x.total > y.total;
+    return x.max_total > y.max_total;
+  });
+  rank.assign(order.size(), 1);
+  for (size_t i = 1; i < order.size(); ++i) {
+    const TEntryChances& x = r.entries[order[i - 1]];
+    const TEntryChances& y = r.entries[order[i]];
+    const bool same = firsts(order[i - 1]) == firsts(order[i]) && x.won_alone == y.won_alone;
+    rank[i] = same ? rank[i - 1] : static_cast<int>(i) + 1;
+  }
+  return order;
+}
+
+// "label: item, item, ..." wrapped at kLineWidth, continued under the first item.
+std::string wrapped_list(const std::string& label, const std::vector<std::string>& items) {
+  std::string out = label;
+  std::string line_start(label.size(), ' ');
+  size_t line = columns(label);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const std::string item = items[i] + (i + 1 < items.size() ? "," : "");
+    const size_t width = columns(item) + (i ? 1 : 0);
+    if (i > 0 && line + width > kLineWidth) {
+      out += "\n" + line_start;
+      line = line_start.size();
+    } else if (i > 0) {
+      out += " ";
+    }
+    out += item;
+    line += width;
+  }
+  return out + "\n";
+}
+
+std::string winning_section(const TChancesResult& r, const std::vector<size_t>& order,
+                            std::span<const std::string> files, std::span<const TEntry> entries,
+                            std::span<const std::string> teams) {
+  std::string out;
+  for (size_t i : order) {
+    const TEntryChances& e = r.entries[i];
+    if (e.won_alone + e.tied_first == 0) continue;
+    if (out.empty()) out = "\nWHAT THE CONTENDERS NEED\n";
+    out += '\n';
+    out += entry_name(entries[i]);
+    if (i < files.size()) {
+      out += " (";
+      out += trimmed(fit(files[i], 40));
+      out += ')';
+    }
+    out += '\n';
+    out += chances_needs_text(e, teams);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string chances_needs_text(const TEntryChances& e, std::span<const std::string> teams) {
+  std::string out;
+  std::vector<std::string> items;
+  char buf[64];
+  for (const TNeed& n : e.needs) {
+    std::snprintf(buf, sizeof buf, "%s (round %d)", team_name(teams, n.team).c_str(), n.round + 1);
+    items.push_back(buf);
+  }
+  if (items.empty()) items.push_back("no team in particular");
+  out += wrapped_list("  needs to win: ", items);
+  items.clear();
+  for (const TChampionCount& c : e.champions) {
+    std::snprintf(buf, sizeof buf, "%s %llu", team_name(teams, c.team).c_str(),
+                  static_cast<unsigned long long>(c.outcomes));
+    items.push_back(buf);
+  }
+  out += wrapped_list("  champions:    ", items);
+  return out;
+}
+
+namespace {
+
+// A CSV field, quoted when it holds a comma, a quote or a line break.
+std::string csv_field(const std::string& s) {
+  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string csv_number(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.10g", v);
+  return buf;
+}
+
+}  // namespace
+
+std::string chances_table(const TChancesResult& result, std::span<const std::string> files,
+                          std::span<const TEntry> entries, std::span<const std::string> teams) {
+  std::string out = header_lines(result);
+  char buf[512];  // a row: names of up to 4 bytes a character
+  std::snprintf(buf, sizeof buf, "%4s %s %s %5s %5s %5s %5s %11s %11s %8s %8s %8s %8s\n", "Rank",
+                fit("Name", kNameColumns).c_str(), fit("File", kFileColumns).c_str(), "Total",
+                "Max", "Best", "Worst", "Won alone", "Tied", "Chance%", "Tie%", "Seeded%",
+                "SeedTie%");
+  out += buf;
+  std::vector<int> rank;
+  const std::vector<size_t> order = table_order(result, rank);
+  for (size_t row = 0; row < order.size(); ++row) {
+    const size_t i = order[row];
+    const TEntryChances& e = result.entries[i];
+    const std::string name = i < entries.size() ? entry_name(entries[i]) : std::string();
+    const std::string file = i < files.size() ? files[i] : std::string();
+    std::snprintf(buf, sizeof buf, "%4d %s %s %5d %5d %5s %5s %11llu %11llu %s %s %s %s\n",
+                  rank[row], fit(name, kNameColumns).c_str(), fit(file, kFileColumns).c_str(),
+                  e.total, e.max_total, place_text(e.best_place).c_str(),
+                  place_text(e.worst_place).c_str(), static_cast<unsigned long long>(e.won_alone),
+                  static_cast<unsigned long long>(e.tied_first), table_percent(e.chance).c_str(),
+                  table_percent(e.tie_chance).c_str(), table_percent(e.seeded_chance).c_str(),
+                  table_percent(e.seeded_tie_chance).c_str());
+    out += buf;
+  }
+  if (entries.size() >= result.entries.size())
+    out += winning_section(result, order, files, entries, teams);
+  return out;
+}
+
+std::string chances_csv(const TChancesResult& result, std::span<const std::string> files,
+                        std::span<const TEntry> entries) {
+  std::string out = std::string(kChancesCsvHeader) + "\n";
+  const bool figures = !result.cancelled;
+  for (size_t i = 0; i < result.entries.size(); ++i) {
+    const TEntryChances& e = result.entries[i];
+    std::vector<std::string> fields;
+    fields.push_back(i < files.size() ? files[i] : "");
+    fields.push_back(i < entries.size() ? field_text(entries[i].last_name, kNameSize) : "");
+    fields.push_back(i < entries.size() ? field_text(entries[i].first_name, kNameSize) : "");
+    fields.push_back(std::to_string(e.total));
+    fields.push_back(std::to_string(e.max_total));
+    fields.push_back(e.best_place == kUnknownPlace ? "" : std::to_string(e.best_place));
+    fields.push_back(e.worst_place == kUnknownPlace ? "" : std::to_string(e.worst_place));
+    fields.push_back(figures ? std::to_string(e.won_alone) : "");
+    fields.push_back(figures ? std::to_string(e.tied_first) : "");
+    fields.push_back(figures ? std::to_string(result.outcomes) : "");
+    fields.push_back(figures ? csv_number(e.chance) : "");
+    fields.push_back(figures ? csv_number(e.tie_chance) : "");
+    fields.push_back(figures ? csv_number(e.seeded_chance) : "");
+    fields.push_back(figures ? csv_number(e.seeded_tie_chance) : "");
+    for (size_t f = 0; f < fields.size(); ++f) {
+      if (f) out += ',';
+      out += csv_field(fields[f]);
+    }
+    out += "\n";
+  }
+  return out;
+}

@@ -1,0 +1,240 @@
+// Two programs on one pool, for real: processes started together at a
+// barrier, many times over. No entry is lost to a save that races another
+// save or a scoring run's rename, and a reader of SCORE.TXT never sees it in
+// part while a scoring run rewrites it. A process killed while it writes
+// leaves the old file and nothing else.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/file_names.h"
+#include "framework/message_box.h"
+#include "scoring/standings_ranking.h"
+#include "support/brackets.h"
+#include "sys/file_output.h"
+#include "ui/my_window.h"
+
+namespace {
+
+// Runs each body in a process of its own; all start when every one of them
+// is ready. Returns the exit statuses.
+std::vector<int> run_together(const std::vector<std::function<int()>>& bodies) {
+  int go[2];
+  if (pipe(go) != 0) return {};
+  std::vector<pid_t> pids;
+  for (const auto& body : bodies) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(go[1]);
+      char c;
+      if (read(go[0], &c, 1) != 1) _exit(90);
+      int status = 91;
+      try {
+        status = body();
+      } catch (...) {
+      }
+      std::fflush(nullptr);
+      _exit(status);
+    }
+    pids.push_back(pid);
+  }
+  close(go[0]);
+  const std::string start(bodies.size(), 'x');
+  if (write(go[1], start.data(), start.size()) != static_cast<ssize_t>(start.size())) return {};
+  close(go[1]);
+  std::vector<int> statuses;
+  for (const pid_t pid : pids) {
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    statuses.push_back(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1);
+  }
+  return statuses;
+}
+
+// The entry files of the pool, and the contestant each one holds.
+std::vector<std::string> entry_contestants(const TestPool& pool) {
+  std::vector<std::string> out;
+  for (const auto& f : pool.files()) {
+    if (f.size() != 12 || f.rfind("ENTRY", 0) != 0 || f.substr(8) != ".QVR") continue;
+    const auto lines = lines_of(pool.read(f));
+    out.push_back(lines.size() > 2 ? lines[1] + "," + lines[2] : "?");
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// A window ready to save a new entry of contestant last.
+void prepare_new_entry(TMyWindow& w, const char* last) {
+  first_team_bracket(w.team_picks);
+  std::snprintf(w.last_name, sizeof w.last_name, "%s", last);
+  std::snprintf(w.first_name, sizeof w.first_name, "%s", "RACE");
+  w.file_was_loaded = 0;
+  w.not_saved_data = 1;
+}
+
+constexpr int kRounds = 60;
+
+TEST(ConcurrentWrites, TwoNewEntrySavesNeverShareAName) {
+  int lost = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    TestPool pool;
+    pool.write("SETUP.QVS", standard_setup());
+    TMyWindow a;
+    TMyWindow b;
+    prepare_new_entry(a, "ALPHA");
+    prepare_new_entry(b, "BRAVO");
+    const auto statuses = run_together({[&] {
+                                          a.FileSave(0, ALG_QUIET);
+                                          return a.not_saved_data == 0 ? 0 : 1;
+                                        },
+                                        [&] {
+                                          b.FileSave(0, ALG_QUIET);
+                                          return b.not_saved_data == 0 ? 0 : 1;
+                                        }});
+    ASSERT_EQ(statuses, (std::vector<int>{0, 0})) << "round " << round;
+    const auto entries = entry_contestants(pool);
+    if (entries != std::vector<std::string>{"ALPHA,RACE", "BRAVO,RACE"}) ++lost;
+    for (const auto& f : pool.files()) EXPECT_EQ(f.find(".tmp"), std::string::npos) << f;
+  }
+  std::cout << "[          ] two saves at once: " << lost << " of " << kRounds
+            << " rounds lost an entry\n";
+  EXPECT_EQ(lost, 0);
+}
+
+TEST(ConcurrentWrites, ASaveAndARenameOfTheRunNeverShareAName) {
+  int lost = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    TestPool pool;
+    pool.write("SETUP.QVS", standard_setup());
+    TPicks p;
+    first_team_bracket(p);
+    write_entry(pool, "ENTRY000.QVR", "ZERO", "KEPT", p);
+    // An oddly named entry that a listing renames to the next free number,
+    // the number a new entry's save takes too.
+    write_entry(pool, "entry10.qvr", "ODD", "NAME", p);
+    TMyWindow saver;
+    TMyWindow runner;
+    prepare_new_entry(saver, "SAVED");
+    const auto statuses = run_together({[&] {
+                                          saver.FileSave(0, ALG_QUIET);
+                                          return saver.not_saved_data == 0 ? 0 : 1;
+                                        },
+                                        [&] {
+                                          runner.get_list();
+                                          return 0;
+                                        }});
+    ASSERT_EQ(statuses, (std::vector<int>{0, 0})) << "round " << round;
+    const auto entries = entry_contestants(pool);
+    if (entries != std::vector<std::string>{"ODD,NAME", "SAVED,RACE", "ZERO,KEPT"}) ++lost;
+  }
+  std::cout << "[          ] a save against a rename: " << lost << " of " << kRounds
+            << " rounds lost an entry\n";
+  EXPECT_EQ(lost, 0);
+}
+
+TEST(ConcurrentWrites, StandingsAreNeverSeenInPartWhileARunRewritesThem) {
+  TestPool pool;
+  pool.write("SETUP.QVS", standard_setup());
+  TPicks key;
+  first_team_key(key, 1);
+  write_key(pool, key);
+  constexpr int kEntries = 300;
+  for (int i = 0; i < kEntries; ++i) {
+    TPicks p;
+    varied_bracket(p, static_cast<unsigned>(i));
+    char name[16];
+    std::snprintf(name, sizeof name, "ENTRY%03d.QVR", i);
+    write_entry(pool, name, "LAST" + std::to_string(i), "FIRST", p);
+  }
+  TMyWindow w;
+  w.CmScoreBegin();
+  ASSERT_EQ(w.scoring_done, 1);
+  int reads = 0;
+  int partial = 0;
+  const auto statuses =
+      run_together({[&] {
+                      for (int run = 0; run < 40; ++run) w.CmScoreBegin();
+                      return w.scoring_done == 1 ? 0 : 1;
+                    },
+                    [&] {
+                      // Reads as Print Score does, until the runs are done.
+                      int bad = 0;
+                      for (int i = 0; i < 2000; ++i) {
+                        TStandingsRanking ranking;
+                        if (!ranking.Load(score_file) || ranking.Count() != kEntries) ++bad;
+                      }
+                      return bad > 250 ? 250 : bad;
+                    }});
+  ASSERT_EQ(statuses.size(), 2u);
+  EXPECT_EQ(statuses[0], 0);
+  reads = 2000;
+  partial = statuses[1];
+  std::cout << "[          ] standings read during 40 runs: " << partial << " of " << reads
+            << " reads saw them in part\n";
+  EXPECT_EQ(partial, 0);
+}
+
+// A process killed in the middle of a write leaves the old file as it was
+// and nothing of the new one: for a save over an entry, a new entry's save
+// and a scoring run's standings.
+TEST(KilledWrites, LeaveTheOldFileAndNoTemporaryFile) {
+  const struct {
+    const char* what;
+    const char* file;  // where the process dies
+    bool replace;      // a save over the loaded entry
+    bool run;          // a scoring run
+  } cases[] = {
+      {"save over an entry", "ENTRY000.QVR", true, false},
+      {"new entry", "ENTRY001.QVR", false, false},
+      {"scoring run", "SCORE.TXT", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestPool pool;
+    pool.write("SETUP.QVS", standard_setup());
+    TPicks p;
+    first_team_key(p, 1);
+    write_key(pool, p);
+    first_team_bracket(p);
+    write_entry(pool, "ENTRY000.QVR", "OLD", "ENTRY", p);
+    TMyWindow w;
+    w.CmScoreBegin();
+    ASSERT_EQ(w.scoring_done, 1);
+    const auto before = pool.files();
+    const std::string old_entry = pool.read("ENTRY000.QVR");
+    const std::string old_score = pool.read("SCORE.TXT");
+    prepare_new_entry(w, "NEW");
+    w.file_was_loaded = c.replace ? 1 : 0;
+    std::snprintf(w.last_file_name, sizeof w.last_file_name, "%s", "ENTRY000.QVR");
+    if (c.run) w.not_saved_data = 0;
+    pool.ui.answers.push_back(c.replace ? IDYES : IDNO);
+    const auto statuses = run_together({[&] {
+      const std::string file = c.file;
+      set_write_fault_hook([file](TWriteStep step, const char* name) {
+        if (step == TWriteStep::Write && file == name) kill(getpid(), SIGKILL);
+        return 0;
+      });
+      if (c.run) {
+        w.CmScoreBegin();
+      } else {
+        w.FileSave(0, ALG_QUIET);
+      }
+      return 0;
+    }});
+    EXPECT_EQ(statuses, (std::vector<int>{-1}));  // killed
+    EXPECT_EQ(pool.files(), before);
+    EXPECT_EQ(pool.read("ENTRY000.QVR"), old_entry);
+    EXPECT_EQ(pool.read("SCORE.TXT"), old_score);
+  }
+}
+
+}  // namespace

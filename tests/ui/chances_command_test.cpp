@@ -1,0 +1,82 @@
+// Scoring/Chances in the window: the table of every entry, its details,
+// printing and saving it; a cancelled run changes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scoring/chances_report.h"
+#include "support/brackets.h"
+#include "support/window_state.h"
+#include "ui/my_window.h"
+
+namespace {
+
+class ChancesCommand : public ::testing::Test {
+ protected:
+  ChancesCommand() {
+    pool.write("SETUP.QVS", standard_setup());
+    TPicks p;
+    first_team_key(p, 3);
+    write_key(pool, p);
+    for (int i = 0; i < 6; ++i) {
+      varied_bracket(p, 40u + static_cast<unsigned>(i));
+      write_entry(pool, "ENTRY00" + std::to_string(i) + ".QVR", "LAST" + std::to_string(i), "FIRST",
+                  p);
+    }
+    w = std::make_unique<TMyWindow>();
+    w->last_name[0] = 'X';  // an edit on screen, which the command leaves alone
+    w->not_saved_data = 1;
+    pool.ui.Clear();
+  }
+  TestPool pool;
+  std::unique_ptr<TMyWindow> w;
+};
+
+TEST_F(ChancesCommand, ShowsEveryEntryAndSavesAndPrintsTheTable) {
+  const std::string before = window_state(*w);
+  pool.ui.saveChoices.push_back(pool.path("mine.csv"));
+  pool.ui.onTable = [](const TTable& t) {
+    t.save();
+    t.print();
+  };
+  ASSERT_TRUE(w->HandleCommand(CM_SCORECHANCES));
+  EXPECT_TRUE(pool.ui.messages.empty());
+  EXPECT_EQ(pool.ui.progressRuns, 1);
+  ASSERT_EQ(pool.ui.tables.size(), 1u);
+  const TTable& t = pool.ui.tables[0];
+  EXPECT_EQ(t.heading, "7 open games: all 128 outcomes played out.");
+  ASSERT_EQ(t.rows.size(), 6u);
+  EXPECT_EQ(t.rows[0][0], "LAST0, FIRST");
+  EXPECT_EQ(t.rows[0][1], "ENTRY000.QVR");
+  ASSERT_EQ(t.details.size(), 6u);
+  int contenders = 0;
+  for (const auto& d : t.details)
+    contenders += d.find("can still finish first") != std::string::npos;
+  EXPECT_GE(contenders, 1);
+  EXPECT_EQ(pool.read("CHANCES.TXT").rfind("CHANCES OF FINISHING FIRST", 0), 0u);
+  EXPECT_EQ(lines_of(pool.read("mine.csv"))[0], kChancesCsvHeader);
+  ASSERT_EQ(pool.ui.printJobs.size(), 1u);
+  EXPECT_EQ(pool.ui.printJobs[0].title, "Chances");
+  EXPECT_GE(pool.ui.printJobs[0].pages.size(), 1u);
+  EXPECT_EQ(window_state(*w), before);
+}
+
+TEST_F(ChancesCommand, ACancelledRunChangesNothing) {
+  pool.write("CHANCES.TXT", "the earlier chances\n");
+  const std::string before = window_state(*w);
+  pool.ui.cancelProgress = true;
+  w->HandleCommand(CM_SCORECHANCES);
+  EXPECT_TRUE(pool.ui.tables.empty());
+  EXPECT_EQ(pool.read("CHANCES.TXT"), "the earlier chances\n");
+  EXPECT_EQ(window_state(*w), before);
+}
+
+TEST_F(ChancesCommand, NoKeyIsSaid) {
+  std::remove(pool.path("RESULT.QVR").c_str());
+  w->HandleCommand(CM_SCORECHANCES);
+  ASSERT_EQ(pool.ui.messages.size(), 1u);
+  EXPECT_EQ(pool.ui.messages[0].text, "No result file found (RESULT.QVR)");
+  EXPECT_TRUE(pool.ui.tables.empty());
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// Pools from the window: a new pool through the teams dialog, another pool
+// opened, the recent list, the teams of the pool edited; and where the
+// program starts when its folder holds no pool.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/message_box.h"
+#include "support/brackets.h"
+#include "ui/my_window.h"
+
+namespace {
+
+std::vector<std::string> teams(const char* stem) {
+  std::vector<std::string> out;
+  for (int i = 0; i < 64; ++i) out.push_back(stem + std::to_string(i));
+  return out;
+}
+
+class PoolCommands : public ::testing::Test {
+ protected:
+  PoolCommands() {
+    pool.write("SETUP.QVS", standard_setup());
+    w = std::make_unique<TMyWindow>();
+    std::filesystem::create_directory(pool.path("next"));
+    pool.ui.Clear();
+  }
+  TestPool pool;
+  std::unique_ptr<TMyWindow> w;
+};
+
+TEST_F(PoolCommands, ANewPoolIsMadeThroughTheTeamsDialogAndOpened) {
+  first_team_bracket(w->team_picks);
+  pool.ui.folderChoices.push_back(pool.path("next"));
+  auto bad = teams("New ");
+  bad[5] = "New 4";  // twice: the dialog refuses it
+  pool.ui.gridAnswers.push_back(bad);
+  w->HandleCommand(CM_POOLNEW);
+  ASSERT_EQ(pool.ui.gridRefusals.size(), 1u);
+  EXPECT_EQ(pool.ui.gridRefusals[0], "The team name \"New 4\" is in the list twice.");
+  EXPECT_FALSE(pool.exists("next/SETUP.QVS"));
+
+  pool.ui.folderChoices.push_back(pool.path("next"));
+  pool.ui.gridAnswers.push_back(teams("New "));
+  w->HandleCommand(CM_POOLNEW);
+  ASSERT_EQ(pool.ui.grids.size(), 2u);
+  EXPECT_EQ(pool.ui.grids[1].groups.size(), 4u);
+  EXPECT_EQ(pool.ui.grids[1].groups[0].labels[1], "Game 1, seed 16");
+  EXPECT_TRUE(pool.exists("next/SETUP.QVS"));
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(pool.path("next")));
+  EXPECT_STREQ(w->team[63], "New 63");
+  EXPECT_EQ(w->team_picks[0][0], -1);  // an empty bracket
+  EXPECT_EQ(std::string(w->working_dir), pool.path("next"));
+  EXPECT_EQ(pool.ui.settings["pools/last"], pool.path("next"));
+}
+
+TEST_F(PoolCommands, APoolFolderIsOpenedAndRemembered) {
+  pool.write("next/SETUP.QVS", standard_setup());
+  pool.ui.folderChoices.push_back(pool.path("next"));
+  w->HandleCommand(CM_POOLOPEN);
+  EXPECT_EQ(std::string(w->working_dir), pool.path("next"));
+  pool.ui.folderChoices.push_back(pool.dir());
+  w->HandleCommand(CM_POOLOPEN);
+  EXPECT_EQ(pool.ui.settings["pools/recent"], pool.dir() + "\n" + pool.path("next") + "\n");
+
+  // Back to the other one through the recent list, after the unsaved question.
+  w->not_saved_data = 1;
+  pool.ui.choices.push_back(1);
+  pool.ui.answers.push_back(IDYES);  // continue without saving
+  w->HandleCommand(CM_POOLRECENT);
+  EXPECT_EQ(std::string(w->working_dir), pool.path("next"));
+  EXPECT_EQ(w->not_saved_data, 0);
+  EXPECT_TRUE(pool.ui.answers.empty());
+  w->HandleCommand(CM_POOLOPEN);  // a cancelled dialog changes nothing
+  EXPECT_EQ(std::string(w->working_dir), pool.path("next"));
+}
+
+TEST_F(PoolCommands, TeamsMayBeRenamedButNotMovedOnceThereAreEntries) {
+  TPicks p;
+  first_team_bracket(p);
+  write_entry(pool, "ENTRY000.QVR", "ADAMS", "ANN", p);
+  auto renamed = std::vector<std::string>(w->team, w->team + 64);
+  renamed[3] = "Renamed Three";
+  pool.ui.gridAnswers.push_back(renamed);
+  w->HandleCommand(CM_POOLTEAMS);
+  EXPECT_STREQ(w->team[3], "Renamed Three");
+  EXPECT_NE(pool.read("SETUP.QVS").find("Renamed Three\n"), std::string::npos);
+
+  auto moved = renamed;
+  std::swap(moved[0], moved[1]);
+  const std::string before = pool.read("SETUP.QVS");
+  pool.ui.gridAnswers.push_back(moved);
+  w->HandleCommand(CM_POOLTEAMS);
+  ASSERT_FALSE(pool.ui.messages.empty());
+  EXPECT_NE(pool.ui.messages.back().text.find("would move to another place"), std::string::npos);
+  EXPECT_EQ(pool.read("SETUP.QVS"), before);
+}
+
+TEST(PoolStart, AFolderWithoutAPoolOpensTheLastPoolOrOffersAChoice) {
+  TestPool pool;
+  std::filesystem::create_directory(pool.path("empty"));
+  std::filesystem::create_directory(pool.path("last"));
+  pool.write("last/SETUP.QVS", standard_setup());
+  std::filesystem::current_path(pool.path("empty"));
+  pool.ui.settings["pools/last"] = pool.path("last");
+  choose_start_pool(false);
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(pool.path("last")));
+  EXPECT_TRUE(pool.ui.choiceLog.empty());
+
+  // No last pool: the choice, and the demo pool copied into a new folder.
+  std::filesystem::current_path(pool.path("empty"));
+  pool.ui.settings.clear();
+  std::filesystem::create_directory(pool.path("demo"));
+  pool.ui.choices.push_back(2);
+  pool.ui.folderChoices.push_back(pool.path("demo"));
+  choose_start_pool(false);
+  ASSERT_EQ(pool.ui.choiceLog.size(), 1u);
+  EXPECT_TRUE(pool.exists("demo/SETUP.QVS"));
+  EXPECT_TRUE(pool.exists("demo/RESULT.QVR"));
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(pool.path("demo")));
+
+  // A folder that holds a pool starts there, as it always has.
+  pool.ui.choiceLog.clear();
+  choose_start_pool(false);
+  EXPECT_TRUE(pool.ui.choiceLog.empty());
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(pool.path("demo")));
+}
+
+}  // namespace

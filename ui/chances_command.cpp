@@ -1,0 +1,119 @@
+// Scoring/Chances: who can still win, how often and what they need, worked
+// out behind a progress dialog with Cancel and shown as a table that can be
+// sorted, printed and saved as CSV. Cancelled, it leaves every file and the
+// bracket on screen as they were.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/file_names.h"
+#include "core/messages.h"
+#include "framework/task_dialogs.h"
+#include "print/lines_printout.h"
+#include "scoring/chances.h"
+#include "scoring/chances_pool.h"
+#include "scoring/chances_report.h"
+#include "sys/file_output.h"
+#include "ui/message_boxes.h"
+#include "ui/my_window.h"
+
+namespace {
+
+constexpr char kCaptionChances[] = "Chances";
+constexpr char kProgressLabel[] = "Playing out the open games...";
+
+std::string number(double v, const char* format) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, format, v);
+  return buf;
+}
+
+std::string place(int p) {
+  return p == kUnknownPlace ? "" : std::to_string(p);
+}
+
+TTable chances_dialog_table(const TChancesResult& result, const TChancesPool& pool) {
+  TTable t;
+  t.caption = kCaptionChances;
+  char heading[256];
+  std::snprintf(heading, sizeof heading,
+                result.exact ? "%d open games: all %llu outcomes played out."
+                             : "%d open games: estimated from %llu sampled outcomes (95%% "
+                               "margin %.2f points); places are not worked out.",
+                result.open_games, static_cast<unsigned long long>(result.outcomes), result.margin);
+  t.heading = heading;
+  t.columns = {{"Name", false},    {"File", false}, {"Total", true},     {"Max", true},
+               {"Best", true},     {"Worst", true}, {"Won alone", true}, {"Tied", true},
+               {"Chance %", true}, {"Tie %", true}, {"Seeded %", true},  {"Seeded tie %", true}};
+  t.sort_column = 8;  // the chance of finishing first, highest first
+  t.sort_descending = true;
+  for (std::size_t i = 0; i < result.entries.size(); ++i) {
+    const TEntryChances& e = result.entries[i];
+    const TEntry& entry = pool.entries[i];
+    std::string name = entry.last_name;
+    if (entry.first_name[0]) name += std::string(", ") + entry.first_name;
+    t.rows.push_back({name, pool.files[i], std::to_string(e.total), std::to_string(e.max_total),
+                      place(e.best_place), place(e.worst_place), std::to_string(e.won_alone),
+                      std::to_string(e.tied_first), number(e.chance, "%.3f"),
+                      number(e.tie_chance, "%.3f"), number(e.seeded_chance, "%.3f"),
+                      number(e.seeded_tie_chance, "%.3f")});
+    t.details.push_back(e.won_alone + e.tied_first > 0 ? name + " can still finish first.\n" +
+                                                             chances_needs_text(e, pool.teams)
+                                                       : name + " can no longer finish first.");
+  }
+  return t;
+}
+
+}  // namespace
+
+void TMyWindow::CmScoreChances() {
+  TWindowReporter reporter(*this);
+  TScoringRun run(reporter, file_save_inx, team);
+  TChancesPool pool;
+  const TRunStatus gathered = gather_chances_pool(run, pool);
+  if (gathered.stopped) {
+    if (gathered.message) show_message(*this, *gathered.message);
+    return;
+  }
+
+  TChancesResult result;
+  RunWithProgress(this, kCaptionChances, kProgressLabel, [&](TProgress& progress) {
+    TChancesOptions options;
+    options.cancel = &progress.cancel;
+    options.progress = [&progress](double fraction, std::uint64_t) {
+      progress.fraction = fraction;
+    };
+    result = compute_chances(pool.key, pool.entries, options);
+  });
+  if (result.cancelled) return;
+
+  const std::string table = chances_table(result, pool.files, pool.entries, pool.teams);
+  if (TRunStatus st = write_chances_file(table); st.stopped && st.message) {
+    show_message(*this, *st.message);
+    return;
+  }
+  TTable dialog = chances_dialog_table(result, pool);
+  dialog.print = [this, &table] {
+    TLinesPrintout printout(kCaptionChances, split_lines(table));
+    Printer->FailedOutputFile.clear();
+    Printer->Print(this, printout, true);
+    if (!Printer->FailedOutputFile.empty())
+      show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation,
+                                       kMsgOutputWrite, Printer->FailedOutputFile.c_str()));
+  };
+  dialog.save = [this, &result, &pool] {
+    std::string path = "chances.csv";
+    if (!SaveFileDialog(this, "Save the chances as CSV", "CSV files (*.csv)", path)) return;
+    if (is_pool_file_name(path.c_str())) {
+      show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation,
+                                       kMsgPoolFileOutput, path.c_str()));
+      return;
+    }
+    const std::string csv = chances_csv(result, pool.files, pool.entries);
+    if (replace_file(path.c_str(), [&](TOutputFile& out) { return out.write(csv); }) !=
+        TReplaceResult::Ok)
+      show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation,
+                                       kMsgOutputWrite, path.c_str()));
+  };
+  ShowTable(this, dialog);
+}

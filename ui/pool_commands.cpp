@@ -1,0 +1,214 @@
+// Pool/New Pool, Open Pool, Recent Pools and Teams: switching to another
+// pool's folder as if the program had been started there, and the teams of a
+// pool in the teams dialog.
+#include <strings.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/bracket.h"
+#include "core/entry_names.h"
+#include "core/file_names.h"
+#include "core/messages.h"
+#include "core/team_list.h"
+#include "framework/message_box.h"
+#include "framework/pool_dialogs.h"
+#include "sys/directory.h"
+#include "sys/file_output.h"
+#include "ui/message_boxes.h"
+#include "ui/my_window.h"
+#include "ui/pool_texts.h"
+
+namespace {
+
+constexpr char kRecentPoolsKey[] = "pools/recent";
+constexpr char kLastPoolKey[] = "pools/last";
+constexpr std::size_t kRecentPools = 8;
+
+std::vector<std::string> recent_pools() {
+  std::vector<std::string> out;
+  const std::string text = Setting(kRecentPoolsKey);
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    if (end > pos) out.push_back(text.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return out;
+}
+
+void message(TWindow& w, const char* format, const std::string& arg) {
+  show_message(w, make_message(kCaptionPool, TMessageIcon::Exclamation, format, arg.c_str()));
+}
+
+bool folder_is_empty(const std::string& dir) {
+  std::error_code ec;
+  return std::filesystem::is_directory(dir, ec) && std::filesystem::is_empty(dir, ec);
+}
+
+// The seeds' rows of a region, two rows to a first-round game.
+std::vector<std::string> region_labels() {
+  std::vector<std::string> out;
+  for (int i = 0; i < 16; ++i) {
+    char label[32];
+    std::snprintf(label, sizeof label, "Game %d, seed %d", i / 2 + 1, kSeedOrder[i]);
+    out.push_back(label);
+  }
+  return out;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+// The teams dialog: true with teams (bracket order) when closed with OK.
+bool ask_for_teams(TWindow* parent, std::vector<std::string>& teams, bool have_entries) {
+  TTextGrid grid;
+  grid.caption = kCaptionTeamsDialog;
+  grid.intro = std::string(kTeamsIntro) + (have_entries ? kTeamsIntroEntries : "");
+  const char* titles[] = {"Left half: region 1", "Left half: region 2", "Right half: region 3",
+                          "Right half: region 4"};
+  for (const char* t : titles) grid.groups.push_back({t, region_labels()});
+  grid.groups_across = 4;
+  grid.paste = [](const std::string& pasted, std::string& msg) {
+    const TTeamList list = parse_team_list(pasted);
+    if (!list.ok()) msg = list.errors[0].text;
+    return list.teams;
+  };
+  grid.check = [](const std::vector<std::string>& values) {
+    const TTeamList list = parse_team_list(joined(values));
+    return list.ok() ? std::string() : list.errors[0].text;
+  };
+  std::vector<std::string> values = teams;
+  values.resize(kTeams);
+  std::vector<std::string> names;
+  if (!EditTextGrid(parent, grid, values, names)) return false;
+  teams = parse_team_list(joined(values)).teams;
+  return teams.size() == kTeams;
+}
+
+bool has_entries() {
+  ffblk blk;
+  return findfirst(kEntrySearchPattern, &blk, FA_ARCH) == 0;
+}
+
+// The first team of old that new_teams puts elsewhere, or "".
+std::string moved_team(const std::vector<std::string>& old, const std::vector<std::string>& now) {
+  for (std::size_t i = 0; i < old.size(); ++i) {
+    if (old[i].empty()) continue;
+    for (std::size_t j = 0; j < now.size(); ++j)
+      if (j != i && strcasecmp(old[i].c_str(), now[j].c_str()) == 0) return old[i];
+  }
+  return "";
+}
+
+bool write_setup(const std::string& path, const std::vector<std::string>& teams, TPlaceMode mode) {
+  const std::string text = format_setup_file(teams);
+  return replace_file(
+             path.c_str(), [&](TOutputFile& out) { return out.write(text); }, mode) ==
+         TReplaceResult::Ok;
+}
+
+}  // namespace
+
+void remember_pool(const std::string& dir) {
+  std::vector<std::string> pools = recent_pools();
+  std::erase(pools, dir);
+  pools.insert(pools.begin(), dir);
+  if (pools.size() > kRecentPools) pools.resize(kRecentPools);
+  SetSetting(kRecentPoolsKey, joined(pools));
+  SetSetting(kLastPoolKey, dir);
+}
+
+std::string last_pool() {
+  return Setting(kLastPoolKey);
+}
+
+bool make_new_pool(TWindow* parent, std::string& dir) {
+  if (!FolderDialog(parent, kAskNewPoolFolder, dir)) return false;
+  TWindow none;
+  TWindow& owner = parent ? *parent : none;
+  if (!folder_is_empty(dir)) {
+    message(owner, kMsgFolderNotEmpty, dir);
+    return false;
+  }
+  std::vector<std::string> teams;
+  if (!ask_for_teams(parent, teams, false)) return false;
+  if (!write_setup(dir + "/" + setup_file_name, teams, TPlaceMode::New)) {
+    show_message(owner, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutputWrite,
+                                     (dir + "/" + setup_file_name).c_str()));
+    return false;
+  }
+  return true;
+}
+
+bool TMyWindow::switch_pool(const std::string& dir) {
+  if (!change_dir(dir.c_str())) {
+    message(*this, kMsgFolderUnusable, dir);
+    return false;
+  }
+  // As the window starts: an empty bracket, the teams of this pool.
+  clear_team_picks();
+  first_name[0] = last_name[0] = last_file_name[0] = '\0';
+  not_saved_data = 0;
+  file_was_loaded = 0;
+  file_from_other_dir = 0;
+  scoring_done = 0;
+  file_save_inx = 0;
+  for (auto& name : team) name[0] = '\0';
+  load_setup_file();
+  get_current_dir(working_dir, sizeof working_dir);
+  remember_pool(working_dir[0] ? working_dir : dir);
+  Invalidate(true);
+  refresh_standings();  // the panel follows to the new pool's folder
+  return true;
+}
+
+void TMyWindow::CmPoolNew() {
+  if (!CanClose()) return;
+  std::string dir;
+  if (make_new_pool(this, dir)) switch_pool(dir);
+}
+
+void TMyWindow::CmPoolOpen() {
+  if (!CanClose()) return;
+  std::string dir = working_dir;
+  if (FolderDialog(this, kAskPoolFolder, dir)) switch_pool(dir);
+}
+
+void TMyWindow::CmPoolRecent() {
+  const std::vector<std::string> pools = recent_pools();
+  if (pools.empty()) {
+    MessageBox(kMsgNoRecentPools, kCaptionPool, MB_OK);
+    return;
+  }
+  const int chosen = ChoiceDialog(this, kCaptionPool, kMsgRecentPools, pools);
+  if (chosen < 0 || !CanClose()) return;
+  switch_pool(pools[static_cast<std::size_t>(chosen)]);
+}
+
+void TMyWindow::CmPoolTeams() {
+  std::vector<std::string> old(team, team + kTeams);
+  std::vector<std::string> teams = old;
+  const bool entries = has_entries();
+  if (!ask_for_teams(this, teams, entries)) return;
+  if (entries) {
+    const std::string moved = moved_team(old, teams);
+    if (!moved.empty()) {
+      message(*this, kMsgTeamsReordered, moved);
+      return;
+    }
+  }
+  if (working_dir[0]) change_dir(working_dir);
+  if (!write_setup(setup_file_name, teams, TPlaceMode::Replace)) {
+    show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutputWrite,
+                                     setup_file_name));
+    return;
+  }
+  load_setup_file();
+  Invalidate(true);
+}

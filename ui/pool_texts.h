@@ -1,0 +1,31 @@
+// Texts of the pool commands: making, opening and switching pools, and the
+// teams dialog.
+#pragma once
+
+inline constexpr char kCaptionPool[] = "Pool";
+inline constexpr char kMsgNoPoolHere[] =
+    "There is no pool in this folder. Make a new pool, open one, or start with a copy of the "
+    "demo pool.";
+inline constexpr char kChoiceNewPool[] = "New Pool...";
+inline constexpr char kChoiceOpenPool[] = "Open Pool...";
+inline constexpr char kChoiceDemoPool[] = "Copy the Demo Pool...";
+inline constexpr char kAskNewPoolFolder[] = "Choose or make an empty folder for the new pool";
+inline constexpr char kAskPoolFolder[] = "Choose the folder of a pool";
+inline constexpr char kAskDemoFolder[] = "Choose or make an empty folder for the demo pool";
+inline constexpr char kMsgFolderNotEmpty[] =
+    "The folder %s is not empty; a new pool needs an empty folder.";
+inline constexpr char kMsgFolderUnusable[] = "The folder %s cannot be used.";
+inline constexpr char kMsgNoRecentPools[] = "No pool has been opened yet.";
+inline constexpr char kMsgRecentPools[] = "Open one of the pools used last:";
+inline constexpr char kMsgDemoMissing[] = "The demo pool was not found (%s).";
+
+inline constexpr char kCaptionTeamsDialog[] = "Teams";
+inline constexpr char kTeamsIntro[] =
+    "The 64 teams in bracket order: four regions of 16, each in the order of its seeds. Two "
+    "rows together meet in the first round; the left half (regions 1 and 2) meets the right "
+    "half (regions 3 and 4) in the final. Type the names, or paste a list.";
+inline constexpr char kTeamsIntroEntries[] =
+    " Entries keep their picks by position: renaming a team is safe, moving one is not.";
+inline constexpr char kMsgTeamsReordered[] =
+    "The team \"%s\" would move to another place, but entries rest on the order of the teams. "
+    "Rename teams in place; to change the order, start a new pool.";
