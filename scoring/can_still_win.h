@@ -9,11 +9,16 @@
 
 enum class TCanWin { Unknown, Yes, No };
 
+// Up to this many open games every outcome is played out, in well under a
+// second for a thousand entries; beyond, outcomes are sampled.
+constexpr int kCanWinExactGames = 16;
+constexpr int kCanWinSamples = 20000;
+
 // The answer for each of entries against key (winners, -1 where open; read as
-// consistent, as the loader leaves it). Once every game of the first three
-// rounds is decided, at most seven games are open and every outcome of them
-// is played out; before that each answer is Unknown.
+// consistent, as the loader leaves it), from the chances engine. Up to
+// kCanWinExactGames open games the answers are exact. Beyond, an entry that
+// finishes first in a sampled outcome can still win (Yes); the others stay
+// Unknown, since an outcome not drawn may still be theirs.
 //
-// Every answer of the program comes from here: an engine that plays out any
-// number of open games answers in this function's place.
+// Every answer of the program comes from here.
 std::vector<TCanWin> can_still_win(const int16 key[][kSlots], std::span<const TEntry> entries);

@@ -19,4 +19,4 @@ inline constexpr char kNoteNoKey[] = "Entries: %d. No RESULT.QVR yet: every game
 inline constexpr char kNoteBadKey[] = "Entries: %d. RESULT.QVR could not be read: %s";
 inline constexpr char kNoteUnreadable[] = "Could not read: %s.";
 inline constexpr char kNoteCanWinLater[] =
-    "Who can still win shows once the first three rounds are decided.";
+    "Can win is left blank where the outcomes sampled do not settle it.";

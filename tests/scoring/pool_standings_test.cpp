@@ -70,7 +70,8 @@ TEST(PoolStandings, RanksEveryEntryFileAndWritesNothing) {
     EXPECT_EQ(s.entries[i].place, expected[i].place);
     EXPECT_EQ(s.entries[i].score.total, expected[i].total);
     EXPECT_EQ(s.entries[i].empty_picks, expected[i].empty);
-    EXPECT_EQ(s.entries[i].can_win, TCanWin::Unknown);  // round 2 is still open
+    // 31 games open: sampled outcomes, which never rule an entry out.
+    EXPECT_NE(s.entries[i].can_win, TCanWin::No);
   }
   EXPECT_EQ(s.entries[0].score.remaining, 160);
   EXPECT_EQ(s.entries[1].score.remaining, 160 - 4 * 8 - 2 * 16 - 32);
@@ -140,17 +141,27 @@ TEST(CanStillWin, AgreesWithTheOutcomesOfAScoringRun) {
   }
 }
 
-TEST(CanStillWin, UnknownBeforeTheLastThreeRoundsAndTheLeadersOnceAllIsDecided) {
+// Exact answers wherever every outcome is played out, the leaders once all is
+// decided; with so many games open that outcomes are sampled, an entry that
+// wins only in outcomes too rare to be drawn is not said to be out.
+TEST(CanStillWin, ExactUpToTheBoundAndNeverNoFromSamples) {
   std::vector<TEntry> entries(3);
   first_team_bracket(entries[0].picks);
   first_team_bracket(entries[1].picks);
   varied_bracket(entries[2].picks, 5);
   TPicks key;
-  key_with_open(key, {{2, 1}, {5, 0}});  // a third-round game open
-  EXPECT_EQ(can_still_win(key, entries), std::vector<TCanWin>(3, TCanWin::Unknown));
   key_with_open(key, {});  // everything decided: the tied leaders win
   EXPECT_EQ(can_still_win(key, entries),
             (std::vector<TCanWin>{TCanWin::Yes, TCanWin::Yes, TCanWin::No}));
+  key_with_open(key, {{2, 1}, {3, 0}, {4, 0}, {5, 0}});  // a third-round game open
+  const auto early = can_still_win(key, entries);
+  EXPECT_EQ(early[0], TCanWin::Yes);
+  EXPECT_NE(early[2], TCanWin::Unknown);
+
+  TEntry empty;  // no pick: first only if every pick of the others is wrong
+  const std::vector<TEntry> sampled = {entries[0], empty};
+  clear_picks(key);  // all 63 games open
+  EXPECT_EQ(can_still_win(key, sampled), (std::vector<TCanWin>{TCanWin::Yes, TCanWin::Unknown}));
   EXPECT_TRUE(can_still_win(key, {}).empty());
 }
 

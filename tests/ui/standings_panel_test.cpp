@@ -31,7 +31,7 @@ class StandingsPanel : public WindowTest {
  protected:
   StandingsPanel() {
     TPicks key, good, other, incomplete;
-    first_team_key(key, 1);
+    first_team_key(key, 3);  // seven games open: every outcome played out
     write_key(pool, key);
     first_team_bracket(good);
     varied_bracket(other, 3);
@@ -57,15 +57,16 @@ TEST_F(StandingsPanel, ListsEveryEntryRankedAndTellsSameNamesApartByFile) {
   EXPECT_EQ(column(panel(), 1), (std::vector<std::string>{"COLE", "SMITH, ANN", "SMITH, ANN"}));
   EXPECT_EQ(column(panel(), 2),
             (std::vector<std::string>{"ENTRY002.QVR", "ENTRY000.QVR", "ENTRY001.QVR"}));
-  EXPECT_EQ(column(panel(), 3)[0], "32");
-  EXPECT_EQ(column(panel(), 4)[0], "64");  // 160 open, less 96 never picked
+  EXPECT_EQ(column(panel(), 3)[0], "96");
+  EXPECT_EQ(column(panel(), 4)[0], "0");  // nothing picked past round 3
+  EXPECT_EQ(column(panel(), 4)[1], "96");
   EXPECT_EQ(column(panel(), 6), (std::vector<std::string>{"7", "", ""}));
-  EXPECT_EQ(column(panel(), 5), (std::vector<std::string>{"", "", ""}));  // too early to say
+  // The incomplete bracket ties for first when every later game goes the
+  // other way; the varied one is out.
+  EXPECT_EQ(column(panel(), 5), (std::vector<std::string>{"Yes", "Yes", "No"}));
   // Numbers sort as numbers.
-  EXPECT_EQ(panel().Rows()[0][3].number, 32);
-  EXPECT_EQ(panel().Note(),
-            "Entries: 3, scored against RESULT.QVR. Who can still win shows once the first "
-            "three rounds are decided.");
+  EXPECT_EQ(panel().Rows()[0][3].number, 96);
+  EXPECT_EQ(panel().Note(), "Entries: 3, scored against RESULT.QVR.");
   panel().Attach(nullptr);
 }
 
