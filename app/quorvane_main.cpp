@@ -6,15 +6,14 @@
 #include "ui/my_window.h"
 
 int OwlMain(int argc, char* argv[]) {
-  TMyApp app;
-  // quorvane DIR: the pool in DIR.
-  if (argc > 1) {
-    if (!change_dir(argv[1])) {
-      std::fprintf(stderr, "quorvane: cannot open the folder %s\n", argv[1]);
-      return 2;
-    }
-    app.pool_named = true;
+  // quorvane DIR: the pool in DIR. Without one, where the program starts is
+  // chosen before its window opens.
+  if (argc > 1 && !change_dir(argv[1])) {
+    std::fprintf(stderr, "quorvane: cannot open the folder %s\n", argv[1]);
+    return 2;
   }
+  choose_start_pool(argc > 1);
+  TMyApp app;
   return app.Run();
 }
 

@@ -212,8 +212,6 @@ class TMyApp : public TApplication {
   TMyApp() : TApplication(nullptr) {}
   ~TMyApp() override;
   void InitMainWindow() override;
-  // A pool folder was named on the command line (and made current).
-  bool pool_named = false;
 };
 
 // Pools the program remembers between runs (ui/pool_commands.cpp).

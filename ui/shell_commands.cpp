@@ -24,7 +24,6 @@ TMyApp::~TMyApp() = default;
 
 void TMyApp::InitMainWindow() {
   register_menu_resources();
-  choose_start_pool(pool_named);
   auto* window = new TMyWindow(nullptr);
   auto* frame = new TFrameWindow(nullptr, "Quorvane Pool", window, false);
   frame->AddPanel(&window->StandingsPanel().Panel());
