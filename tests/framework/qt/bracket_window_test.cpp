@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cmath>
@@ -136,6 +137,22 @@ TEST_F(BracketWindow, FrameHasTitleIconAndTheCommandsMenu) {
       EXPECT_EQ(items[i]->isCheckable(), want.checkable);
     }
   }
+}
+
+// The first window takes about 80% of the screen's height; the size it was
+// left at is the next start's.
+TEST_F(BracketWindow, FirstWindowFillsMostOfTheScreenAndItsSizeIsRemembered) {
+  pool.write("SETUP.QVS", standard_setup());
+  open_window();
+  const QRect avail = frame->screen()->availableGeometry();
+  EXPECT_NEAR(frame->height(), avail.height() * 0.8, avail.height() * 0.05);
+  EXPECT_LE(frame->width(), avail.width());
+  frame->show();
+  frame->resize(700, 500);
+  QCoreApplication::processEvents();
+  qt.DestroyMainWindow();
+  frame = qt.CreateMainWindow(*app.GetMainWindow());
+  EXPECT_EQ(frame->size(), QSize(700, 500));
 }
 
 // The check marks of the View menu follow the window when the menu opens.
