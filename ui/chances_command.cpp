@@ -95,11 +95,7 @@ void TMyWindow::CmScoreChances() {
   TTable dialog = chances_dialog_table(result, pool);
   dialog.print = [this, &table] {
     TLinesPrintout printout(kCaptionChances, split_lines(table));
-    Printer->FailedOutputFile.clear();
-    Printer->Print(this, printout, true);
-    if (!Printer->FailedOutputFile.empty())
-      show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation,
-                                       kMsgOutputWrite, Printer->FailedOutputFile.c_str()));
+    print_checked(*this, *Printer, printout);
   };
   dialog.save = [this, &result, &pool] {
     std::string path = "chances.csv";

@@ -214,6 +214,10 @@ class TMyApp : public TApplication {
   void InitMainWindow() override;
 };
 
+// Runs a print job through the print dialog, and says so when a file it
+// printed into could not be written whole (ui/print_commands.cpp).
+void print_checked(TWindow& owner, TPrinter& printer, TPrintout& printout);
+
 // Pools the program remembers between runs (ui/pool_commands.cpp).
 void remember_pool(const std::string& dir);
 std::string last_pool();

@@ -2,9 +2,9 @@
 // scoring run and prints the ranked standings, 50 contestants a page.
 #include <cstdio>
 
+#include "core/messages.h"
 #include "print/print_state.h"
 #include "print/window_printout.h"
-#include "core/messages.h"
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
 
@@ -28,6 +28,17 @@ class TFlagRaised {
 
 }  // namespace
 
+void print_checked(TWindow& owner, TPrinter& printer, TPrintout& printout) {
+  // The platform shows the wait cursor once the print dialog has closed,
+  // while the pages print. A file that could not be written whole is said.
+  printer.FailedOutputFile.clear();
+  printer.Print(&owner, printout, true);
+  if (!printer.FailedOutputFile.empty()) {
+    show_message(owner, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutputWrite,
+                                     printer.FailedOutputFile.c_str()));
+  }
+}
+
 void TMyWindow::CmFilePrint() {
   if (!Printer) return;
   TFlagRaised printing(in_print_mode);
@@ -35,14 +46,7 @@ void TMyWindow::CmFilePrint() {
                 print_results_flag == 1 ? kResultsTitle : kTeamPicksTitle);
   TWindowPrintout printout(prt_name, this);
   printout.SetBanding(1);
-  // The platform shows the wait cursor once the print dialog has closed,
-  // while the pages print. A file that could not be written whole is said.
-  Printer->FailedOutputFile.clear();
-  Printer->Print(this, printout, true);
-  if (!Printer->FailedOutputFile.empty()) {
-    show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutputWrite,
-                                     Printer->FailedOutputFile.c_str()));
-  }
+  print_checked(*this, *Printer, printout);
 }
 
 void TMyWindow::CmFilePreview() {
