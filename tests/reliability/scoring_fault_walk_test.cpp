@@ -96,8 +96,11 @@ class ScoringFaultWalk : public ::testing::Test {
       EXPECT_EQ(now.at(name), content) << name;
     }
     const std::set<std::string> run_files(std::begin(kRunFiles), std::end(kRunFiles));
-    for (const auto& [name, content] : now)
-      if (!inputs.count(name)) EXPECT_TRUE(run_files.count(name)) << "left behind: " << name;
+    for (const auto& [name, content] : now) {
+      if (!inputs.count(name)) {
+        EXPECT_TRUE(run_files.count(name)) << "left behind: " << name;
+      }
+    }
   }
 
   std::vector<TFaultPoint> all_points() {
@@ -211,10 +214,14 @@ TEST_F(ScoringFaultWalk, EveryFaultLeavesTheEarlierFilesWhole) {
       TFaultInjector inject(point);
       const bool completed = run();
       fired = inject.fired();
-      if (fired) EXPECT_FALSE(completed);
+      if (fired) {
+        EXPECT_FALSE(completed);
+      }
     }
     // A list shorter than before has fewer writes to fail.
-    if (fired) EXPECT_EQ(pool.read(point.file), earlier[point.file]);
+    if (fired) {
+      EXPECT_EQ(pool.read(point.file), earlier[point.file]);
+    }
     for (const auto& name : pool.files()) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
   }
 }
