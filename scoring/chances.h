@@ -18,10 +18,11 @@
 // Open games up to which every outcome is played out.
 constexpr int kMaxExactGames = 31;
 // Open games up to which an exact run also finds best and worst places; above
-// it they are left unknown: the search for every entry's extremes grows by
-// about 1.8 times for two more open games and would outgrow the rest of the
-// run (at 27 it takes about three times the walk for first place).
-constexpr int kMaxPlaceGames = 27;
+// it they are left unknown. The search for every entry's extremes grows more
+// slowly than the walk for first place, by about 1.3 to 2 times for two more
+// open games: at 29 it takes about two thirds of the walk; at 31 it would add
+// a third to a run that is long already.
+constexpr int kMaxPlaceGames = 29;
 constexpr int kUnknownPlace = -1;
 
 struct TChancesOptions {

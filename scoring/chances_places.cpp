@@ -3,85 +3,118 @@
 #include <algorithm>
 #include <climits>
 
+#include "scoring/chances_place_games.h"
+
 namespace chances_detail {
 
 namespace {
 
 constexpr uint64 kCheckEvery = 1024;
 
-struct TCounts {
-  int can_pass = 0, passed = 0, settled = 0;
+// The masks are 0 or -1, so that the loops run without branches.
+void add_counts(int16 s, int16 t, int16 w, int16 reach, int& can_pass, int& past, int& settled,
+                int& needy, int16& least) {
+  const int16 pass = static_cast<int16>(-(s > 0));
+  const int16 gone = static_cast<int16>(-(t < 0));
+  const int16 in_reach = static_cast<int16>(pass & ~gone & -(s <= reach));
+  can_pass += pass & w;
+  past += gone & w;
+  needy += in_reach & w;
+  least = std::min(least, static_cast<int16>((in_reach & s) | (~in_reach & SHRT_MAX)));
+  settled += (gone | ~pass) & 1;
+}
+
+TPlaceCounts count_slots(const int16* __restrict sigma, const int16* __restrict tau,
+                         const int16* __restrict weight, int count, int16 reach) {
+  int can_pass = 0, past = 0, settled = 0, needy = 0;
+  int16 least = SHRT_MAX;
+  for (int k = 0; k < count; ++k)
+    add_counts(sigma[k], tau[k], weight[k], reach, can_pass, past, settled, needy, least);
+  return {can_pass, past, settled, needy, least};
+}
+
+// The game of row won by team w where e picked y, for pts: from (sigma, tau)
+// into (cs, ct), which may be (sigma, tau). Where f picked as e did nothing
+// changes; else f's slack falls by the points when its team lost and again
+// when e's won, and e's by them when e's team lost and again when f's won.
+struct TStep {
+  int16 f_lost_pts, e_won, e_lost, f_won_pts;
+  int8 w, y;
 };
 
-TCounts count_slots(const int16* __restrict d, const int16* __restrict p, const int16* __restrict q,
-                    const int16* __restrict w, int count) {
-  int can_pass = 0, passed = 0, settled = 0;
-  for (int k = 0; k < count; ++k) {
-    const int pass = d[k] + p[k] > 0;
-    const int past = d[k] > q[k];
-    can_pass += pass * w[k];
-    passed += past * w[k];
-    settled += past | (1 - pass);
-  }
-  return {can_pass, passed, settled};
+TStep make_step(int8 w, int8 y, int16 pts) {
+  return {pts,
+          static_cast<int16>(y == w ? pts : 0),
+          static_cast<int16>((y >= 0) & (y != w) ? pts : 0),
+          pts,
+          w,
+          y};
 }
 
-// Game won by team t, where e picked mine: from (d, p, q) into (cd, cp, cq).
-void step(const int8* __restrict row, int8 t, int8 mine, int16 pts, const int16* __restrict d,
-          const int16* __restrict p, const int16* __restrict q, int16* __restrict cd,
-          int16* __restrict cp, int16* __restrict cq, int count) {
-  const int16 e_gain = mine == t ? pts : 0;
-  const int16 q_pts = mine >= 0 ? pts : 0;
+void step(const int8* __restrict row, const TStep& st, const int16* sigma, const int16* tau,
+          int16* cs, int16* ct, int count) {
   for (int k = 0; k < count; ++k) {
-    const int8 f = row[k];
-    cd[k] = static_cast<int16>(d[k] + (f == t) * pts - e_gain);
-    cp[k] = static_cast<int16>(p[k] - ((f >= 0) & (f != mine)) * pts);
-    cq[k] = static_cast<int16>(q[k] - (f != mine) * q_pts);
+    const int8 x = row[k];
+    const int16 other = static_cast<int16>(-(x != st.y));
+    const int16 f_lost = static_cast<int16>(-((x >= 0) & (x != st.w)) & st.f_lost_pts);
+    const int16 f_won = static_cast<int16>(-(x == st.w) & st.f_won_pts);
+    cs[k] = static_cast<int16>(sigma[k] - (other & (f_lost + st.e_won)));
+    ct[k] = static_cast<int16>(tau[k] - (other & (st.e_lost + f_won)));
   }
 }
 
-void step_in_place(const int8* __restrict row, int8 t, int8 mine, int16 pts, int16* __restrict d,
-                   int16* __restrict p, int16* __restrict q, int count) {
-  const int16 e_gain = mine == t ? pts : 0;
-  const int16 q_pts = mine >= 0 ? pts : 0;
+// The same, counting the slots of the result.
+TPlaceCounts step_count(const int8* __restrict row, const TStep& st, const int16* sigma,
+                        const int16* tau, int16* cs, int16* ct, const int16* __restrict weight,
+                        int count, int16 reach) {
+  int can_pass = 0, past = 0, settled = 0, needy = 0;
+  int16 least = SHRT_MAX;
   for (int k = 0; k < count; ++k) {
-    const int8 f = row[k];
-    d[k] = static_cast<int16>(d[k] + (f == t) * pts - e_gain);
-    p[k] = static_cast<int16>(p[k] - ((f >= 0) & (f != mine)) * pts);
-    q[k] = static_cast<int16>(q[k] - (f != mine) * q_pts);
+    const int8 x = row[k];
+    const int16 other = static_cast<int16>(-(x != st.y));
+    const int16 f_lost = static_cast<int16>(-((x >= 0) & (x != st.w)) & st.f_lost_pts);
+    const int16 f_won = static_cast<int16>(-(x == st.w) & st.f_won_pts);
+    const int16 s = static_cast<int16>(sigma[k] - (other & (f_lost + st.e_won)));
+    const int16 t = static_cast<int16>(tau[k] - (other & (st.e_lost + f_won)));
+    cs[k] = s;
+    ct[k] = t;
+    add_counts(s, t, weight[k], reach, can_pass, past, settled, needy, least);
   }
+  return {can_pass, past, settled, needy, least};
 }
 
 }  // namespace
 
 struct TPlaceSearch::TLevel {
-  std::vector<int16> d, p, q;
+  std::vector<int16> sigma, tau;
   std::vector<int8> picks;
   std::vector<int16> weight;
 };
 
-// The groups whose order against e is open (slots) and their d, p and q.
+// The groups whose order against e is open (slots) and their sigma and tau.
 struct TPlaceSearch::TNode {
   int count = 0;
   const int8* picks = nullptr;  // row of open game h at picks + h * stride
   int stride = 0;
   const int16* weight = nullptr;
-  int16* d = nullptr;
-  int16* p = nullptr;
-  int16* q = nullptr;
+  int16* sigma = nullptr;
+  int16* tau = nullptr;
   int past = 0;  // entries past e for good that have left the slots
 };
 
 TPlaceSearch::TPlaceSearch(const TTree& tree, const TGroups& groups,
                            const std::atomic<bool>* cancel, const std::atomic<bool>* stop)
-    : tree_(tree), groups_(groups), cancel_(cancel), stop_(stop) {
+    : tree_(tree), groups_(groups), cancel_(cancel), stop_(stop), bound_(tree, groups.count) {
   levels_.resize(static_cast<size_t>(tree.open) + 2);
   for (TLevel& level : levels_) {
-    level.d.resize(groups.count);
-    level.p.resize(groups.count);
-    level.q.resize(groups.count);
+    level.sigma.resize(groups.count);
+    level.tau.resize(groups.count);
+    level.weight.resize(groups.count);
+    level.picks.resize(static_cast<size_t>(tree.open) * groups.count);
   }
   slots_.resize(groups.count);
+  mine_.resize(tree.open);
+  find_single_games(tree, single_);
   for (int w : groups.weight) weight_.push_back(static_cast<int16>(w));
   // Candidates of each game, the most picked first.
   for (int h = 0; h < tree.open; ++h) {
@@ -98,120 +131,149 @@ TPlaceSearch::TPlaceSearch(const TTree& tree, const TGroups& groups,
 
 TPlaceSearch::~TPlaceSearch() = default;
 
-void TPlaceSearch::start(int e, TNode& node) {
+void TPlaceSearch::start(TNode& node) {
   const int n = groups_.count;
   TLevel& level = levels_[0];
   node.count = n;
   node.picks = groups_.picks.data();
   node.stride = n;
   node.weight = weight_.data();
-  node.d = level.d.data();
-  node.p = level.p.data();
-  node.q = level.q.data();
+  node.sigma = level.sigma.data();
+  node.tau = level.tau.data();
   node.past = 0;
   // e's own slot, like the other entries of its group, never passes it.
-  const int16 base = groups_.total[e];
+  const int16 base = groups_.total[e_];
   for (int k = 0; k < n; ++k) {
-    node.d[k] = static_cast<int16>(groups_.total[k] - base);
-    node.p[k] = node.q[k] = 0;
+    node.sigma[k] = static_cast<int16>(groups_.total[k] - base);
+    node.tau[k] = static_cast<int16>(base - groups_.total[k]);
   }
   for (int h = 0; h < tree_.open; ++h) {
     const int8* row = node.picks + static_cast<size_t>(h) * n;
-    const int8 mine = row[e];
+    const int8 mine = row[e_];
+    mine_[h] = mine;
     const int16 pts = static_cast<int16>(round_points(game_round(tree_.open_game[h])));
-    const int16 q_pts = mine >= 0 ? pts : 0;
+    const int16 e_pts = mine >= 0 ? pts : 0;
     for (int k = 0; k < n; ++k) {
       const int8 f = row[k];
-      node.p[k] = static_cast<int16>(node.p[k] + ((f >= 0) & (f != mine) ? pts : 0));
-      node.q[k] = static_cast<int16>(node.q[k] + (f != mine ? q_pts : 0));
+      node.sigma[k] = static_cast<int16>(node.sigma[k] + ((f >= 0) & (f != mine) ? pts : 0));
+      node.tau[k] = static_cast<int16>(node.tau[k] + (f != mine ? e_pts : 0));
     }
   }
+  start_walk(tree_, state_);
 }
 
 bool TPlaceSearch::find(int e, bool best_known, int& best, int& worst) {
   e_ = e;
   stopped_ = false;
   TNode node;
-  start(e, node);
-  start_walk(tree_, state_);
+  start(node);
   incumbent_ = 0;
-  if (!visit(0, node, true)) return false;
+  TPlaceCounts counts = count_slots(node.sigma, node.tau, node.weight, node.count,
+                                    static_cast<int16>(bound_.reach(state_)));
+  if (!visit_worst(0, node, counts)) return false;
   worst = incumbent_;
   if (!best_known) {
-    start(e, node);
-    start_walk(tree_, state_);
+    start(node);
     incumbent_ = INT_MAX;
-    if (!visit(0, node, false)) return false;
+    counts = count_slots(node.sigma, node.tau, node.weight, node.count, 0);
+    if (!visit_best(0, node, counts)) return false;
     best = incumbent_;
   }
   return true;
 }
 
-bool TPlaceSearch::visit(int depth, TNode& node, bool worst) {
+bool TPlaceSearch::find_best(int e, int& best) {
+  e_ = e;
+  stopped_ = false;
+  TNode node;
+  start(node);
+  incumbent_ = INT_MAX;
+  if (!visit_best(0, node, count_slots(node.sigma, node.tau, node.weight, node.count, 0)))
+    return false;
+  best = incumbent_;
+  return true;
+}
+
+bool TPlaceSearch::poll() {
   if (++nodes_ % kCheckEvery == 0 && (stop_->load(std::memory_order_relaxed) ||
                                       (cancel_ && cancel_->load(std::memory_order_relaxed))))
     stopped_ = true;
-  if (stopped_) return false;
-  const int count = node.count;
-  const TCounts counts = count_slots(node.d, node.p, node.q, node.weight, count);
-  const int can_pass = counts.can_pass, passed = counts.passed, settled = counts.settled;
-  const int lb = 1 + node.past + passed, ub = 1 + node.past + can_pass;
-  if (worst) {
-    incumbent_ = std::max(incumbent_, lb);
-    if (ub <= incumbent_) return true;
-  } else {
-    incumbent_ = std::min(incumbent_, ub);
-    if (lb >= incumbent_) return true;
-  }
-  if (settled * 2 >= count && settled >= 32) compact(depth, node);
+  return !stopped_;
+}
 
-  const int g = next_free_game(tree_, state_);
-  const int saved_next = state_.next;
-  // Candidates: the worst place tries first the teams most entries picked
-  // and e did not; the best place tries e's team first, then the teams
-  // fewest entries picked.
-  const int mine = groups_.pick(tree_.open_index[g], e_);
-  const std::vector<int8>& favour = by_favour_[g];
-  const int candidates = static_cast<int>(favour.size());
+// Team wins free game g: the child of node, at levels_[depth + 1], and its
+// counts (needs looked for when worst).
+void TPlaceSearch::play(const TNode& node, TNode& child, int depth, int g, int team, bool worst,
+                        int8* path, int& len, TPlaceCounts& counts) {
+  TLevel& level = levels_[depth + 1];
+  child = node;
+  child.sigma = level.sigma.data();
+  child.tau = level.tau.data();
+  len = play_winner(tree_, state_, g, team, path);
+  const int16 reach = static_cast<int16>(worst ? bound_.reach(state_) : 0);
+  for (int i = 0; i < len; ++i) {
+    const int h = path[i];
+    const TStep st = make_step(static_cast<int8>(team), mine_[h],
+                               static_cast<int16>(round_points(game_round(tree_.open_game[h]))));
+    const int8* row = node.picks + static_cast<size_t>(h) * node.stride;
+    const int16* sigma = i == 0 ? node.sigma : child.sigma;
+    const int16* tau = i == 0 ? node.tau : child.tau;
+    if (i + 1 < len)
+      step(row, st, sigma, tau, child.sigma, child.tau, node.count);
+    else
+      counts =
+          step_count(row, st, sigma, tau, child.sigma, child.tau, node.weight, node.count, reach);
+  }
+}
+
+bool TPlaceSearch::visit_worst(int depth, TNode& node, TPlaceCounts counts) {
+  if (!poll()) return false;
+  const int lb = 1 + node.past + counts.past, ub = 1 + node.past + counts.can_pass;
+  incumbent_ = std::max(incumbent_, lb);
+  if (ub <= incumbent_) return true;
+  int g = next_free_game(tree_, state_);
+  if (g < 0) return true;
+  if (counts.settled * 2 >= node.count && counts.settled >= 32) {
+    compact(depth, node);
+    counts.past = 0;
+  }
+  const int base = 1 + node.past + counts.past;
+  int if_wins[kTeams];
+  for (int8 t : by_favour_[g]) if_wins[t] = ub - base;
+  // The needs of the slots can only tighten the bound by the weight of the
+  // slots that have one.
+  if (ub - counts.needy <= incumbent_) {
+    const TPassSlots slots{node.count, node.picks, node.stride, node.weight, node.sigma, node.tau};
+    if (base + bound_.most_passing(slots, mine_.data(), state_, g, counts.least_sigma, if_wins) <=
+        incumbent_)
+      return true;
+    g = pick_game(g, base);
+    for (int8 t : by_favour_[g]) if_wins[t] = bound_.if_wins(g, t);
+  }
+
+  // The winners that leave the most passing first; among equals the teams
+  // most picked, e's own last.
+  const int mine = mine_[tree_.open_index[g]];
   int order[kTeams], placed = 0;
-  if (!worst && mine >= 0) order[placed++] = mine;
-  for (int c = 0; c < candidates; ++c) {
-    const int t = favour[worst ? c : candidates - 1 - c];
+  for (int8 t : by_favour_[g])
     if (t != mine) order[placed++] = t;
-  }
-  if (worst && mine >= 0) order[placed++] = mine;
-  int child_bound[kTeams];
-  // For many candidates, bounding the children first saves walking into most.
-  const bool bound_first = worst && candidates > 2;
-  if (bound_first && !bound_children(node, g, mine, child_bound)) {
-    state_.next = saved_next;
-    return true;
-  }
-
-  TLevel& child_level = levels_[depth + 1];
+  if (mine >= 0) order[placed++] = mine;
+  std::stable_sort(order, order + placed, [&](int a, int b) { return if_wins[a] > if_wins[b]; });
+  // In a free game whose feeders are decided only its points are at stake:
+  // e's team winning it places e no worse than the other team winning.
+  if (mine >= 0 && single_[g])
+    placed = static_cast<int>(std::remove(order, order + placed, mine) - order);
+  const int saved_next = state_.next;
   int8 path[kRounds];
   for (int c = 0; c < placed; ++c) {
     const int team = order[c];
-    if (bound_first && child_bound[team] <= incumbent_) continue;
+    if (base + if_wins[team] <= incumbent_) continue;
     state_.next = saved_next;
-    TNode child = node;
-    child.d = child_level.d.data();
-    child.p = child_level.p.data();
-    child.q = child_level.q.data();
-    const int len = play_winner(tree_, state_, g, team, path);
-    for (int i = 0; i < len; ++i) {
-      const int h = path[i];
-      const int8* row = node.picks + static_cast<size_t>(h) * node.stride;
-      const int8 mine_h = groups_.pick(h, e_);
-      const int16 pts = static_cast<int16>(round_points(game_round(tree_.open_game[h])));
-      if (i == 0)
-        step(row, static_cast<int8>(team), mine_h, pts, node.d, node.p, node.q, child.d, child.p,
-             child.q, node.count);
-      else
-        step_in_place(row, static_cast<int8>(team), mine_h, pts, child.d, child.p, child.q,
-                      node.count);
-    }
-    const bool ok = visit(depth + 1, child, worst);
+    TNode child;
+    TPlaceCounts child_counts;
+    int len = 0;
+    play(node, child, depth, g, team, true, path, len, child_counts);
+    const bool ok = visit_worst(depth + 1, child, child_counts);
     undo_winner(tree_, state_, path, len);
     if (!ok) return false;
   }
@@ -219,74 +281,88 @@ bool TPlaceSearch::visit(int depth, TNode& node, bool worst) {
   return true;
 }
 
-// Bounds e's worst place in each child of the node (the winner of g) from the
-// points of g alone: f's d + p falls by the points of g when f picked another
-// team than e and the winner, and by twice them when the winner is e's team.
-// False when no child can better the worst place found so far.
-bool TPlaceSearch::bound_children(const TNode& node, int g, int mine, int* bound) {
-  const int8* row = node.picks + static_cast<size_t>(tree_.open_index[g]) * node.stride;
-  const int pts = round_points(game_round(g));
-  // above[c][i]: weight of the groups that picked c (kTeams: no live pick)
-  // whose d + p is above i times the points of g.
-  int above[kTeams + 1][3] = {};
-  for (int k = 0; k < node.count; ++k) {
-    const int t = node.d[k] + node.p[k];
-    int* a = above[row[k] < 0 ? kTeams : row[k]];
-    const int w = node.weight[k];
-    a[0] += (t > 0) * w;
-    a[1] += (t > pts) * w;
-    a[2] += (t > 2 * pts) * w;
+// Of the free games of the round of g, the one with the fewest winners whose
+// bound beats the worst place found so far: the first of them when even.
+int TPlaceSearch::pick_game(int g, int base) const {
+  int chosen = g, fewest = INT_MAX;
+  for (int h = tree_.open_index[g]; h < tree_.open; ++h) {
+    const int r = tree_.open_game[h];
+    if (game_round(r) != game_round(g)) break;
+    if (state_.winner[r] >= 0 || (r != kFinal && state_.winner[parent_game(r)] < 0)) continue;
+    int above = 0;
+    for (int8 t : by_favour_[r]) above += base + bound_.if_wins(r, t) > incumbent_;
+    if (above < fewest) {
+      fewest = above;
+      chosen = r;
+    }
   }
-  int other_one = 0, other_two = 0;  // teams other than e's
-  for (int c = 0; c < kTeams; ++c) {
-    if (c == mine) continue;
-    other_one += above[c][1];
-    other_two += above[c][2];
+  return chosen;
+}
+
+bool TPlaceSearch::visit_best(int depth, TNode& node, TPlaceCounts counts) {
+  if (!poll()) return false;
+  const int lb = 1 + node.past + counts.past, ub = 1 + node.past + counts.can_pass;
+  incumbent_ = std::min(incumbent_, ub);
+  if (lb >= incumbent_) return true;
+  const int g = next_free_game(tree_, state_);
+  if (g < 0) return true;
+  if (counts.settled * 2 >= node.count && counts.settled >= 32) compact(depth, node);
+
+  // e's team first, then the teams fewest entries picked; e's team alone in a
+  // free game whose feeders are decided.
+  const int mine = mine_[tree_.open_index[g]];
+  const std::vector<int8>& favour = by_favour_[g];
+  int order[kTeams], placed = 0;
+  if (mine >= 0) order[placed++] = mine;
+  if (mine < 0 || !single_[g])
+    for (auto t = favour.rbegin(); t != favour.rend(); ++t)
+      if (*t != mine) order[placed++] = *t;
+  const int saved_next = state_.next;
+  int8 path[kRounds];
+  for (int c = 0; c < placed; ++c) {
+    state_.next = saved_next;
+    TNode child;
+    TPlaceCounts child_counts;
+    int len = 0;
+    play(node, child, depth, g, order[c], false, path, len, child_counts);
+    const bool ok = visit_best(depth + 1, child, child_counts);
+    undo_winner(tree_, state_, path, len);
+    if (!ok) return false;
   }
-  const int same = mine >= 0 ? above[mine][0] : 0;
-  bool any = false;
-  for (int w = 0; w < kTeams; ++w) {
-    if (!(tree_.candidates[g] >> w & 1)) continue;
-    const int passers = w == mine ? same + above[kTeams][1] + other_two
-                                  : same + above[kTeams][0] + other_one - above[w][1] + above[w][0];
-    bound[w] = 1 + node.past + passers;
-    any |= bound[w] > incumbent_;
-  }
-  return any;
+  state_.next = saved_next;
+  return true;
 }
 
 // Takes out the groups whose order against e is settled: those past it for
 // good join node.past, those that can no longer pass it go.
 void TPlaceSearch::compact(int depth, TNode& node) {
   TLevel& level = levels_[depth];
-  int16* d = node.d;
-  int16* p = node.p;
-  int16* q = node.q;
-  level.weight.resize(node.count);
-  int kept = 0;
+  int16* sigma = node.sigma;
+  int16* tau = node.tau;
+  int16* weight = level.weight.data();
+  int* slots = slots_.data();
+  int kept = 0, past = 0;
   for (int k = 0; k < node.count; ++k) {
-    if (d[k] > q[k]) {
-      node.past += node.weight[k];
-      continue;
-    }
-    if (d[k] + p[k] <= 0) continue;
-    level.weight[kept] = node.weight[k];
-    d[kept] = d[k];
-    p[kept] = p[k];
-    q[kept] = q[k];
-    slots_[kept++] = k;
+    const int16 w = node.weight[k];
+    const int16 s = sigma[k], t = tau[k];
+    past += t < 0 ? w : 0;
+    weight[kept] = w;
+    sigma[kept] = s;
+    tau[kept] = t;
+    slots[kept] = k;
+    kept += (t >= 0) & (s > 0);
   }
-  level.picks.resize(static_cast<size_t>(tree_.open) * kept);
+  node.past += past;
   for (int h = 0; h < tree_.open; ++h) {
     if (state_.winner[tree_.open_game[h]] >= 0) continue;
     const int8* from = node.picks + static_cast<size_t>(h) * node.stride;
     int8* to = level.picks.data() + static_cast<size_t>(h) * kept;
-    for (int i = 0; i < kept; ++i) to[i] = from[slots_[i]];
+    for (int i = 0; i < kept; ++i) to[i] = from[slots[i]];
   }
   node.count = kept;
   node.picks = level.picks.data();
   node.stride = kept;
-  node.weight = level.weight.data();
+  node.weight = weight;
 }
 
 }  // namespace chances_detail

@@ -1,26 +1,42 @@
-// Best and worst places: for each group a search of its own over the outcomes,
-// depth-first from the final down, that keeps only the groups whose order
-// against it is still open and bounds its place pair by pair.
+// Best and worst places: for each group e a search of its own over the
+// outcomes, depth-first from the final down, that keeps only the groups whose
+// order against e is still open.
 //
-// Against group e, another group f keeps d = its total less e's, p = the
-// points it can still win where e did not pick the same team, and q = the
-// points e can still win where f did not. f can still pass e while d + p > 0
-// and is past e for good once d > q. So in a subtree e's place lies between
-// 1 + (groups past for good) and 1 + (groups that can still pass); the search
-// for the worst place leaves a subtree whose upper bound is no better than the
-// worst place found so far, and the search for the best place likewise.
+// Against e, another group f keeps sigma, the most it can still finish above
+// e (its lead now and the points it can still win where e picked otherwise),
+// and tau, what e can still win where f picked otherwise less f's lead: f can
+// pass e while sigma > 0 and is past e for good once tau < 0. In a subtree
+// e's place lies between 1 + (groups past for good) and 1 + (groups that can
+// still pass). The search for the worst place bounds the second tighter by
+// what the groups need to pass e (chances_place_bound.h), also for each
+// winner of a free game: it leaves a subtree, or skips a winner, whose bound
+// is no worse than the worst place found so far, and decides next, of the
+// free games of the highest round, the one with the fewest winners left to
+// try. The search for the best place leaves a subtree whose lower bound is no
+// better than the best. In a free game whose feeders are decided only e's
+// team losing is tried for the worst place, and winning for the best
+// (chances_place_games.h).
 #pragma once
 
 #include <atomic>
 #include <vector>
 
 #include "scoring/chances_groups.h"
+#include "scoring/chances_place_bound.h"
 #include "scoring/chances_tree.h"
 
 namespace chances_detail {
 
 // Groups of more than kMaxSearchWeight entries are beyond it.
 constexpr int kMaxSearchWeight = 0x7fff;
+
+// What the search reads off the slots of a node. Open slots can pass e and
+// are not past it for good.
+struct TPlaceCounts {
+  int can_pass = 0, past = 0, settled = 0;
+  int needy = 0;        // weight of the open slots whose sigma is at most the reach
+  int least_sigma = 0;  // the least sigma of those
+};
 
 class TPlaceSearch {
  public:
@@ -31,24 +47,33 @@ class TPlaceSearch {
   // is known already (1 for a group that can finish first), pass it as best
   // and only the worst is searched. False when the run was stopped.
   bool find(int e, bool best_known, int& best, int& worst);
+  // The best place alone.
+  bool find_best(int e, int& best);
 
  private:
   struct TLevel;
   struct TNode;
-  void start(int e, TNode& node);
-  bool visit(int depth, TNode& node, bool worst);
+  void start(TNode& node);
+  bool poll();
+  bool visit_worst(int depth, TNode& node, TPlaceCounts counts);
+  bool visit_best(int depth, TNode& node, TPlaceCounts counts);
+  int pick_game(int g, int base) const;
+  void play(const TNode& node, TNode& child, int depth, int g, int team, bool worst, int8* path,
+            int& len, TPlaceCounts& counts);
   void compact(int depth, TNode& node);
-  bool bound_children(const TNode& node, int g, int mine, int* bound);
 
   const TTree& tree_;
   const TGroups& groups_;
   const std::atomic<bool>* cancel_;
   const std::atomic<bool>* stop_;
   TWalkState state_;
+  TPassBound bound_;
   std::vector<TLevel> levels_;
   std::vector<int> slots_;
   std::vector<int16> weight_;
+  std::vector<int8> mine_;               // e's pick of each open game
   std::vector<int8> by_favour_[kGames];  // candidates of each open game, most picked first
+  bool single_[kGames] = {};             // open games whose feeders are decided
   int e_ = 0;
   int incumbent_ = 0;
   uint64 nodes_ = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <random>
@@ -139,6 +140,88 @@ TEST(Chances, AKeyThatCannotBeIsReadAsConsistent) {
     }
   expect_same(compute_chances(key.picks, entries), reference_chances(read.picks, entries), 1e-9,
               "a winner from elsewhere");
+}
+
+// A full outcome with the latest games opened again, as late in a
+// tournament: the rounds from the final back, then the first games of the
+// round before.
+TKey key_open_from_the_final(std::mt19937& rng, int open) {
+  TKey key = random_key(rng, 0);
+  for (int r = kRounds - 1; r >= 0 && open > 0; --r) {
+    const int games = std::min(open, games_in_round(r));
+    for (int j = 0; j < games; ++j) key.picks[r][j] = -1;
+    open -= games;
+  }
+  return key;
+}
+
+// Fields where most entries picked the same favourites, so that the totals
+// crowd together and the places turn on a few games; in most of them many
+// open games have their feeders decided.
+struct TCrowdCase {
+  const char* what;
+  int open;
+  bool from_the_final;  // else opened at random
+  TPoolMix mix;
+};
+
+const TCrowdCase kCrowdCases[] = {
+    {"the last rounds open", 10, true, {.entries = 48, .clones = 0.05, .accuracy = 0.9}},
+    {"the last rounds open, many clones",
+     10,
+     true,
+     {.entries = 40, .clones = 0.5, .accuracy = 0.9}},
+    {"games of every round open", 11, false, {.entries = 40, .clones = 0.1, .accuracy = 0.85}},
+    {"picks missing here and there",
+     10,
+     true,
+     {.entries = 36, .clones = 0.1, .holes = 0.15, .accuracy = 0.9}},
+    {"a field that got the first rounds right",
+     11,
+     true,
+     {.entries = 40, .one_pick = 0.05, .accuracy = 1.0}},
+};
+
+TEST(Chances, PlacesInCrowdedFieldsMatchThePlainSearch) {
+  for (const TCrowdCase& c : kCrowdCases) {
+    for (unsigned seed = 1; seed <= (c.open <= 10 ? 2u : 1u); ++seed) {
+      std::mt19937 rng(seed * 104729 + static_cast<unsigned>(c.open));
+      const TKey key =
+          c.from_the_final ? key_open_from_the_final(rng, c.open) : random_key(rng, c.open);
+      const std::vector<TEntry> entries = random_entries(rng, key, c.mix);
+      const TChancesResult want = reference_chances(key.picks, entries);
+      for (bool search : {false, true}) {
+        TChancesOptions options;
+        options.threads = 2;
+        options.force_place_search = search;
+        expect_same(compute_chances(key.picks, entries, options), want, 1e-9,
+                    std::string(c.what) + ", seed " + std::to_string(seed) +
+                        (search ? ", places by search" : ""));
+      }
+    }
+  }
+}
+
+TEST(Chances, PlacesFromEveryOutcomeAndFromTheSearchAgreeOnALargerField) {
+  std::mt19937 rng(31);
+  const TKey key = key_open_from_the_final(rng, 14);
+  const std::vector<TEntry> entries =
+      random_entries(rng, key, {.entries = 150, .clones = 0.05, .accuracy = 0.9});
+  TChancesOptions options;
+  options.threads = 2;
+  const TChancesResult swept = compute_chances(key.picks, entries, options);
+  options.force_place_search = true;
+  const TChancesResult searched = compute_chances(key.picks, entries, options);
+  ASSERT_TRUE(swept.places_known);
+  ASSERT_TRUE(searched.places_known);
+  ASSERT_EQ(swept.entries.size(), searched.entries.size());
+  int spread = 0;
+  for (size_t i = 0; i < swept.entries.size(); ++i) {
+    EXPECT_EQ(swept.entries[i].best_place, searched.entries[i].best_place) << "entry " << i;
+    EXPECT_EQ(swept.entries[i].worst_place, searched.entries[i].worst_place) << "entry " << i;
+    spread = std::max(spread, swept.entries[i].worst_place - swept.entries[i].best_place);
+  }
+  EXPECT_GT(spread, 50) << "a field where places are far apart";
 }
 
 // A pool big enough that threads share many items.

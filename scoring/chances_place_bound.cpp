@@ -1,0 +1,172 @@
+#include "scoring/chances_place_bound.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace chances_detail {
+
+namespace {
+
+// A need is kept as the open game it is in and a code: the team that must
+// win, or kLoses + the team that must not.
+constexpr int kLoses = 64;
+constexpr int kCodes = 128;
+constexpr int8 kNotOpen = -2;
+constexpr int8 kNoNeed = -1;
+// Spare counts ahead of the tally, for the slots without a need.
+constexpr int kSpare = 8;
+// Needs are looked for in the highest open game of each branch and the games
+// right below it: deeper ones seldom tell more.
+constexpr int kNeedDepth = 1;
+
+// The needs of open game h (pts, e's pick y) for the slots whose need is not
+// found yet. chain: what f's team x losing there costs f; up_row and up_chain
+// are those of the game above (a row of no picks when it is decided). The
+// masks are 0 or -1, so that the loop runs without branches on bytes.
+void needs_of_game(const int8* __restrict row, const int8* __restrict up_row,
+                   const int8* __restrict up_chain, int8 y, int8 pts, int8 h,
+                   const int8* __restrict slack, int8* __restrict chain, int8* __restrict need_game,
+                   int8* __restrict need_code, int count) {
+  const int8 e_live = static_cast<int8>(-(y >= 0));
+  const int8 lose_code = static_cast<int8>(kLoses + y);
+  for (int k = 0; k < count; ++k) {
+    const int8 x = row[k];
+    const int8 live = static_cast<int8>(-(x >= 0));
+    const int8 other = static_cast<int8>(-(x != y));
+    const int8 same_up = static_cast<int8>(-(up_row[k] == x));
+    const int8 c = static_cast<int8>((pts & live & other) + (up_chain[k] & live & same_up));
+    chain[k] = c;
+    const int8 s = slack[k];
+    const int8 with_e = static_cast<int8>(pts + c);
+    const int8 wins = static_cast<int8>(live & -(c >= s));
+    const int8 loses = static_cast<int8>(e_live & other & -(with_e >= s));
+    const int8 was = need_game[k];
+    const int8 take = static_cast<int8>(-(was == kNoNeed) & (wins | loses));
+    const int8 code = static_cast<int8>((wins & x) | (~wins & lose_code));
+    need_game[k] = static_cast<int8>((take & h) | (~take & was));
+    need_code[k] = static_cast<int8>((take & code) | (~take & need_code[k]));
+  }
+}
+
+}  // namespace
+
+TPassBound::TPassBound(const TTree& tree, int groups) : tree_(tree) {
+  slack_.resize(groups);
+  chain_.resize(static_cast<size_t>(tree.open) * groups);
+  need_game_.resize(groups);
+  need_code_.resize(groups);
+  no_row_.assign(groups, kNotOpen);
+  no_chain_.assign(groups, 0);
+  tally_.assign(kSpare + static_cast<size_t>(tree.open) * kCodes, 0);
+}
+
+int TPassBound::reach(const TWalkState& state) {
+  int most = 0;
+  for (int h = 0; h < tree_.open; ++h) {
+    const int g = tree_.open_game[h];
+    if (state.winner[g] >= 0) continue;
+    // Games are in order from the final down: the game above comes first.
+    if (g != kFinal && state.winner[parent_game(g)] < 0) {
+      const int up = tree_.open_index[parent_game(g)];
+      reach_[h] = reach_[up];
+      below_[h] = below_[up] + 1;
+    } else {
+      reach_[h] = 2 * round_points(game_round(g));
+      below_[h] = 0;
+    }
+    most = std::max(most, reach_[h]);
+  }
+  return most;
+}
+
+void TPassBound::find_needs(const TPassSlots& slots, const int8* mine, const TWalkState& state,
+                            int least_sigma) {
+  const int count = slots.count;
+  int8* slack = slack_.data();
+  int8* need_game = need_game_.data();
+  const int16* __restrict sigma = slots.sigma;
+  const int16* __restrict tau = slots.tau;
+  for (int k = 0; k < count; ++k) {
+    const int16 s = sigma[k];
+    const int16 open = static_cast<int16>(-(s > 0) & -(tau[k] >= 0));
+    const int16 high = static_cast<int16>(-(s > 127)), low = static_cast<int16>(-(s < -128));
+    slack[k] = static_cast<int8>((high & 127) | (low & -128) | (~(high | low) & s));
+    need_game[k] = static_cast<int8>(kNotOpen - open);
+  }
+  for (int h = 0; h < tree_.open; ++h) {
+    const int g = tree_.open_game[h];
+    if (state.winner[g] >= 0 || reach_[h] < least_sigma || below_[h] > kNeedDepth) continue;
+    const int8* up_row = no_row_.data();
+    const int8* up_chain = no_chain_.data();
+    if (g != kFinal && state.winner[parent_game(g)] < 0) {
+      const int up = tree_.open_index[parent_game(g)];
+      up_row = slots.picks + static_cast<size_t>(up) * slots.stride;
+      up_chain = chain_.data() + static_cast<size_t>(up) * count;
+    }
+    needs_of_game(slots.picks + static_cast<size_t>(h) * slots.stride, up_row, up_chain, mine[h],
+                  static_cast<int8>(round_points(game_round(g))), static_cast<int8>(h), slack,
+                  chain_.data() + static_cast<size_t>(h) * count, need_game, need_code_.data(),
+                  count);
+  }
+  int free_weight = 0;
+  for (int k = 0; k < count; ++k)
+    free_weight += static_cast<int16>(-(need_game[k] == kNoNeed)) & slots.weight[k];
+  free_weight_ = free_weight;
+  // Tally by need after the spare counts, where the slots without one go in
+  // turn, so that the adds do not wait on each other.
+  int* tally = tally_.data();
+  for (int k = 0; k < count; ++k) {
+    const int h = need_game[k];
+    tally[h >= 0 ? kSpare + h * kCodes + need_code_[k] : k % kSpare] += slots.weight[k];
+  }
+}
+
+int TPassBound::most_met(const TWalkState& state, int g, int* if_wins) {
+  int* tally = tally_.data();
+  std::fill(tally, tally + kSpare, 0);
+  int total = 0;
+  for (int h = tree_.open - 1; h >= 0; --h) {
+    const int game = tree_.open_game[h];
+    if (state.winner[game] >= 0) continue;
+    const int r = game_round(game);
+    int fa = -1, fb = -1;
+    if (r > 0) {
+      fa = game_id(r - 1, 2 * (game - game_id(r, 0)));
+      fb = fa + 1;
+    }
+    int* needs = tally + kSpare + h * kCodes;
+    int lose_total = 0;
+    for (uint64 left = tree_.candidates[game]; left; left &= left - 1)
+      lose_total += needs[kLoses + std::countr_zero(left)];
+    int most = 0;
+    for (uint64 left = tree_.candidates[game]; left; left &= left - 1) {
+      const int t = std::countr_zero(left);
+      int v = needs[t] + lose_total - needs[kLoses + t];
+      needs[t] = needs[kLoses + t] = 0;
+      if (r > 0) {
+        const bool from_a = tree_.candidates[fa] >> t & 1;
+        const int own = from_a ? fa : fb, other = from_a ? fb : fa;
+        if (state.winner[own] < 0) v += best_[own][t];
+        if (state.winner[other] < 0) v += most_[other];
+      }
+      best_[game][t] = v;
+      most = std::max(most, v);
+    }
+    most_[game] = most;
+    if (game == kFinal || state.winner[parent_game(game)] >= 0) total += most;
+  }
+  for (uint64 left = tree_.candidates[g]; left; left &= left - 1) {
+    const int t = std::countr_zero(left);
+    if_wins[t] = free_weight_ + total - most_[g] + best_[g][t];
+  }
+  total_ = total;
+  return free_weight_ + total;
+}
+
+int TPassBound::most_passing(const TPassSlots& slots, const int8* mine, const TWalkState& state,
+                             int g, int least_sigma, int* if_wins) {
+  find_needs(slots, mine, state, least_sigma);
+  return most_met(state, g, if_wins);
+}
+
+}  // namespace chances_detail
