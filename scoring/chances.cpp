@@ -40,6 +40,10 @@ constexpr int kItemTarget = 1024;
 // Places come from playing out every outcome for every group while that is at
 // most this many group outcomes; beyond, from a search for each group.
 constexpr double kSweepWork = 2147483648.0;  // 2^31
+// Open games up to which the sweep also follows the groups for their best
+// place; above, the search for each best place costs less (measured on
+// generated pools of 1000 entries).
+constexpr int kSweepBestGames = 18;
 
 int thread_count(const TChancesOptions& options) {
   if (options.threads > 0) return options.threads;
@@ -85,14 +89,25 @@ void fill_winning(const TTally& tally, int g, TEntryChances& out) {
       [](const TChampionCount& a, const TChampionCount& b) { return a.outcomes > b.outcomes; });
 }
 
-// Best and worst places by playing out every outcome for every group.
+// Best and worst places by playing out every outcome for every group. A
+// group that can finish first has best place 1. Above kSweepBestGames open
+// games the best places of the others come from a search for each, which
+// then costs less than following them through every outcome.
 bool sweep_places(const TTree& tree, const TGroups& groups, const std::vector<TItem>& items,
                   TRun& run, std::vector<TEntryChances>& out_groups) {
   const int n = groups.count;
+  const bool search_best =
+      tree.open > kSweepBestGames &&
+      *std::max_element(groups.weight.begin(), groups.weight.end()) <=
+          chances_detail::kMaxSearchWeight;
+  std::vector<int> first_best(n, INT_MAX);
+  for (int g = 0; g < n; ++g)
+    if (search_best || out_groups[g].won_alone + out_groups[g].tied_first > 0) first_best[g] = 1;
   const int threads = std::min<int>(thread_count(run.options), static_cast<int>(items.size()));
   std::vector<std::unique_ptr<TPlaceSweep>> sweeps(threads);
-  std::vector<std::vector<int>> best(threads, std::vector<int>(n, INT_MAX));
+  std::vector<std::vector<int>> best(threads, first_best);
   std::vector<std::vector<int>> worst(threads, std::vector<int>(n, 0));
+  const double sweep_share = search_best ? 0.45 : 0.5;
   std::atomic<int> items_done{0};
   const bool finished = run_work_items(
       threads, static_cast<int>(items.size()),
@@ -104,7 +119,10 @@ bool sweep_places(const TTree& tree, const TGroups& groups, const std::vector<TI
         items_done.fetch_add(1, std::memory_order_relaxed);
         return true;
       },
-      [&] { run.poll(0.5, 0.5 + 0.5 * items_done.load() / static_cast<double>(items.size())); });
+      [&] {
+        run.poll(0.5,
+                 0.5 + sweep_share * items_done.load() / static_cast<double>(items.size()));
+      });
   if (!finished || run.cancelled()) return false;
   for (int g = 0; g < n; ++g) {
     out_groups[g].best_place = INT_MAX;
@@ -114,7 +132,29 @@ bool sweep_places(const TTree& tree, const TGroups& groups, const std::vector<TI
       out_groups[g].worst_place = std::max(out_groups[g].worst_place, worst[t][g]);
     }
   }
-  return true;
+  if (!search_best) return true;
+  std::vector<int> searched;
+  for (int g = 0; g < n; ++g)
+    if (out_groups[g].won_alone + out_groups[g].tied_first == 0) searched.push_back(g);
+  if (searched.empty()) return true;
+  std::vector<std::unique_ptr<TPlaceSearch>> searches(
+      std::min<size_t>(thread_count(run.options), searched.size()));
+  std::atomic<int> groups_done{0};
+  const bool placed = run_work_items(
+      static_cast<int>(searches.size()), static_cast<int>(searched.size()),
+      [&](int thread, int i) {
+        if (!searches[thread])
+          searches[thread] =
+              std::make_unique<TPlaceSearch>(tree, groups, run.options.cancel, &run.stop);
+        if (!searches[thread]->find_best(searched[i], out_groups[searched[i]].best_place))
+          return false;
+        groups_done.fetch_add(1, std::memory_order_relaxed);
+        return true;
+      },
+      [&] {
+        run.poll(0.5, 0.95 + 0.05 * groups_done.load() / static_cast<double>(searched.size()));
+      });
+  return placed && !run.cancelled();
 }
 
 // Plays out every outcome; false when cancelled.

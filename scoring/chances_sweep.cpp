@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstring>
 
 #include "scoring/chances_place_games.h"
@@ -18,6 +19,8 @@ constexpr int kGamePoints = 32;
 // What a group is followed for.
 constexpr std::uint8_t kWorst = 1;
 constexpr std::uint8_t kBest = 2;
+// Groups are followed by a flag each while more than one in this many are.
+constexpr int kDense = 8;
 
 // out = s plus the points of the game for the groups that picked team (out
 // may be s).
@@ -26,16 +29,15 @@ void add_wins(const int8* __restrict row, int8 team, int16 pts, const int16* s, 
   for (int k = 0; k < count; ++k) out[k] = static_cast<int16>(s[k] + (row[k] == team) * pts);
 }
 
-// Keeps following, where winner wins a game whose feeders are decided, the
-// groups whose team did not win it for their worst place and those whose
-// team did not lose it for their best. The number of groups still followed.
-int keep_where(const int8* __restrict row, int8 winner, const std::uint8_t* __restrict from,
-               std::uint8_t* __restrict to, int count) {
+// The dense form of the keeping below: flags per group.
+int keep_where(const int8* __restrict row, const int8* __restrict parent_row, int8 winner,
+               int8 loser, const std::uint8_t* __restrict from, std::uint8_t* __restrict to,
+               int count) {
   int left = 0;
   for (int k = 0; k < count; ++k) {
     const int8 x = row[k];
-    const std::uint8_t drop = static_cast<std::uint8_t>((x == winner ? kWorst : 0) |
-                                                        ((x >= 0) & (x != winner) ? kBest : 0));
+    const std::uint8_t drop = static_cast<std::uint8_t>(
+        (x == winner ? kWorst : 0) | ((x == loser) | (parent_row[k] == winner) ? kBest : 0));
     const std::uint8_t kept = static_cast<std::uint8_t>(from[k] & ~drop);
     to[k] = kept;
     left += kept != 0;
@@ -45,11 +47,17 @@ int keep_where(const int8* __restrict row, int8 winner, const std::uint8_t* __re
 
 }  // namespace
 
+// A group followed, and what for.
+struct TPlaceSweep::TFollowed {
+  int group;
+  std::uint8_t what;
+};
+
 struct TPlaceSweep::TLevel {
   std::vector<int16> s;
-  std::vector<std::uint8_t> follow;
-  std::vector<int16> at;  // where each group is counted at a last game
-  std::vector<int> placed;
+  std::vector<TFollowed> follow;
+  std::vector<std::uint8_t> flags;  // while many are followed: what each group is followed for
+  std::vector<int16> at;            // where each group is counted at a last game
 };
 
 TPlaceSweep::TPlaceSweep(const TTree& tree, const TGroups& groups, const std::atomic<bool>* cancel,
@@ -59,17 +67,19 @@ TPlaceSweep::TPlaceSweep(const TTree& tree, const TGroups& groups, const std::at
   levels_.resize(static_cast<size_t>(tree.open) + 2);
   for (TLevel& level : levels_) {
     level.s.resize(n);
+    level.follow.resize(n);
     // Room to read the flags eight at a time.
-    level.follow.assign(static_cast<size_t>(n) + 8, 0);
+    level.flags.assign(static_cast<size_t>(n) + 8, 0);
     level.at.resize(n);
-    level.placed.resize(n);
   }
   int entries = 0;
   for (int w : groups.weight) entries += w;
   for (int w : groups.weight) last_place_.push_back(entries - w + 1);
+  counts_.assign(9 * kRange, 0);
+  no_picks_.assign(n, -1);
   // Each group's count in a game whose feeders are decided goes by its pick:
-  // neither team (0), the first (1) or the second (2), times kRange.
-  bins_.assign(static_cast<size_t>(tree.open) * n, 0);
+  // neither team (0), the first (1) or the second (2).
+  classes_.assign(static_cast<size_t>(tree.open) * n, 0);
   find_single_games(tree, single_);
   for (int h = 0; h < tree.open; ++h) {
     const int g = tree.open_game[h];
@@ -78,8 +88,7 @@ TPlaceSweep::TPlaceSweep(const TTree& tree, const TGroups& groups, const std::at
     const int a = std::countr_zero(teams), b = std::countr_zero(teams & (teams - 1));
     for (int k = 0; k < n; ++k) {
       const int x = groups.pick(h, k);
-      bins_[static_cast<size_t>(h) * n + k] =
-          static_cast<int16>(((x == a) + 2 * (x == b)) * kRange);
+      classes_[static_cast<size_t>(h) * n + k] = static_cast<int16>((x == a) + 2 * (x == b));
     }
   }
 }
@@ -94,56 +103,97 @@ bool TPlaceSweep::sweep(const TItem& item, std::vector<int>& best, std::vector<i
   TLevel& root = levels_[0];
   int16* s = root.s.data();
   std::copy(groups_.total.begin(), groups_.total.end(), s);
-  std::uint8_t* follow = root.follow.data();
   int left = 0;
-  const int* last = last_place_.data();
-  for (int g = 0; g < n; ++g) {
-    const int flags = (worst_[g] < last[g]) | (best_[g] > 1) << 1;
-    follow[g] = static_cast<std::uint8_t>(flags);
-    left += flags != 0;
+  for (int k = 0; k < n; ++k) {
+    const int what = (worst_[k] < last_place_[k]) | (best_[k] > 1) << 1;
+    root.flags[k] = static_cast<std::uint8_t>(what);
+    left += what != 0;
   }
   start_walk(tree_, state_);
   int8 path[kRounds];
   for (int i = 0; i < item.count && left > 0; ++i) {
     const int g = next_free_game(tree_, state_);
+    // Into the next level's flags and back, the two not overlapping.
+    left = keep_dense(g, item.teams[i], root.flags.data(), levels_[1].flags.data());
+    std::swap(root.flags, levels_[1].flags);
     const int len = play_winner(tree_, state_, g, item.teams[i], path);
     for (int p = 0; p < len; ++p) {
       const int h = path[p];
       add_wins(groups_.picks.data() + static_cast<size_t>(h) * n, item.teams[i],
                static_cast<int16>(round_points(game_round(tree_.open_game[h]))), s, s, n);
     }
-    if (single_[g]) {
-      // Into the next level's flags and back, the two not overlapping.
-      std::uint8_t* kept = levels_[1].follow.data();
-      left = keep_where(groups_.picks.data() + static_cast<size_t>(tree_.open_index[g]) * n,
-                        item.teams[i], follow, kept, n);
-      std::swap(root.follow, levels_[1].follow);
-      follow = root.follow.data();
-    }
   }
   if (left == 0) return true;
-  return visit(0, s, follow) && !stopped_;
+  return visit(0, s, root.flags.data(), nullptr, left) && !stopped_;
 }
 
-// The groups flagged in follow, into placed; their number.
-int TPlaceSweep::list_followed(const std::uint8_t* follow, int* placed) const {
+// What keeps following a group where team wins the free game g (called
+// before team is played there): a group whose team wins it is no longer
+// followed for its worst, since its team losing to the other team there
+// leaves no group worse off against it. One whose team reached it and lost,
+// or whose team in the game above (when that game is free) is the winner, no
+// longer for its best, the other way round.
+TPlaceSweep::TKeep TPlaceSweep::keep_rule(int g, int8 team) const {
+  const int n = groups_.count;
+  TKeep rule;
+  rule.row = groups_.picks.data() + static_cast<size_t>(tree_.open_index[g]) * n;
+  rule.parent_row = no_picks_.data();
+  if (g != kFinal) {
+    const int p = parent_game(g);
+    if (p == kFinal || state_.winner[parent_game(p)] != state_.winner[p])
+      rule.parent_row = groups_.picks.data() + static_cast<size_t>(tree_.open_index[p]) * n;
+  }
+  const int r = game_round(g);
+  rule.loser = r == 0 ? static_cast<int8>(team ^ 1) : state_.winner[team_game(team, r - 1) ^ 1];
+  // With no loser known, a code no pick has.
+  if (rule.loser < 0) rule.loser = -2;
+  rule.winner = team;
+  return rule;
+}
+
+int TPlaceSweep::keep_dense(int g, int8 team, const std::uint8_t* from, std::uint8_t* to) const {
+  const TKeep rule = keep_rule(g, team);
+  return keep_where(rule.row, rule.parent_row, rule.winner, rule.loser, from, to, groups_.count);
+}
+
+// The groups flagged, into list; their number.
+int TPlaceSweep::list_flags(const std::uint8_t* flags, TFollowed* list) const {
   const int n = groups_.count;
   int count = 0;
   // Eight flags at a time: most words are clear or hold a few.
   for (int k = 0; k < n; k += 8) {
     std::uint64_t word;
-    std::memcpy(&word, follow + k, sizeof word);
+    std::memcpy(&word, flags + k, sizeof word);
     while (word) {
-      const int at = k + std::countr_zero(word) / 8;
-      word &= ~(std::uint64_t{0xff} << (std::countr_zero(word) & ~7));
-      if (at < n) placed[count++] = at;
+      const int bit = std::countr_zero(word);
+      const int at = k + bit / 8;
+      if (at < n) list[count++] = {at, static_cast<std::uint8_t>(word >> (bit & ~7) & 0xff)};
+      word &= ~(std::uint64_t{0xff} << (bit & ~7));
     }
   }
   return count;
 }
 
+// The groups of from (count of them) still followed where team wins the
+// free game g, into to (which may be from). Returns their number.
+int TPlaceSweep::keep_sparse(int g, int8 team, const TFollowed* from, int count,
+                             TFollowed* to) const {
+  const TKeep rule = keep_rule(g, team);
+  int left = 0;
+  for (int i = 0; i < count; ++i) {
+    const TFollowed f = from[i];
+    const int8 x = rule.row[f.group];
+    const bool lost = x == rule.loser || rule.parent_row[f.group] == team;
+    const std::uint8_t drop =
+        static_cast<std::uint8_t>((x == team ? kWorst : 0) | (lost ? kBest : 0));
+    to[left] = {f.group, static_cast<std::uint8_t>(f.what & ~drop)};
+    left += (f.what & ~drop) != 0;
+  }
+  return left;
+}
+
 // A node with every game decided: the place of each group followed.
-void TPlaceSweep::place_all(int depth, const int16* s, const std::uint8_t* follow) {
+void TPlaceSweep::place_all(const int16* s, const TFollowed* follow, int count) {
   const int n = groups_.count;
   int counts[kRange] = {};
   for (int k = 0; k < n; ++k) counts[s[k]] += groups_.weight[k];
@@ -153,20 +203,18 @@ void TPlaceSweep::place_all(int depth, const int16* s, const std::uint8_t* follo
     above[v] = run;
     run += counts[v];
   }
-  int* placed = levels_[depth].placed.data();
-  const int count = list_followed(follow, placed);
   for (int i = 0; i < count; ++i) {
-    const int g = placed[i];
+    const int g = follow[i].group;
     const int place = 1 + above[s[g]];
-    if (follow[g] & kWorst) worst_[g] = std::max(worst_[g], place);
-    if (follow[g] & kBest) best_[g] = std::min(best_[g], place);
+    if (follow[i].what & kWorst) worst_[g] = std::max(worst_[g], place);
+    if (follow[i].what & kBest) best_[g] = std::min(best_[g], place);
   }
 }
 
 // The two outcomes of a node with one game left (g, its feeders decided),
 // from one count of totals by class of pick there: neither team (0), a (1)
 // or b (2). Where a wins, the totals of class 1 rose by its points.
-void TPlaceSweep::play_last(int depth, const int16* s, const std::uint8_t* follow, int g) {
+void TPlaceSweep::play_last(int depth, const int16* s, const TFollowed* follow, int count, int g) {
   const int h = tree_.open_index[g];
   const int n = groups_.count;
   const int pts = round_points(game_round(g));
@@ -174,108 +222,213 @@ void TPlaceSweep::play_last(int depth, const int16* s, const std::uint8_t* follo
   const uint64 teams = tree_.candidates[g];
   const int8 a = static_cast<int8>(std::countr_zero(teams));
   const int8 b = static_cast<int8>(std::countr_zero(teams & (teams - 1)));
-  TLevel& level = levels_[depth];
-  // Where each group is counted first, so that the counting loop does only
-  // that.
-  const int16* __restrict bin = bins_.data() + static_cast<size_t>(h) * n;
-  int16* __restrict at = level.at.data();
-  for (int k = 0; k < n; ++k) at[k] = static_cast<int16>(bin[k] + s[k]);
-  int counts[3 * kRange];
-  std::memset(counts, 0, sizeof counts);
-  int* placed = level.placed.data();
-  int count = 0;
-  const int* weight = groups_.weight.data();
+  // Where each group is counted, and the span of the totals.
+  const int16* __restrict cls = classes_.data() + static_cast<size_t>(h) * n;
+  int16* __restrict at = levels_[depth].at.data();
+  int16 lo = kMaxTotal, hi = 0;
   for (int k = 0; k < n; ++k) {
-    counts[at[k]] += weight[k];
-    placed[count] = k;
-    count += follow[k] != 0;
+    at[k] = static_cast<int16>(cls[k] * kRange + s[k]);
+    lo = std::min(lo, s[k]);
+    hi = std::max(hi, s[k]);
   }
-  // above[c][v + kGamePoints]: the weight of class c above total v, for v
-  // from -kGamePoints on.
-  int above[3][kGamePoints + kRange];
+  // Two counts, for the even and the odd groups, so that the adds do not
+  // wait on each other.
+  int* __restrict even = counts_.data();
+  int* __restrict odd = counts_.data() + 3 * kRange;
+  const int* __restrict weight = groups_.weight.data();
+  for (int c = 0; c < 3; ++c) {
+    std::fill(even + c * kRange + lo, even + c * kRange + hi + 1, 0);
+    std::fill(odd + c * kRange + lo, odd + c * kRange + hi + 1, 0);
+  }
+  int k = 0;
+  for (; k + 1 < n; k += 2) {
+    even[at[k]] += weight[k];
+    odd[at[k + 1]] += weight[k + 1];
+  }
+  if (k < n) even[at[k]] += weight[k];
+  // above[c][v - base]: the weight of class c above total v, for v from
+  // base = lo - pts to hi + pts.
+  const int base = lo - pts, top = hi + pts;
+  int above[3][kRange + 2 * kGamePoints];
   int run0 = 0, run1 = 0, run2 = 0;
-  for (int v = kRange - 1; v >= 0; --v) {
-    above[0][kGamePoints + v] = run0;
-    above[1][kGamePoints + v] = run1;
-    above[2][kGamePoints + v] = run2;
-    run0 += counts[v];
-    run1 += counts[kRange + v];
-    run2 += counts[2 * kRange + v];
+  for (int v = top; v >= base; --v) {
+    const int i = v - base;
+    above[0][i] = run0;
+    above[1][i] = run1;
+    above[2][i] = run2;
+    if (v >= lo && v <= hi) {
+      run0 += even[v] + odd[v];
+      run1 += even[kRange + v] + odd[kRange + v];
+      run2 += even[2 * kRange + v] + odd[2 * kRange + v];
+    }
   }
-  for (int v = 0; v < kGamePoints; ++v) {
-    above[0][v] = run0;
-    above[1][v] = run1;
-    above[2][v] = run2;
-  }
-  // The entries above a total v where a wins (if_a[v]) and where b wins: the
-  // pickers of the winner are above v when their total now is above v less
-  // the points.
-  int if_a[kRange], if_b[kRange];
-  const int* __restrict none = above[0] + kGamePoints;
-  const int* __restrict on_a = above[1] + kGamePoints;
-  const int* __restrict on_b = above[2] + kGamePoints;
-  for (int v = 0; v < kRange; ++v) {
-    if_a[v] = none[v] + on_b[v] + on_a[v - pts];
-    if_b[v] = none[v] + on_a[v] + on_b[v - pts];
-  }
+  const int* none = above[0] - base;
+  const int* on_a = above[1] - base;
+  const int* on_b = above[2] - base;
+  // The weight above a total v where a wins and where b wins: the pickers of
+  // the winner are above v when their total now is above v less the points.
+  auto if_a = [&](int v) { return none[v] + on_b[v] + on_a[v - pts]; };
+  auto if_b = [&](int v) { return none[v] + on_a[v] + on_b[v - pts]; };
   // A group that picked a is placed for its worst where b wins and for its
   // best where a wins (its total then up by the points); one that picked
   // neither, where each wins.
   for (int i = 0; i < count; ++i) {
-    const int e = placed[i];
+    const int e = follow[i].group;
     const int v = s[e];
     const int x = row[e];
-    const int flags = follow[e];
-    const int pa = if_a[v], pb = if_b[v];
-    // Without branches: the picks are as good as random.
-    const int picked_a = -(x == a), picked_b = -(x == b);
-    const int worst_place = 1 + std::max(pa & ~picked_a, pb & ~picked_b);
-    const int best_place = 1 + ((picked_a & if_a[v + pts]) | (picked_b & if_b[v + pts]) |
-                                (~(picked_a | picked_b) & std::min(pa, pb)));
-    const int w = worst_[e], bst = best_[e];
-    worst_[e] = flags & kWorst ? std::max(w, worst_place) : w;
-    best_[e] = flags & kBest ? std::min(bst, best_place) : bst;
+    const int pa = if_a(v), pb = if_b(v);
+    if (follow[i].what & kWorst)
+      worst_[e] = std::max(worst_[e], 1 + (x == a ? pb : x == b ? pa : std::max(pa, pb)));
+    if (follow[i].what & kBest)
+      best_[e] = std::min(best_[e], 1 + (x == a   ? if_a(v + pts)
+                                         : x == b ? if_b(v + pts)
+                                                  : std::min(pa, pb)));
   }
 }
 
-bool TPlaceSweep::visit(int depth, const int16* s, const std::uint8_t* follow) {
+// The four outcomes of a node with two games left, g and f, each with its
+// feeders decided and free: one count of totals by class of pick in both
+// (3 x 3 classes), the weight above each total in each outcome made from it.
+void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* follow, int count,
+                                int g, int f) {
+  const int n = groups_.count;
+  const int hg = tree_.open_index[g], hf = tree_.open_index[f];
+  const int pg = round_points(game_round(g)), pf = round_points(game_round(f));
+  const int16* __restrict cg = classes_.data() + static_cast<size_t>(hg) * n;
+  const int16* __restrict cf = classes_.data() + static_cast<size_t>(hf) * n;
+  int16* __restrict at = levels_[depth].at.data();
+  int16 lo = kMaxTotal, hi = 0;
+  for (int k = 0; k < n; ++k) {
+    at[k] = static_cast<int16>((cg[k] * 3 + cf[k]) * kRange + s[k]);
+    lo = std::min(lo, s[k]);
+    hi = std::max(hi, s[k]);
+  }
+  int* __restrict counts = counts_.data();
+  for (int c = 0; c < 9; ++c) std::fill(counts + c * kRange + lo, counts + c * kRange + hi + 1, 0);
+  const int* __restrict weight = groups_.weight.data();
+  for (int k = 0; k < n; ++k) counts[at[k]] += weight[k];
+  // above[c][v - base]: the weight of class c above total v, for v from
+  // base = lo - pg - pf to top = hi + pg + pf.
+  const int base = lo - pg - pf, top = hi + pg + pf;
+  const int span = top - base + 1;
+  int above[9][kRange + 4 * kGamePoints];
+  int run[9] = {};
+  for (int v = top; v >= base; --v) {
+    const int i = v - base;
+    const bool in = v >= lo && v <= hi;
+    for (int c = 0; c < 9; ++c) {
+      above[c][i] = run[c];
+      run[c] += in ? counts[c * kRange + v] : 0;
+    }
+  }
+  // by_outcome[o][v - base]: the weight above total v where outcome o is met
+  // (bit 0: g's second team wins, bit 1: f's), for v from lo to top.
+  int by_outcome[4][kRange + 4 * kGamePoints];
+  for (int o = 0; o < 4; ++o) {
+    const int wg = 1 + (o & 1), wf = 1 + (o >> 1);
+    int* out = by_outcome[o];
+    for (int v = lo; v <= top; ++v) out[v - base] = 0;
+    for (int c1 = 0; c1 < 3; ++c1) {
+      for (int c2 = 0; c2 < 3; ++c2) {
+        const int shift = (c1 == wg ? pg : 0) + (c2 == wf ? pf : 0);
+        const int* in = above[c1 * 3 + c2] - shift;
+        for (int i = lo - base; i < span; ++i) out[i] += in[i];
+      }
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    const int e = follow[i].group;
+    const int v = s[e] - base;
+    const int c1 = cg[e], c2 = cf[e];
+    if (follow[i].what & kWorst) {
+      // Its teams lose; both ways where it has none.
+      int most = 0;
+      for (int o = 0; o < 4; ++o) {
+        const int wg = 1 + (o & 1), wf = 1 + (o >> 1);
+        if (c1 == wg || c2 == wf) continue;
+        most = std::max(most, by_outcome[o][v]);
+      }
+      worst_[e] = std::max(worst_[e], 1 + most);
+    }
+    if (follow[i].what & kBest) {
+      int least = INT_MAX;
+      for (int o = 0; o < 4; ++o) {
+        const int wg = 1 + (o & 1), wf = 1 + (o >> 1);
+        if ((c1 && c1 != wg) || (c2 && c2 != wf)) continue;
+        const int gain = (c1 ? pg : 0) + (c2 ? pf : 0);
+        least = std::min(least, by_outcome[o][v + gain]);
+      }
+      best_[e] = std::min(best_[e], 1 + least);
+    }
+  }
+}
+
+// The two games left when they are free with their feeders decided; false
+// when not so.
+bool TPlaceSweep::last_two(int* g, int* f) const {
+  int found = 0;
+  for (int i = state_.next; i < tree_.open && found < 2; ++i) {
+    const int game = tree_.order[i];
+    if (state_.winner[game] >= 0) continue;
+    if (!single_[game] || (game != kFinal && state_.winner[parent_game(game)] < 0)) return false;
+    (found == 0 ? *g : *f) = game;
+    ++found;
+  }
+  return found == 2;
+}
+
+// The groups followed are in flags while many, else in list.
+bool TPlaceSweep::visit(int depth, const int16* s, const std::uint8_t* flags, const TFollowed* list,
+                        int count) {
   if (++nodes_ % kCheckEvery == 0 && (stop_->load(std::memory_order_relaxed) ||
                                       (cancel_ && cancel_->load(std::memory_order_relaxed))))
     stopped_ = true;
   if (stopped_) return false;
   const int n = groups_.count;
+  TLevel& level = levels_[depth + 1];
   const int g = next_free_game(tree_, state_);
-  if (g < 0) {
-    place_all(depth, s, follow);
-    return true;
-  }
-  if (tree_.open - state_.decided == 1) {
-    play_last(depth, s, follow, g);
+  const int left_games = tree_.open - state_.decided;
+  int g2 = -1, f2 = -1;
+  if (g < 0 || left_games == 1 || (left_games == 2 && last_two(&g2, &f2))) {
+    if (flags) {
+      count = list_flags(flags, level.follow.data());
+      list = level.follow.data();
+    }
+    if (g < 0)
+      place_all(s, list, count);
+    else if (left_games == 1)
+      play_last(depth, s, list, count, g);
+    else
+      play_last_two(depth, s, list, count, g2, f2);
     return true;
   }
   const int saved_next = state_.next;
-  TLevel& level = levels_[depth + 1];
   int16* child = level.s.data();
   int8 path[kRounds];
-  for (uint64 left = tree_.candidates[g]; left; left &= left - 1) {
-    const int team = std::countr_zero(left);
-    const std::uint8_t* below = follow;
-    if (single_[g]) {
-      if (!keep_where(groups_.picks.data() + static_cast<size_t>(tree_.open_index[g]) * n,
-                      static_cast<int8>(team), follow, level.follow.data(), n))
-        continue;
-      below = level.follow.data();
+  for (uint64 teams = tree_.candidates[g]; teams; teams &= teams - 1) {
+    const int8 team = static_cast<int8>(std::countr_zero(teams));
+    const std::uint8_t* child_flags = nullptr;
+    int left;
+    if (flags) {
+      left = keep_dense(g, team, flags, level.flags.data());
+      if (left * kDense > n)
+        child_flags = level.flags.data();
+      else
+        list_flags(level.flags.data(), level.follow.data());
+    } else {
+      left = keep_sparse(g, team, list, count, level.follow.data());
     }
+    if (left == 0) continue;
     state_.next = saved_next;
     const int len = play_winner(tree_, state_, g, team, path);
     const int16* from = s;
     for (int p = 0; p < len; ++p) {
       const int h = path[p];
-      add_wins(groups_.picks.data() + static_cast<size_t>(h) * n, static_cast<int8>(team),
+      add_wins(groups_.picks.data() + static_cast<size_t>(h) * n, team,
                static_cast<int16>(round_points(game_round(tree_.open_game[h]))), from, child, n);
       from = child;
     }
-    const bool ok = visit(depth + 1, child, below);
+    const bool ok = visit(depth + 1, child, child_flags, level.follow.data(), left);
     undo_winner(tree_, state_, path, len);
     if (!ok) return false;
   }

@@ -1,14 +1,18 @@
 // Best and worst places where the outcomes are few enough to play out for
 // every group: the outcomes of an item, depth-first from the final down, the
-// places of both outcomes of the last game read off one count of totals by
-// the team each group picked there.
+// places read off counts of the totals.
 //
-// A group is placed only where its place can be its worst or its best: its
-// team losing a free game whose feeders are decided never places it better
-// than its team winning (chances_place_games.h), so below such a game the
-// group is followed for its worst only where its team lost and for its best
-// only where it won, and a subtree where no group is followed is left. Groups
-// are followed by a flag each; at the last game, the flagged ones are placed.
+// A group is placed only where its place can be its worst or its best. Take
+// a free game (one whose winner plays no further) won by the group's team:
+// the other team that reached it winning instead leaves every other group at
+// least as well placed against the group. So the group is followed for its
+// worst only where none of its teams wins a free game, and for its best only
+// where none of its teams loses a free game it reached, and a subtree where
+// no group is followed is left. Groups are followed by a flag each while
+// many are, then by a list.
+//
+// The last one or two games, free with their two teams known, are played
+// out from one count of the totals by the class of each group's pick there.
 #pragma once
 
 #include <atomic>
@@ -27,16 +31,29 @@ class TPlaceSweep {
               const std::atomic<bool>* stop);
   ~TPlaceSweep();
   // Plays out the outcomes of item, lowering best and raising worst (per
-  // group), which also tell which groups can get no better or worse. False
-  // when the run was stopped.
+  // group). A group is not followed for a place it has at its bound already:
+  // best 1, or worst the last place it can have (pass best 1 for groups
+  // whose best place is found otherwise). False when the run was stopped.
   bool sweep(const TItem& item, std::vector<int>& best, std::vector<int>& worst);
 
  private:
   struct TLevel;
-  bool visit(int depth, const int16* s, const std::uint8_t* follow);
-  void play_last(int depth, const int16* s, const std::uint8_t* follow, int g);
-  void place_all(int depth, const int16* s, const std::uint8_t* follow);
-  int list_followed(const std::uint8_t* follow, int* placed) const;
+  struct TFollowed;
+  struct TKeep {
+    const int8* row;
+    const int8* parent_row;
+    int8 winner, loser;
+  };
+  bool visit(int depth, const int16* s, const std::uint8_t* flags, const TFollowed* list,
+             int count);
+  TKeep keep_rule(int g, int8 team) const;
+  int keep_dense(int g, int8 team, const std::uint8_t* from, std::uint8_t* to) const;
+  int keep_sparse(int g, int8 team, const TFollowed* from, int count, TFollowed* to) const;
+  int list_flags(const std::uint8_t* flags, TFollowed* list) const;
+  bool last_two(int* g, int* f) const;
+  void play_last(int depth, const int16* s, const TFollowed* follow, int count, int g);
+  void play_last_two(int depth, const int16* s, const TFollowed* follow, int count, int g, int f);
+  void place_all(const int16* s, const TFollowed* follow, int count);
 
   const TTree& tree_;
   const TGroups& groups_;
@@ -46,7 +63,11 @@ class TPlaceSweep {
   std::vector<TLevel> levels_;
   std::vector<int> last_place_;  // the worst place a group can have at all
   bool single_[kGames] = {};     // open games whose feeders are decided
-  std::vector<int16> bins_;      // per open game and group: the class of its pick, times kRange
+  // Per open game whose feeders are decided and group: the class of its pick,
+  // neither team (0), the first (1) or the second (2).
+  std::vector<int16> classes_;
+  std::vector<int> counts_;  // by class of pick and total
+  std::vector<int8> no_picks_;
   int* best_ = nullptr;
   int* worst_ = nullptr;
   uint64 nodes_ = 0;

@@ -203,25 +203,31 @@ TEST(Chances, PlacesInCrowdedFieldsMatchThePlainSearch) {
 }
 
 TEST(Chances, PlacesFromEveryOutcomeAndFromTheSearchAgreeOnALargerField) {
-  std::mt19937 rng(31);
-  const TKey key = key_open_from_the_final(rng, 14);
-  const std::vector<TEntry> entries =
-      random_entries(rng, key, {.entries = 150, .clones = 0.05, .accuracy = 0.9});
-  TChancesOptions options;
-  options.threads = 2;
-  const TChancesResult swept = compute_chances(key.picks, entries, options);
-  options.force_place_search = true;
-  const TChancesResult searched = compute_chances(key.picks, entries, options);
-  ASSERT_TRUE(swept.places_known);
-  ASSERT_TRUE(searched.places_known);
-  ASSERT_EQ(swept.entries.size(), searched.entries.size());
-  int spread = 0;
-  for (size_t i = 0; i < swept.entries.size(); ++i) {
-    EXPECT_EQ(swept.entries[i].best_place, searched.entries[i].best_place) << "entry " << i;
-    EXPECT_EQ(swept.entries[i].worst_place, searched.entries[i].worst_place) << "entry " << i;
-    spread = std::max(spread, swept.entries[i].worst_place - swept.entries[i].best_place);
+  // At 14 open games every outcome is played out for both places; at 19 for
+  // the worst only, the best coming from the search.
+  for (const int open : {14, 19}) {
+    std::mt19937 rng(31);
+    const TKey key = key_open_from_the_final(rng, open);
+    const std::vector<TEntry> entries =
+        random_entries(rng, key, {.entries = 150, .clones = 0.05, .accuracy = 0.9});
+    TChancesOptions options;
+    options.threads = 2;
+    const TChancesResult swept = compute_chances(key.picks, entries, options);
+    options.force_place_search = true;
+    const TChancesResult searched = compute_chances(key.picks, entries, options);
+    ASSERT_TRUE(swept.places_known);
+    ASSERT_TRUE(searched.places_known);
+    ASSERT_EQ(swept.entries.size(), searched.entries.size());
+    int spread = 0;
+    for (size_t i = 0; i < swept.entries.size(); ++i) {
+      EXPECT_EQ(swept.entries[i].best_place, searched.entries[i].best_place)
+          << open << " open, entry " << i;
+      EXPECT_EQ(swept.entries[i].worst_place, searched.entries[i].worst_place)
+          << open << " open, entry " << i;
+      spread = std::max(spread, swept.entries[i].worst_place - swept.entries[i].best_place);
+    }
+    EXPECT_GT(spread, 50) << open << " open: a field where places are far apart";
   }
-  EXPECT_GT(spread, 50) << "a field where places are far apart";
 }
 
 // A pool big enough that threads share many items.
