@@ -310,7 +310,6 @@ void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* foll
   // above[c][v - base]: the weight of class c above total v, for v from
   // base = lo - pg - pf to top = hi + pg + pf.
   const int base = lo - pg - pf, top = hi + pg + pf;
-  const int span = top - base + 1;
   int above[9][kRange + 4 * kGamePoints];
   int run[9] = {};
   for (int v = top; v >= base; --v) {
@@ -321,18 +320,25 @@ void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* foll
       run[c] += in ? counts[c * kRange + v] : 0;
     }
   }
+  // The totals the groups followed can have here.
+  int from = top, to = lo;
+  for (int i = 0; i < count; ++i) {
+    const int v = s[follow[i].group];
+    from = std::min(from, v);
+    to = std::max(to, v + (follow[i].what & kBest ? pg + pf : 0));
+  }
   // by_outcome[o][v - base]: the weight above total v where outcome o is met
-  // (bit 0: g's second team wins, bit 1: f's), for v from lo to top.
+  // (bit 0: g's second team wins, bit 1: f's), for v from from to to.
   int by_outcome[4][kRange + 4 * kGamePoints];
   for (int o = 0; o < 4; ++o) {
     const int wg = 1 + (o & 1), wf = 1 + (o >> 1);
     int* out = by_outcome[o];
-    for (int v = lo; v <= top; ++v) out[v - base] = 0;
+    for (int v = from; v <= to; ++v) out[v - base] = 0;
     for (int c1 = 0; c1 < 3; ++c1) {
       for (int c2 = 0; c2 < 3; ++c2) {
         const int shift = (c1 == wg ? pg : 0) + (c2 == wf ? pf : 0);
         const int* in = above[c1 * 3 + c2] - shift;
-        for (int i = lo - base; i < span; ++i) out[i] += in[i];
+        for (int i = from - base; i <= to - base; ++i) out[i] += in[i];
       }
     }
   }
