@@ -35,11 +35,19 @@ using chances_detail::TWalkShared;
 using chances_detail::uint64;
 
 // Work items of an exact run: enough to share out evenly, and the same number
-// whatever the threads, since the seeded sums are added item by item.
+// whatever the threads, since the seeded sums are added item by item. A small
+// tree gets fewer, each costing a pass over the groups to start.
 constexpr int kItemTarget = 1024;
+constexpr int kOutcomesPerItem = 2048;
+
+int item_target(const TTree& tree) {
+  const double outcomes = std::ldexp(1.0, tree.open);
+  return static_cast<int>(std::clamp(outcomes / kOutcomesPerItem, 16.0, double{kItemTarget}));
+}
 // Places come from playing out every outcome for every group while that is at
-// most this many group outcomes; beyond, from a search for each group.
-constexpr double kSweepWork = 2147483648.0;  // 2^31
+// most this many group outcomes; beyond, from a search for each group. The two
+// cost about the same at 25 open games and 1000 entries.
+constexpr double kSweepWork = 8589934592.0;  // 2^33
 // Open games up to which the sweep also follows the groups for their best
 // place; above, the search for each best place costs less (measured on
 // generated pools of 1000 entries).
@@ -161,7 +169,7 @@ bool sweep_places(const TTree& tree, const TGroups& groups, const std::vector<TI
 bool run_exact(const TTree& tree, const TGroups& groups, const TChancesOptions& options,
                bool places, std::vector<TEntryChances>& out_groups) {
   const int n = groups.count;
-  const std::vector<TItem> items = make_items(tree, kItemTarget);
+  const std::vector<TItem> items = make_items(tree, item_target(tree));
   const int threads = std::min<int>(thread_count(options), static_cast<int>(items.size()));
 
   // Progress: the walk, then the places, each half of the work when both run.

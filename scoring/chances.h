@@ -104,7 +104,7 @@ struct TChancesResult {
 //
 // Exact runs play out all 2^n outcomes; places are found when asked and n <=
 // kMaxPlaceGames: by playing out every outcome for every entry while that is
-// cheap (about 2^31 entry outcomes), else by a search for each entry. Sampled
+// cheap (about 2^33 entry outcomes), else by a search for each entry. Sampled
 // runs (n > kMaxExactGames or force_sampling) estimate counts and chances,
 // leave places unknown, and give needs and champions of the sampled outcomes
 // only.
