@@ -88,7 +88,7 @@ TPlaceSweep::TPlaceSweep(const TTree& tree, const TGroups& groups, const std::at
     const int a = std::countr_zero(teams), b = std::countr_zero(teams & (teams - 1));
     for (int k = 0; k < n; ++k) {
       const int x = groups.pick(h, k);
-      classes_[static_cast<size_t>(h) * n + k] = static_cast<int16>((x == a) + 2 * (x == b));
+      classes_[static_cast<size_t>(h) * n + k] = static_cast<int8>((x == a) + 2 * (x == b));
     }
   }
 }
@@ -223,7 +223,7 @@ void TPlaceSweep::play_last(int depth, const int16* s, const TFollowed* follow, 
   const int8 a = static_cast<int8>(std::countr_zero(teams));
   const int8 b = static_cast<int8>(std::countr_zero(teams & (teams - 1)));
   // Where each group is counted, and the span of the totals.
-  const int16* __restrict cls = classes_.data() + static_cast<size_t>(h) * n;
+  const int8* __restrict cls = classes_.data() + static_cast<size_t>(h) * n;
   int16* __restrict at = levels_[depth].at.data();
   int16 lo = kMaxTotal, hi = 0;
   for (int k = 0; k < n; ++k) {
@@ -294,8 +294,8 @@ void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* foll
   const int n = groups_.count;
   const int hg = tree_.open_index[g], hf = tree_.open_index[f];
   const int pg = round_points(game_round(g)), pf = round_points(game_round(f));
-  const int16* __restrict cg = classes_.data() + static_cast<size_t>(hg) * n;
-  const int16* __restrict cf = classes_.data() + static_cast<size_t>(hf) * n;
+  const int8* __restrict cg = classes_.data() + static_cast<size_t>(hg) * n;
+  const int8* __restrict cf = classes_.data() + static_cast<size_t>(hf) * n;
   int16* __restrict at = levels_[depth].at.data();
   int16 lo = kMaxTotal, hi = 0;
   for (int k = 0; k < n; ++k) {

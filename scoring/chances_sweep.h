@@ -65,7 +65,7 @@ class TPlaceSweep {
   bool single_[kGames] = {};     // open games whose feeders are decided
   // Per open game whose feeders are decided and group: the class of its pick,
   // neither team (0), the first (1) or the second (2).
-  std::vector<int16> classes_;
+  std::vector<int8> classes_;
   std::vector<int> counts_;  // by class of pick and total
   std::vector<int8> no_picks_;
   int* best_ = nullptr;
