@@ -342,28 +342,30 @@ void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* foll
       }
     }
   }
+  // Without branches: the picks are as good as random. An outcome is one
+  // where the group's teams lose (worst) or win (best) both games; any team
+  // in a game where it has none.
+  const int* o0 = by_outcome[0];
+  const int* o1 = by_outcome[1];
+  const int* o2 = by_outcome[2];
+  const int* o3 = by_outcome[3];
   for (int i = 0; i < count; ++i) {
     const int e = follow[i].group;
     const int v = s[e] - base;
     const int c1 = cg[e], c2 = cf[e];
     if (follow[i].what & kWorst) {
-      // Its teams lose; both ways where it has none.
-      int most = 0;
-      for (int o = 0; o < 4; ++o) {
-        const int wg = 1 + (o & 1), wf = 1 + (o >> 1);
-        if (c1 == wg || c2 == wf) continue;
-        most = std::max(most, by_outcome[o][v]);
-      }
+      // Outcome o has g's team 1 + (o & 1) and f's team 1 + (o >> 1) winning.
+      const int g1 = -(c1 != 1), g2 = -(c1 != 2), f1 = -(c2 != 1), f2 = -(c2 != 2);
+      const int most = std::max(std::max(o0[v] & g1 & f1, o1[v] & g2 & f1),
+                                std::max(o2[v] & g1 & f2, o3[v] & g2 & f2));
       worst_[e] = std::max(worst_[e], 1 + most);
     }
     if (follow[i].what & kBest) {
-      int least = INT_MAX;
-      for (int o = 0; o < 4; ++o) {
-        const int wg = 1 + (o & 1), wf = 1 + (o >> 1);
-        if ((c1 && c1 != wg) || (c2 && c2 != wf)) continue;
-        const int gain = (c1 ? pg : 0) + (c2 ? pf : 0);
-        least = std::min(least, by_outcome[o][v + gain]);
-      }
+      const int u = v + (c1 ? pg : 0) + (c2 ? pf : 0);
+      const int g1 = -(c1 != 2), g2 = -(c1 != 1), f1 = -(c2 != 2), f2 = -(c2 != 1);
+      auto pick = [](int value, int allowed) { return (value & allowed) | (INT_MAX & ~allowed); };
+      const int least = std::min(std::min(pick(o0[u], g1 & f1), pick(o1[u], g2 & f1)),
+                                 std::min(pick(o2[u], g1 & f2), pick(o3[u], g2 & f2)));
       best_[e] = std::min(best_[e], 1 + least);
     }
   }
