@@ -104,10 +104,9 @@ void fill_winning(const TTally& tally, int g, TEntryChances& out) {
 bool sweep_places(const TTree& tree, const TGroups& groups, const std::vector<TItem>& items,
                   TRun& run, std::vector<TEntryChances>& out_groups) {
   const int n = groups.count;
-  const bool search_best =
-      tree.open > kSweepBestGames &&
-      *std::max_element(groups.weight.begin(), groups.weight.end()) <=
-          chances_detail::kMaxSearchWeight;
+  const bool search_best = tree.open > kSweepBestGames &&
+                           *std::max_element(groups.weight.begin(), groups.weight.end()) <=
+                               chances_detail::kMaxSearchWeight;
   std::vector<int> first_best(n, INT_MAX);
   for (int g = 0; g < n; ++g)
     if (search_best || out_groups[g].won_alone + out_groups[g].tied_first > 0) first_best[g] = 1;
@@ -128,8 +127,7 @@ bool sweep_places(const TTree& tree, const TGroups& groups, const std::vector<TI
         return true;
       },
       [&] {
-        run.poll(0.5,
-                 0.5 + sweep_share * items_done.load() / static_cast<double>(items.size()));
+        run.poll(0.5, 0.5 + sweep_share * items_done.load() / static_cast<double>(items.size()));
       });
   if (!finished || run.cancelled()) return false;
   for (int g = 0; g < n; ++g) {

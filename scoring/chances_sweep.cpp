@@ -37,7 +37,7 @@ int keep_where(const int8* __restrict row, const int8* __restrict parent_row, in
   for (int k = 0; k < count; ++k) {
     const int8 x = row[k];
     const std::uint8_t drop = static_cast<std::uint8_t>(
-        (x == winner ? kWorst : 0) | ((x == loser) | (parent_row[k] == winner) ? kBest : 0));
+        (x == winner ? kWorst : 0) | (((x == loser) | (parent_row[k] == winner)) ? kBest : 0));
     const std::uint8_t kept = static_cast<std::uint8_t>(from[k] & ~drop);
     to[k] = kept;
     left += kept != 0;
