@@ -80,6 +80,7 @@ TPlaceSweep::TPlaceSweep(const TTree& tree, const TGroups& groups, const std::at
   // Each group's count in a game whose feeders are decided goes by its pick:
   // neither team (0), the first (1) or the second (2).
   classes_.assign(static_cast<size_t>(tree.open) * n, 0);
+  bins_.assign(static_cast<size_t>(tree.open) * n, 0);
   find_single_games(tree, single_);
   for (int h = 0; h < tree.open; ++h) {
     const int g = tree.open_game[h];
@@ -88,7 +89,9 @@ TPlaceSweep::TPlaceSweep(const TTree& tree, const TGroups& groups, const std::at
     const int a = std::countr_zero(teams), b = std::countr_zero(teams & (teams - 1));
     for (int k = 0; k < n; ++k) {
       const int x = groups.pick(h, k);
-      classes_[static_cast<size_t>(h) * n + k] = static_cast<int8>((x == a) + 2 * (x == b));
+      const int cls = (x == a) + 2 * (x == b);
+      classes_[static_cast<size_t>(h) * n + k] = static_cast<int8>(cls);
+      bins_[static_cast<size_t>(h) * n + k] = static_cast<int16>(cls * kRange);
     }
   }
 }
@@ -223,11 +226,11 @@ void TPlaceSweep::play_last(int depth, const int16* s, const TFollowed* follow, 
   const int8 a = static_cast<int8>(std::countr_zero(teams));
   const int8 b = static_cast<int8>(std::countr_zero(teams & (teams - 1)));
   // Where each group is counted, and the span of the totals.
-  const int8* __restrict cls = classes_.data() + static_cast<size_t>(h) * n;
+  const int16* __restrict bin = bins_.data() + static_cast<size_t>(h) * n;
   int16* __restrict at = levels_[depth].at.data();
   int16 lo = kMaxTotal, hi = 0;
   for (int k = 0; k < n; ++k) {
-    at[k] = static_cast<int16>(cls[k] * kRange + s[k]);
+    at[k] = static_cast<int16>(bin[k] + s[k]);
     lo = std::min(lo, s[k]);
     hi = std::max(hi, s[k]);
   }
@@ -298,8 +301,10 @@ void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* foll
   const int8* __restrict cf = classes_.data() + static_cast<size_t>(hf) * n;
   int16* __restrict at = levels_[depth].at.data();
   int16 lo = kMaxTotal, hi = 0;
+  const int16* __restrict bg = bins_.data() + static_cast<size_t>(hg) * n;
+  const int16* __restrict bf = bins_.data() + static_cast<size_t>(hf) * n;
   for (int k = 0; k < n; ++k) {
-    at[k] = static_cast<int16>((cg[k] * 3 + cf[k]) * kRange + s[k]);
+    at[k] = static_cast<int16>(3 * bg[k] + bf[k] + s[k]);
     lo = std::min(lo, s[k]);
     hi = std::max(hi, s[k]);
   }

@@ -66,6 +66,7 @@ class TPlaceSweep {
   // Per open game whose feeders are decided and group: the class of its pick,
   // neither team (0), the first (1) or the second (2).
   std::vector<int8> classes_;
+  std::vector<int16> bins_;  // the same times the span of the totals
   std::vector<int> counts_;  // by class of pick and total
   std::vector<int8> no_picks_;
   int* best_ = nullptr;
