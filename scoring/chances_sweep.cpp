@@ -29,16 +29,23 @@ void add_wins(const int8* __restrict row, int8 team, int16 pts, const int16* s, 
   for (int k = 0; k < count; ++k) out[k] = static_cast<int16>(s[k] + (row[k] == team) * pts);
 }
 
-// The dense form of the keeping below: flags per group.
+// What a group stops being followed for where winner wins a free game and
+// loser is the other team that reached it (or -2 while not known): x is the
+// group's pick there and above its pick in the game above when that game is
+// free (else -1). The rule itself is told at TPlaceSweep::keep_rule.
+inline std::uint8_t dropped(int8 x, int8 above, int8 winner, int8 loser) {
+  return static_cast<std::uint8_t>((x == winner ? kWorst : 0) |
+                                   (((x == loser) | (above == winner)) ? kBest : 0));
+}
+
+// The flags of from that still hold, into to, for every group; their number.
 int keep_where(const int8* __restrict row, const int8* __restrict parent_row, int8 winner,
                int8 loser, const std::uint8_t* __restrict from, std::uint8_t* __restrict to,
                int count) {
   int left = 0;
   for (int k = 0; k < count; ++k) {
-    const int8 x = row[k];
-    const std::uint8_t drop = static_cast<std::uint8_t>(
-        (x == winner ? kWorst : 0) | (((x == loser) | (parent_row[k] == winner)) ? kBest : 0));
-    const std::uint8_t kept = static_cast<std::uint8_t>(from[k] & ~drop);
+    const std::uint8_t kept =
+        static_cast<std::uint8_t>(from[k] & ~dropped(row[k], parent_row[k], winner, loser));
     to[k] = kept;
     left += kept != 0;
   }
@@ -185,12 +192,10 @@ int TPlaceSweep::keep_sparse(int g, int8 team, const TFollowed* from, int count,
   int left = 0;
   for (int i = 0; i < count; ++i) {
     const TFollowed f = from[i];
-    const int8 x = rule.row[f.group];
-    const bool lost = x == rule.loser || rule.parent_row[f.group] == team;
-    const std::uint8_t drop =
-        static_cast<std::uint8_t>((x == team ? kWorst : 0) | (lost ? kBest : 0));
-    to[left] = {f.group, static_cast<std::uint8_t>(f.what & ~drop)};
-    left += (f.what & ~drop) != 0;
+    const std::uint8_t kept = static_cast<std::uint8_t>(
+        f.what & ~dropped(rule.row[f.group], rule.parent_row[f.group], team, rule.loser));
+    to[left] = {f.group, kept};
+    left += kept != 0;
   }
   return left;
 }
