@@ -200,6 +200,9 @@ class TMyWindow : public TWindow {
   void take_run_results(const TScoringRun& run);
   // Ends the program after a run's fatal stop, its message shown first.
   void stop_on(const TRunStatus& status);
+  // Prints the bracket (or the standings, while print_results_flag is
+  // raised), or shows the same pages in a preview.
+  void print_bracket(bool preview);
   // Runs a scoring run and prints its standings, or shows them in a preview.
   void print_standings(bool preview);
 

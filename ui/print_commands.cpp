@@ -40,25 +40,26 @@ void print_checked(TWindow& owner, TPrinter& printer, TPrintout& printout) {
 }
 
 void TMyWindow::CmFilePrint() {
-  if (!Printer) return;
-  TFlagRaised printing(in_print_mode);
-  std::snprintf(prt_name, sizeof prt_name, "%s",
-                print_results_flag == 1 ? kResultsTitle : kTeamPicksTitle);
-  TWindowPrintout printout(prt_name, this);
-  printout.SetBanding(1);
-  print_checked(*this, *Printer, printout);
+  print_bracket(false);
 }
 
 void TMyWindow::CmFilePreview() {
-  // The same job as File/Print, shown page by page; the preview paints its
-  // pages while it is open, so the print mode lasts as long as it does.
+  print_bracket(true);
+}
+
+void TMyWindow::print_bracket(bool preview) {
   if (!Printer) return;
+  // A preview paints its pages while it is open, so the print mode lasts as
+  // long as it does.
   TFlagRaised printing(in_print_mode);
   std::snprintf(prt_name, sizeof prt_name, "%s",
                 print_results_flag == 1 ? kResultsTitle : kTeamPicksTitle);
   TWindowPrintout printout(prt_name, this);
   printout.SetBanding(1);
-  Printer->Preview(this, printout);
+  if (preview)
+    Printer->Preview(this, printout);
+  else
+    print_checked(*this, *Printer, printout);
 }
 
 void TMyWindow::print_standings(bool preview) {
@@ -67,11 +68,7 @@ void TMyWindow::print_standings(bool preview) {
   {
     TFlagRaised results(print_results_flag);
     TStandingsJob standings;
-    if (preview) {
-      CmFilePreview();
-    } else {
-      CmFilePrint();
-    }
+    print_bracket(preview);
   }
   Invalidate(true);
 }
