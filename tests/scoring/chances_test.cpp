@@ -67,6 +67,22 @@ void expect_identical(const TChancesResult& a, const TChancesResult& b, const st
   }
 }
 
+// Places both from every outcome and from the search for each entry, each
+// exact and as the plain search has them.
+void expect_both_ways(const TKey& key, const std::vector<TEntry>& entries,
+                      const TChancesResult& want, const std::string& what) {
+  for (bool search : {false, true}) {
+    TChancesOptions options;
+    options.threads = 2;
+    options.force_place_search = search;
+    const TChancesResult got = compute_chances(key.picks, entries, options);
+    EXPECT_TRUE(got.exact);
+    EXPECT_FALSE(got.cancelled);
+    EXPECT_EQ(got.margin, 0);
+    expect_same(got, want, 1e-9, what + (search ? ", places by search" : ""));
+  }
+}
+
 struct TPoolCase {
   const char* what;
   int open;
@@ -92,20 +108,8 @@ TEST(Chances, MatchesThePlainSearchOfEveryOutcome) {
       std::mt19937 rng(seed * 7919 + static_cast<unsigned>(c.open));
       const TKey key = random_key(rng, c.open);
       const std::vector<TEntry> entries = random_entries(rng, key, c.mix);
-      const TChancesResult want = reference_chances(key.picks, entries);
-      // Places both from every outcome and from the search for each entry.
-      for (bool search : {false, true}) {
-        TChancesOptions options;
-        options.threads = 2;
-        options.force_place_search = search;
-        const TChancesResult got = compute_chances(key.picks, entries, options);
-        EXPECT_TRUE(got.exact);
-        EXPECT_FALSE(got.cancelled);
-        EXPECT_EQ(got.margin, 0);
-        expect_same(got, want, 1e-9,
-                    std::string(c.what) + ", seed " + std::to_string(seed) +
-                        (search ? ", places by search" : ""));
-      }
+      expect_both_ways(key, entries, reference_chances(key.picks, entries),
+                       std::string(c.what) + ", seed " + std::to_string(seed));
     }
   }
 }
@@ -189,15 +193,8 @@ TEST(Chances, PlacesInCrowdedFieldsMatchThePlainSearch) {
       const TKey key =
           c.from_the_final ? key_open_from_the_final(rng, c.open) : random_key(rng, c.open);
       const std::vector<TEntry> entries = random_entries(rng, key, c.mix);
-      const TChancesResult want = reference_chances(key.picks, entries);
-      for (bool search : {false, true}) {
-        TChancesOptions options;
-        options.threads = 2;
-        options.force_place_search = search;
-        expect_same(compute_chances(key.picks, entries, options), want, 1e-9,
-                    std::string(c.what) + ", seed " + std::to_string(seed) +
-                        (search ? ", places by search" : ""));
-      }
+      expect_both_ways(key, entries, reference_chances(key.picks, entries),
+                       std::string(c.what) + ", seed " + std::to_string(seed));
     }
   }
 }
