@@ -239,21 +239,10 @@ void TPlaceSweep::play_last(int depth, const int16* s, const TFollowed* follow, 
     lo = std::min(lo, s[k]);
     hi = std::max(hi, s[k]);
   }
-  // Two counts, for the even and the odd groups, so that the adds do not
-  // wait on each other.
-  int* __restrict even = counts_.data();
-  int* __restrict odd = counts_.data() + 3 * kRange;
+  int* __restrict counts = counts_.data();
+  for (int c = 0; c < 3; ++c) std::fill(counts + c * kRange + lo, counts + c * kRange + hi + 1, 0);
   const int* __restrict weight = groups_.weight.data();
-  for (int c = 0; c < 3; ++c) {
-    std::fill(even + c * kRange + lo, even + c * kRange + hi + 1, 0);
-    std::fill(odd + c * kRange + lo, odd + c * kRange + hi + 1, 0);
-  }
-  int k = 0;
-  for (; k + 1 < n; k += 2) {
-    even[at[k]] += weight[k];
-    odd[at[k + 1]] += weight[k + 1];
-  }
-  if (k < n) even[at[k]] += weight[k];
+  for (int k = 0; k < n; ++k) counts[at[k]] += weight[k];
   // above[c][v - base]: the weight of class c above total v, for v from
   // base = lo - pts to hi + pts.
   const int base = lo - pts, top = hi + pts;
@@ -265,9 +254,9 @@ void TPlaceSweep::play_last(int depth, const int16* s, const TFollowed* follow, 
     above[1][i] = run1;
     above[2][i] = run2;
     if (v >= lo && v <= hi) {
-      run0 += even[v] + odd[v];
-      run1 += even[kRange + v] + odd[kRange + v];
-      run2 += even[2 * kRange + v] + odd[2 * kRange + v];
+      run0 += counts[v];
+      run1 += counts[kRange + v];
+      run2 += counts[2 * kRange + v];
     }
   }
   const int* none = above[0] - base;
