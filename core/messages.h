@@ -56,6 +56,10 @@ inline constexpr char kMsgTeamBlank[] = "Line %d has no team name.";
 inline constexpr char kMsgTeamTooLong[] =
     "The team name \"%s\" is longer than the 19 characters a name may have.";
 inline constexpr char kMsgTeamDuplicate[] = "The team name \"%s\" is in the list twice.";
+inline constexpr char kMsgTeamControl[] =
+    "Line %d holds a control character (code %d), which no team name may have.";
+inline constexpr char kMsgTeamNotUtf8[] =
+    "Line %d is not UTF-8 text; save the list as UTF-8 (or as Unicode) and try again.";
 inline constexpr char kMsgTeamSeed[] = "Line %d: \"%s\" needs a seed from 1 to 16 after the comma.";
 inline constexpr char kMsgTeamSeedCount[] =
     "Seed %d is given to %d teams; each seed from 1 to 16 goes to four teams, one a region.";

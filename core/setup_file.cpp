@@ -11,9 +11,6 @@
 
 namespace {
 
-// The largest setup file read when it must be converted whole (UTF-16).
-constexpr std::size_t kConvertedSetupLimit = 1 << 20;
-
 bool is_blank(const char* line) {
   return line[std::strspn(line, " \t")] == '\0';
 }
@@ -42,25 +39,17 @@ int read_names(TTextReader& reader, char team[][kTeamNameSize], TSetupNotes* not
 }  // namespace
 
 int read_setup_file(const char* name, char team[][kTeamNameSize], TSetupNotes* notes) {
-  std::FILE* fh = open_input(name);
-  if (!fh) return -1;
-  char first[3];
-  const std::size_t got = std::fread(first, 1, sizeof first, fh);
-  const std::string_view start(first, got);
-  int count;
-  if (starts_as_utf16(start)) {
-    std::fclose(fh);
-    std::string text;
-    if (!read_file(name, text, kConvertedSetupLimit)) return -1;
-    make_utf8_text(text);
-    TTextReader reader(text);
-    return read_names(reader, team, notes);
-  }
-  // A UTF-8 byte-order mark is no part of the first name.
-  if (start != "\xEF\xBB\xBF") std::rewind(fh);
-  TTextReader reader(fh);
-  count = read_names(reader, team, notes);
-  std::fclose(fh);
+  // One byte past the most a file in UTF-16 is read of tells whether there is more.
+  std::string text;
+  if (!read_file(name, text, file_bytes_for_text(kSetupTextLimit) + 1)) return -1;
+  const std::size_t limit =
+      starts_as_utf16(text) ? file_bytes_for_text(kSetupTextLimit) : kSetupTextLimit;
+  const bool more = text.size() > limit;
+  if (more) text.resize(limit);
+  make_utf8_text(text);
+  TTextReader reader(text);
+  const int count = read_names(reader, team, notes);
+  if (notes) notes->more = more;
   return count;
 }
 
@@ -78,13 +67,13 @@ std::optional<TMessage> setup_warning(const TSetupNotes& notes) {
   }
   if (notes.extra_lines > 0) {
     char extra[kMessageSize];
-    std::snprintf(
-        extra, sizeof extra,
-        notes.extra_lines >= kSetupExtraLimit ? kMsgSetupManyExtraLines : kMsgSetupExtraLines,
-        notes.extra_lines);
+    std::snprintf(extra, sizeof extra,
+                  notes.extra_lines >= kSetupExtraLimit || notes.more ? kMsgSetupManyExtraLines
+                                                                      : kMsgSetupExtraLines,
+                  notes.extra_lines);
     if (!text.empty()) text += "\n\n";
     text += extra;
   }
   if (text.empty()) return std::nullopt;
-  return TMessage{text, kCaptionSetupWarning, TMessageIcon::Exclamation};
+  return TMessage{text, kCaptionSetupWarning, TMessageIcon::Exclamation, {}};
 }

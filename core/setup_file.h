@@ -1,6 +1,7 @@
 // The setup file: the 64 team names, one a line, in bracket order.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -13,11 +14,22 @@
 struct TSetupNotes {
   std::vector<int> blank_lines;  // line numbers, from 1
   int extra_lines = 0;           // counted up to kSetupExtraLimit
+  bool more = false;             // the file holds more than was read
 };
 constexpr int kSetupExtraLimit = 10000;
 
+// One read of a setup line takes at most 29 characters.
+constexpr std::size_t kSetupLineLimit = 30;
+// The most a setup file is read of: a byte-order mark, then the 64 names and
+// the lines after them that are counted, each a line of the read limit with
+// a carriage return (twice as many bytes in UTF-16). A file holds no more
+// than this unless something is wrong with it.
+constexpr std::size_t kSetupTextLimit = 3 + (kTeams + kSetupExtraLimit) * (kSetupLineLimit + 1);
+
 // Reads the team names of the setup file name into team, each line whole and
-// cut to 19 characters (a long name cannot shift the teams after it).
+// cut to 19 characters (a long name cannot shift the teams after it), from
+// no more of the file than kSetupTextLimit allows (a file that goes on past
+// it is read as if it ended there, and notes say so).
 // Returns the number of names read, up to 64, or -1 when the file cannot be
 // opened. team[count] is left empty when the file ends early. A blank line
 // is read as a team without a name, as before; notes, when given, tell of

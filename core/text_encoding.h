@@ -17,7 +17,18 @@ void make_utf8_text(std::string& bytes);
 bool starts_as_utf16(std::string_view first_bytes);
 // How many bytes a file of text may need to be read for its first limit
 // bytes of UTF-8 text to be known.
-constexpr std::size_t file_bytes_for_text(std::size_t limit) { return 2 * limit + 2; }
+constexpr std::size_t file_bytes_for_text(std::size_t limit) {
+  return 2 * limit + 2;
+}
+
+// Decodes the UTF-8 character at text[pos] into cp and moves pos past it.
+// False, pos and cp unchanged, when the bytes there are no character: a
+// stray or cut sequence, an overlong form, a surrogate, past U+10FFFF, or
+// the end of the text.
+bool next_utf8(std::string_view text, std::size_t& pos, char32_t& cp);
+
+// Appends the character cp (at most U+10FFFF) as UTF-8.
+void append_utf8(std::string& out, char32_t cp);
 
 // The length at most max (and at most len) at which text may be cut without
 // splitting a UTF-8 character that the cut would end in the middle of. Bytes

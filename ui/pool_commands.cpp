@@ -1,8 +1,6 @@
 // Pool/New Pool, Open Pool, Recent Pools and Teams: switching to another
 // pool's folder as if the program had been started there, and the teams of a
 // pool in the teams dialog.
-#include <strings.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -80,14 +78,14 @@ bool ask_for_teams(TWindow* parent, std::vector<std::string>& teams, bool have_e
     return list.teams;
   };
   grid.check = [](const std::vector<std::string>& values) {
-    const TTeamList list = parse_team_list(joined(values));
+    const TTeamList list = team_fields(values);
     return list.ok() ? std::string() : list.errors[0].text;
   };
   std::vector<std::string> values = teams;
   values.resize(kTeams);
   std::vector<std::string> names;
   if (!EditTextGrid(parent, grid, values, names)) return false;
-  teams = parse_team_list(joined(values)).teams;
+  teams = team_fields(values).teams;
   return teams.size() == kTeams;
 }
 
@@ -99,9 +97,10 @@ bool has_entries() {
 // The first team of old that new_teams puts elsewhere, or "".
 std::string moved_team(const std::vector<std::string>& old, const std::vector<std::string>& now) {
   for (std::size_t i = 0; i < old.size(); ++i) {
-    if (old[i].empty()) continue;
+    const std::string key = team_name_key(old[i]);
+    if (key.empty()) continue;
     for (std::size_t j = 0; j < now.size(); ++j)
-      if (j != i && strcasecmp(old[i].c_str(), now[j].c_str()) == 0) return old[i];
+      if (j != i && team_name_key(now[j]) == key) return old[i];
   }
   return "";
 }

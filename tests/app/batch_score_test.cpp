@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -57,6 +58,21 @@ TEST_F(BatchScore, ABadEntryIsAFailureThoughTheOthersAreScored) {
   // The message names the entry, so that it can be found among many.
   EXPECT_NE(r.err.find("ENTRY001.QVR: File Error: Unexpected end of file\n"), std::string::npos);
   EXPECT_EQ(lines_of(pool.read("SCORE.TXT")).size(), 1u);
+}
+
+// The pool's files grown to 3 GB of hole: the run reads what they can hold
+// and says that the setup file goes on.
+TEST_F(BatchScore, HugeSparseFilesAreReadAsFarAsTheyCanHold) {
+  late_pool();
+  std::filesystem::resize_file(pool.path("SETUP.QVS"), std::uintmax_t{3} << 30);
+  std::filesystem::resize_file(pool.path("ENTRY000.QVR"), std::uintmax_t{3} << 30);
+  const TBatchRun r = run("score");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("Setup File Warning: Lines after the 64th in the setup file: 1 or more, "
+                       "not read."),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.out, "Standings written to SCORE.TXT: best total 160, 1 page(s) of standings\n");
 }
 
 TEST_F(BatchScore, AnEndedProgramExitsWithThree) {

@@ -56,6 +56,38 @@ TEST_F(PoolCommands, ANewPoolIsMadeThroughTheTeamsDialogAndOpened) {
   EXPECT_EQ(pool.ui.settings["pools/last"], pool.path("next"));
 }
 
+// The dialog's fields hold one name each, whatever its commas; a pasted
+// list is read as the batch driver reads a list file.
+TEST_F(PoolCommands, TheTeamsDialogTakesFieldsAsNamesAndReadsPastedLists) {
+  auto named = std::vector<std::string>(w->team, w->team + 64);
+  named[3] = "Route, 66";
+  named[4] = " Spaced ";
+  pool.ui.gridAnswers.push_back(named);
+  w->HandleCommand(CM_POOLTEAMS);
+  EXPECT_TRUE(pool.ui.gridRefusals.empty()) << pool.ui.gridRefusals[0];
+  EXPECT_STREQ(w->team[3], "Route, 66");
+  EXPECT_STREQ(w->team[4], "Spaced");
+  EXPECT_NE(pool.read("SETUP.QVS").find("\nRoute, 66\nSpaced\n"), std::string::npos);
+
+  auto bell = named;
+  bell[9] = "Bell\a";
+  pool.ui.gridAnswers.push_back(bell);
+  w->HandleCommand(CM_POOLTEAMS);
+  ASSERT_EQ(pool.ui.gridRefusals.size(), 1u);
+  EXPECT_EQ(pool.ui.gridRefusals[0],
+            "Line 10 holds a control character (code 7), which no team name may have.");
+
+  ASSERT_EQ(pool.ui.grids.size(), 2u);
+  std::string list = "\xEF\xBB\xBF";
+  for (int i = 0; i < 64; ++i) list += "Pasted " + std::to_string(i) + "\r";
+  std::string message;
+  const std::vector<std::string> pasted = pool.ui.grids[0].paste(list, message);
+  EXPECT_EQ(message, "");
+  ASSERT_EQ(pasted.size(), 64u);
+  EXPECT_EQ(pasted[0], "Pasted 0");
+  EXPECT_EQ(pasted[63], "Pasted 63");
+}
+
 TEST_F(PoolCommands, APoolFolderIsOpenedAndRemembered) {
   pool.write("next/SETUP.QVS", standard_setup());
   pool.ui.folderChoices.push_back(pool.path("next"));
