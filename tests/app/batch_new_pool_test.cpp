@@ -62,7 +62,7 @@ TEST(BatchNewPool, ListsInUtf16OrWithAByteOrderMarkMakeTheSameSetupFile) {
     TestPool pool;
     pool.write("teams.txt", c.list);
     const TBatchRun r = run_batch_in(pool.dir(), "new-pool next --teams teams.txt");
-    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(pool.read("next/SETUP.QVS"), expected);
   }
 }
