@@ -126,6 +126,10 @@ TEST(TeamList, ListsOfOtherEditorsAndLookAlikeNames) {
        "Line 10 is not UTF-8 text; save the list as UTF-8 (or as Unicode) and try again."},
       {"an overlong slash", with({{10, "A\xC0\xAF"}}),
        "Line 11 is not UTF-8 text; save the list as UTF-8 (or as Unicode) and try again."},
+      {"a surrogate", with({{11, "\xED\xA0\x80"}}),
+       "Line 12 is not UTF-8 text; save the list as UTF-8 (or as Unicode) and try again."},
+      {"a character cut short", with({{12, "Caf\xC3"}}),
+       "Line 13 is not UTF-8 text; save the list as UTF-8 (or as Unicode) and try again."},
       {"a no-break space",
        with({{7,
               "Team\xC2\xA0"
