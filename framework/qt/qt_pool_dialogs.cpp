@@ -9,14 +9,41 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include "framework/qt/qt_platform.h"
 #include "framework/qt/qt_text.h"
+
+namespace {
+
+// A box for pasted text that takes only the plain text of what is pasted or
+// dropped (of rich text without a plain form, its words), and nothing when
+// there is none. Qt's own paste reads the first of
+// the formats offered without checking that there is one, and ends the
+// program on a clipboard that offers none.
+class TPlainPasteEdit : public QPlainTextEdit {
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override {
+    return source && (source->hasText() || source->hasHtml());
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    if (!source) return;
+    QString text;
+    if (source->hasText())
+      text = source->text();
+    else if (source->hasHtml())
+      text = QTextDocumentFragment::fromHtml(source->html()).toPlainText();
+    if (!text.isEmpty()) insertPlainText(text);
+  }
+};
+
+}  // namespace
 
 std::string TQtPlatform::Setting(const std::string& key) {
   QSettings settings;
@@ -106,7 +133,7 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
       auto* l = new QVBoxLayout(&ask);
       l->addWidget(new QLabel(QStringLiteral(
           "One name a line in bracket order, or \"name,seed\" lines in any order.")));
-      auto* text = new QPlainTextEdit;
+      auto* text = new TPlainPasteEdit;
       l->addWidget(text);
       auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
       QObject::connect(b, &QDialogButtonBox::accepted, &ask, &QDialog::accept);

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +21,7 @@
 
 #include "framework/dialogs.h"
 #include "framework/message_box.h"
+#include "framework/pool_dialogs.h"
 #include "framework/qt/qt_file_filter.h"
 #include "framework/qt/qt_fixture.h"
 
@@ -175,6 +179,101 @@ TEST_F(QtDialogs, FileOpenDialogUsesTheSettingsAndMakesTheFoldersCurrent) {
             std::filesystem::path(pool.path("week2")));
   EXPECT_TRUE(offered.endsWith("ENTRY005.QVR")) << offered.toStdString();
   EXPECT_EQ(data.FileName, "ENTRY005.QVR");
+}
+
+// Calls act with the visible top-level dialog of that title once it is shown.
+void when_titled(const QString& title, std::function<void(QDialog&)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, title, act] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QDialog*>(w);
+      if (!dialog || !dialog->isVisible() || dialog->windowTitle() != title) continue;
+      timer->stop();
+      timer->deleteLater();
+      act(*dialog);
+      return;
+    }
+  });
+  timer->start();
+}
+
+TEST_F(QtDialogs, PasteAListTakesOnlyPlainTextFromTheClipboard) {
+  // Whatever the clipboard holds, Ctrl+V in the list box pastes its plain
+  // text, or nothing: an empty text, no text at all or rich text alike.
+  TQtPlatform real;
+  TTextGrid grid;
+  grid.caption = "Teams";
+  grid.groups.push_back({"Region", {"Seed 1"}});
+  grid.paste = [](const std::string&, std::string& msg) {
+    msg = "none";
+    return std::vector<std::string>();
+  };
+  struct Case {
+    const char* name;
+    std::function<QMimeData*()> mime;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"empty text",
+       [] {
+         auto* m = new QMimeData;
+         m->setText(QString());
+         return m;
+       },
+       ""},
+      {"no formats", [] { return new QMimeData; }, ""},
+      {"plain text",
+       [] {
+         auto* m = new QMimeData;
+         m->setText("Duke\nZo\u00eb");
+         return m;
+       },
+       "Duke\nZo\u00eb"},
+      {"rich text",
+       [] {
+         auto* m = new QMimeData;
+         m->setHtml("<b>Kansas</b><br><i>Gonzaga</i>");
+         m->setText("Kansas\nGonzaga");
+         return m;
+       },
+       "Kansas\nGonzaga"},
+      {"rich text only",
+       [] {
+         auto* m = new QMimeData;
+         m->setHtml("<b>Kansas</b>");
+         return m;
+       },
+       "Kansas"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QApplication::clipboard()->setMimeData(c.mime());
+    QString pasted = "not pasted";
+    bool rich = true;
+    when_titled("Teams", [&](QDialog& teams) {
+      for (QPushButton* b : teams.findChildren<QPushButton*>())
+        if (b->text() == "&Paste a list...") {
+          when_titled("Paste a list", [&](QDialog& ask) {
+            auto* text = ask.findChild<QPlainTextEdit*>();
+            ASSERT_NE(text, nullptr);
+            text->setFocus();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+            QApplication::sendEvent(text, &press);
+            pasted = text->toPlainText();
+            rich = text->document()->toHtml().contains("font-weight:700");
+            ask.reject();
+            QTimer::singleShot(0, &teams, &QDialog::reject);
+          });
+          b->click();
+        }
+    });
+    std::vector<std::string> values{""}, names;
+    EXPECT_FALSE(real.EditTextGrid(nullptr, grid, values, names));
+    EXPECT_EQ(pasted.toStdString(), QString(c.want).toStdString());
+    EXPECT_FALSE(rich);
+  }
+  QApplication::clipboard()->clear();
 }
 
 }  // namespace
