@@ -64,9 +64,10 @@ TEntryReadError parse_entry(std::string_view text, TEntry& out) {
   return TEntryReadError::None;
 }
 
-TEntryReadError read_entry_file(const char* name, TEntry& out) {
+TEntryReadError read_entry_file(const char* name, TEntry& out, std::string* bytes) {
   std::string text;
   if (!read_file(name, text, file_bytes_for_text(kEntryReadLimit))) return TEntryReadError::Open;
+  if (bytes) *bytes = text;
   make_utf8_text(text);
   return parse_entry(text, out);
 }

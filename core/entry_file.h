@@ -22,8 +22,9 @@ enum class TEntryReadError { None, Open, UnexpectedEnd, Format };
 // and leading white space removed) and the picks after the pick rules;
 // on failure out is unchanged.
 TEntryReadError parse_entry(std::string_view text, TEntry& out);
-// Reads and parses the entry file name.
-TEntryReadError read_entry_file(const char* name, TEntry& out);
+// Reads and parses the entry file name; bytes, when given, receives what was
+// read of the file (as it is on disk) even when it is not an entry.
+TEntryReadError read_entry_file(const char* name, TEntry& out, std::string* bytes = nullptr);
 // The message the loader shows for an error with the file name as given.
 TMessage entry_read_message(TEntryReadError error, const char* file_name);
 

@@ -12,8 +12,10 @@
 #include "core/text_helpers.h"
 #include "framework/message_box.h"
 #include "sys/directory.h"
+#include "sys/file_input.h"
 #include "sys/file_output.h"
 #include "sys/text_lines.h"
+#include "ui/entry_texts.h"
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
 
@@ -24,6 +26,23 @@ std::string folder_of(const char* file_name) {
   const char* sep = std::strrchr(file_name, '/');
   if (!sep) return ".";
   return sep == file_name ? "/" : std::string(file_name, static_cast<std::size_t>(sep - file_name));
+}
+
+// Whether the entry may be saved over name, which another program changed
+// or removed since the window loaded it: asked, No being the safe answer.
+bool may_save_over(TMyWindow& w, const TEntryDiskCheck& check, const char* name) {
+  if (check.change != TDiskChange::Changed && check.change != TDiskChange::Gone) return true;
+  char msg[kMessageSize];
+  if (check.change == TDiskChange::Gone) {
+    std::snprintf(msg, sizeof msg, kMsgEntryGone, name);
+  } else if (!check.entry_on_disk) {
+    std::snprintf(msg, sizeof msg, kMsgEntryNoLongerEntry, name);
+  } else {
+    std::snprintf(msg, sizeof msg, kMsgEntryChangedOnDisk, name,
+                  check.names_on_disk.empty() ? kNoNames : check.names_on_disk.c_str());
+  }
+  return w.MessageBox(msg, kCaptionFileChanged, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
+         IDYES;
 }
 
 }  // namespace
@@ -38,8 +57,13 @@ int TMyWindow::read_one_text_line(std::FILE* fh, char* r_s0) {
 }
 
 void TMyWindow::load_setup_file() {
+  // The bytes first: should the file change between the two reads, the
+  // bytes kept are the older, and the next look at the file reads it again.
+  const std::string path = pool_file(setup_file_name);
+  loaded_setup.clear();
+  read_file(path.c_str(), loaded_setup, kSetupCompareLimit);
   TSetupNotes notes;
-  const int count = read_setup_file(setup_file_name, team, &notes);
+  const int count = read_setup_file(path.c_str(), team, &notes);
   if (count < 0) {
     show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgSetupOpen,
                                      setup_file_name));
@@ -56,7 +80,8 @@ int TMyWindow::OpenFile(char* file_name, int alg, int alg_0) {
   // Everything is read into an entry of its own first: a file that fails
   // half way leaves the pool state as it was.
   TEntry entry;
-  const TEntryReadError error = read_entry_file(file_name, entry);
+  std::string bytes;
+  const TEntryReadError error = read_entry_file(file_name, entry, &bytes);
   if (error == TEntryReadError::Open && alg == ALG_RESULT_KEY) {
     std::snprintf(first_name, sizeof first_name, "%s", result_name_token);
     clear_team_picks();
@@ -90,6 +115,10 @@ int TMyWindow::OpenFile(char* file_name, int alg, int alg_0) {
                                 !same_directory(folder_of(file_name).c_str(), working_dir)
                             ? 1
                             : 0;
+  // What was read, for a save to see whether another program wrote over the
+  // file or renamed it meanwhile.
+  loaded_entry =
+      alg != ALG_RESULT_KEY ? entry_on_disk(file_name, std::move(bytes)) : TEntryOnDisk{};
   Invalidate(true);
   not_saved_data = 0;
   file_was_loaded = 1;
@@ -116,11 +145,20 @@ void TMyWindow::FileSave(int alg, int alg_0) {
     new_name = true;
     from_other_dir = true;
   } else if (file_was_loaded == 1) {
+    if (working_dir[0]) change_dir(working_dir);
+    // A scoring run may have given an oddly named file a regular name since
+    // it was loaded: the save goes there, never to a second file of the
+    // same contestant under the old name.
+    follow_renamed_entry();
     char msg[kMessageSize];
     std::snprintf(msg, sizeof msg, kMsgSaveQuestion, last_file_name);
     const int answer = MessageBox(msg, kCaptionSaveMethod, MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL) return;
     if (answer == IDYES) {
+      // Looked at again: the question may have waited while another window
+      // saved.
+      const TEntryDiskCheck check = follow_renamed_entry();
+      if (!may_save_over(*this, check, last_file_name)) return;
       std::snprintf(r_s, sizeof r_s, "%s", last_file_name);
     } else {
       new_name = true;
@@ -139,8 +177,9 @@ void TMyWindow::FileSave(int alg, int alg_0) {
   std::memcpy(entry.first_name, first_name, sizeof entry.first_name);
   std::memcpy(entry.picks, team_picks, sizeof entry.picks);
   TReplaceResult result;
+  std::string text;
   for (;;) {
-    const std::string text = format_entry(r_s, entry);
+    text = format_entry(r_s, entry);
     // Written a line at a time, each write checked. A new entry takes its
     // name only if nothing has it at that instant: another program may have
     // taken it since it was found free, and then the next free one is taken.
@@ -178,13 +217,35 @@ void TMyWindow::FileSave(int alg, int alg_0) {
   not_saved_data = 0;
   if (key_save) {
     file_was_loaded = 0;
+    loaded_entry = {};
   } else {
     file_was_loaded = 1;
     file_from_other_dir = 0;
     std::snprintf(last_file_name, sizeof last_file_name, "%s", r_s);
+    loaded_entry = entry_on_disk(r_s, std::move(text));
   }
   Invalidate(true);
   refresh_standings();
+}
+
+TEntryDiskCheck TMyWindow::follow_renamed_entry() {
+  TEntryDiskCheck check = check_entry_on_disk(loaded_entry, last_file_name);
+  if (check.change == TDiskChange::Renamed) {
+    std::snprintf(last_file_name, sizeof last_file_name, "%s", check.name.c_str());
+    Invalidate(true);  // the title names the file
+    check = {};
+  }
+  return check;
+}
+
+bool TMyWindow::reload_changed_setup() {
+  std::string now;
+  if (!read_file(pool_file(setup_file_name).c_str(), now, kSetupCompareLimit) ||
+      now == loaded_setup)
+    return false;
+  load_setup_file();
+  Invalidate(true);
+  return true;
 }
 
 std::string TMyWindow::pool_file(const char* name) const {

@@ -16,6 +16,7 @@ void TMyWindow::CmFileNew() {
   first_name[0] = last_name[0] = last_file_name[0] = '\0';
   file_was_loaded = 0;
   file_from_other_dir = 0;
+  loaded_entry = {};
   Invalidate(true);
 }
 

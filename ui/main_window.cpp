@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "framework/message_box.h"
+#include "framework/platform.h"
 #include "print/print_state.h"
 #include "scoring/scoring_globals.h"
 #include "sys/directory.h"
@@ -70,17 +71,24 @@ TMyWindow::TMyWindow(TWindow* parent) : TWindow(parent, nullptr) {
   for (auto& name : team) name[0] = '\0';
   clear_team_picks();
   set_geometry(*this);
+  // A directory whose name does not fit leaves working_dir empty.
+  get_current_dir(working_dir, sizeof working_dir);
   load_setup_file();
   file_save_inx = 0;
   last_name[0] = first_name[0] = last_file_name[0] = '\0';
   not_saved_data = 0;
   file_was_loaded = 0;
   Printer = new TPrinter;
-  // A directory whose name does not fit leaves working_dir empty.
-  get_current_dir(working_dir, sizeof working_dir);
   scoring_done = 0;
   print_results_flag = 0;
   standings_panel_ = std::make_unique<TStandingsPanel>(*this);
+  watch_pool_folder();
+}
+
+void TMyWindow::watch_pool_folder() {
+  folder_watch_.reset();
+  folder_watch_ = Platform().WatchFolder(working_dir[0] ? working_dir : ".",
+                                         [this] { reload_changed_setup(); });
 }
 
 TMyWindow::~TMyWindow() {

@@ -19,14 +19,17 @@
 #include "framework/pen.h"
 #include "framework/printer.h"
 #include "framework/window.h"
+#include "ui/entry_on_disk.h"
 
 class TOutputFile;
 struct TRunStatus;
 class TScoringRun;
 class TStandingsPanel;
+class TFolderWatch;
 
 constexpr int kFileNameSize = 300;  // last_file_name
 constexpr int kWorkingDirSize = 4096;
+constexpr std::size_t kSetupCompareLimit = 1 << 20;
 
 // Command ids of the menu "COMMANDS".
 constexpr int CM_FILENEW = 201;
@@ -96,6 +99,14 @@ class TMyWindow : public TWindow {
   // working directory: it is saved as a new entry of this pool, never over a
   // pool file that happens to have its name.
   int16 file_from_other_dir = 0;
+  // The entry file as it was when the window last loaded or saved it (not
+  // known for the key or a new bracket): a save over a file that another
+  // program has changed since asks first, and one that was renamed follows
+  // it to its new name.
+  TEntryOnDisk loaded_entry;
+  // The setup file as the team names were last read from it (its first
+  // kSetupCompareLimit bytes).
+  std::string loaded_setup;
 
   // Pick rules (ui/pool_state.cpp).
   void clear_team_picks();
@@ -105,11 +116,18 @@ class TMyWindow : public TWindow {
   // Reads one line of an entry file, at most 98 characters, into r_s0, which
   // holds at least 99 bytes; 0 and a message at end of file.
   int read_one_text_line(std::FILE* fh, char* r_s0);
+  // Reads the team names from the pool folder's setup file.
   void load_setup_file();
+  // Reads the team names again when the setup file no longer holds what they
+  // were read from (another window renamed a team); true when it did.
+  bool reload_changed_setup();
   // file_name holds at least 20 bytes; it is only ever shortened, or
   // overwritten with "RESULT.QVR" in key mode.
   int OpenFile(char* file_name, int alg, int alg_0);
   void FileSave(int alg, int alg_0);
+  // Takes the entry's new name into last_file_name when its file was renamed
+  // since it was loaded; otherwise what became of it.
+  TEntryDiskCheck follow_renamed_entry();
   // Finds the next free entry name into out_file (at least 13 bytes).
   // Returns 1, or 0 after "Too many files used!" when all 1000 are taken.
   int set_next_file_inx(char* out_file);
@@ -206,7 +224,11 @@ class TMyWindow : public TWindow {
   // Runs a scoring run and prints its standings, or shows them in a preview.
   void print_standings(bool preview);
 
+  // Watches the pool folder for the setup file another window rewrites.
+  void watch_pool_folder();
+
   std::unique_ptr<TStandingsPanel> standings_panel_;
+  std::unique_ptr<TFolderWatch> folder_watch_;
 };
 
 // The application object: creates the frame window with the main window.

@@ -156,11 +156,13 @@ bool TMyWindow::switch_pool(const std::string& dir) {
   not_saved_data = 0;
   file_was_loaded = 0;
   file_from_other_dir = 0;
+  loaded_entry = {};
   scoring_done = 0;
   file_save_inx = 0;
   for (auto& name : team) name[0] = '\0';
-  load_setup_file();
   get_current_dir(working_dir, sizeof working_dir);
+  load_setup_file();
+  watch_pool_folder();
   remember_pool(working_dir[0] ? working_dir : dir);
   Invalidate(true);
   refresh_standings();  // the panel follows to the new pool's folder
@@ -191,6 +193,9 @@ void TMyWindow::CmPoolRecent() {
 }
 
 void TMyWindow::CmPoolTeams() {
+  // From the file as it is now: another window may have renamed a team
+  // since, which this one would otherwise write back.
+  reload_changed_setup();
   std::vector<std::string> old(team, team + kTeams);
   std::vector<std::string> teams = old;
   const bool entries = has_entries();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/entry_file.h"
 #include "core/file_names.h"
 #include "framework/message_box.h"
 #include "framework/platform.h"
@@ -33,6 +34,16 @@ void TMyWindow::take_run_results(const TScoringRun& run) {
   for (int r = 0; r < kRounds; ++r)
     std::memcpy(team_picks[r], run.last->picks[r], sizeof(int16) * games_in_round(r));
   std::snprintf(last_file_name, sizeof last_file_name, "%s", e.file_name.c_str());
+  // The file as the run read it; should it have changed since, nothing is
+  // known of it, and a save over it asks first.
+  TEntry now;
+  std::string bytes;
+  const bool unchanged =
+      read_entry_file(e.file_name.c_str(), now, &bytes) == TEntryReadError::None &&
+      std::strncmp(now.last_name, e.entry.last_name, sizeof now.last_name) == 0 &&
+      std::strncmp(now.first_name, e.entry.first_name, sizeof now.first_name) == 0 &&
+      std::memcmp(now.picks, e.entry.picks, sizeof now.picks) == 0;
+  loaded_entry = entry_on_disk(e.file_name.c_str(), unchanged ? std::move(bytes) : std::string());
   not_saved_data = 0;
   file_was_loaded = 1;
   // A run scores the entries of the current directory.

@@ -99,6 +99,7 @@ bool TScriptedPlatform::FolderDialog(TWindow*, const char*, std::string& path) {
 bool TScriptedPlatform::EditTextGrid(TWindow*, const TTextGrid& grid,
                                      std::vector<std::string>& values, std::vector<std::string>&) {
   grids.push_back(grid);
+  gridOffers.push_back(values);
   if (gridAnswers.empty()) return false;
   std::optional<std::vector<std::string>> answer = gridAnswers.front();
   gridAnswers.pop_front();

@@ -108,6 +108,7 @@ class TScriptedPlatform : public TPlatform {
   // gridRefusals (the dialog then counts as cancelled).
   std::deque<std::optional<std::vector<std::string>>> gridAnswers;
   std::vector<TTextGrid> grids;
+  std::vector<std::vector<std::string>> gridOffers;  // the values each grid showed
   std::vector<std::string> gridRefusals;
   bool cancelProgress = false;
   int progressRuns = 0;

@@ -60,7 +60,8 @@ int TQtPlatform::MessageBox(TWindow* owner, const char* text, const char* captio
   switch (type & MB_TYPEMASK) {
     case MB_YESNO:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      box.setDefaultButton(QMessageBox::Yes);
+      box.setDefaultButton((type & MB_DEFMASK) == MB_DEFBUTTON2 ? QMessageBox::No
+                                                                : QMessageBox::Yes);
       escape = QMessageBox::No;
       break;
     case MB_YESNOCANCEL:

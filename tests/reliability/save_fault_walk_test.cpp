@@ -57,6 +57,10 @@ class SaveFaultWalk : public ::testing::TestWithParam<TSaveCase> {
     std::snprintf(w->last_file_name, sizeof w->last_file_name, "%s",
                   c.key ? "RESULT.QVR" : "ENTRY000.QVR");
     w->file_was_loaded = static_cast<int16>(c.replaces ? 1 : 0);
+    // As it was loaded: the file on disk is the one the window read.
+    w->loaded_entry = c.replaces && !c.key
+                          ? entry_on_disk("ENTRY000.QVR", pool.read("ENTRY000.QVR"))
+                          : TEntryOnDisk{};
     w->not_saved_data = 1;
     w->file_save_inx = 0;
     pool.ui.Clear();

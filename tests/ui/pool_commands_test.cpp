@@ -130,6 +130,30 @@ TEST_F(PoolCommands, TeamsMayBeRenamedButNotMovedOnceThereAreEntries) {
   EXPECT_EQ(pool.read("SETUP.QVS"), before);
 }
 
+TEST_F(PoolCommands, TeamsRenamedInAnotherWindowAreReadAgainNotWrittenBack) {
+  TMyWindow other;  // a second window on the same pool
+  std::vector<std::string> renamed(other.team, other.team + 64);
+  renamed[3] = "Renamed Three";
+  pool.ui.gridAnswers.push_back(renamed);
+  other.HandleCommand(CM_POOLTEAMS);
+  // What the first window's watch of the folder calls on a change.
+  EXPECT_TRUE(w->reload_changed_setup());
+  EXPECT_STREQ(w->team[3], "Renamed Three");
+  EXPECT_FALSE(w->reload_changed_setup());
+
+  // Unwatched (no word of the change), Pool/Teams still starts from the
+  // file, and its OK keeps the other window's rename.
+  renamed[5] = "Renamed Five";
+  pool.ui.gridAnswers.push_back(renamed);
+  other.HandleCommand(CM_POOLTEAMS);
+  pool.ui.gridAnswers.push_back(std::nullopt);
+  w->HandleCommand(CM_POOLTEAMS);
+  ASSERT_FALSE(pool.ui.gridOffers.empty());
+  EXPECT_EQ(pool.ui.gridOffers.back()[5], "Renamed Five");
+  EXPECT_STREQ(w->team[5], "Renamed Five");
+  EXPECT_TRUE(pool.ui.messages.empty());
+}
+
 TEST(PoolStart, AFolderWithoutAPoolOpensTheLastPoolOrOffersAChoice) {
   TestPool pool;
   std::filesystem::create_directory(pool.path("empty"));

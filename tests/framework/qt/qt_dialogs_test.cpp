@@ -67,13 +67,17 @@ struct BoxCase {
   QMessageBox::StandardButtons buttons;
   QMessageBox::Icon icon;
   int escapeAnswer;
+  QMessageBox::StandardButton enterPresses = QMessageBox::NoButton;
 };
 
 const BoxCase kBoxes[] = {
     {MB_OK, QMessageBox::Ok, QMessageBox::NoIcon, IDOK},
     {MB_OK | MB_ICONQUESTION, QMessageBox::Ok, QMessageBox::Question, IDOK},
     {MB_OK | MB_ICONEXCLAMATION, QMessageBox::Ok, QMessageBox::Warning, IDOK},
-    {MB_YESNO | MB_ICONQUESTION, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, IDNO},
+    {MB_YESNO | MB_ICONQUESTION, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, IDNO,
+     QMessageBox::Yes},
+    {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, QMessageBox::Yes | QMessageBox::No,
+     QMessageBox::Question, IDNO, QMessageBox::No},
     {MB_YESNOCANCEL | MB_ICONQUESTION, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
      QMessageBox::Question, IDCANCEL},
 };
@@ -87,8 +91,10 @@ TEST_F(QtDialogs, MessageBoxesHaveTheButtonsAndIconOfTheirStyle) {
     QMessageBox::StandardButtons shown;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString text, title;
+    QMessageBox::StandardButton enter = QMessageBox::NoButton;
     when_shown<QMessageBox>([&](QMessageBox& box) {
       shown = box.standardButtons();
+      if (box.defaultButton()) enter = box.standardButton(box.defaultButton());
       icon = box.icon();
       text = box.text();
       title = box.windowTitle();
@@ -100,6 +106,7 @@ TEST_F(QtDialogs, MessageBoxesHaveTheButtonsAndIconOfTheirStyle) {
     EXPECT_EQ(text.toStdString(), "Some <b>text</b> >>A<<");
     EXPECT_EQ(title.toStdString(), "Caption");
     EXPECT_EQ(answer, c.escapeAnswer);
+    if (c.enterPresses != QMessageBox::NoButton) EXPECT_EQ(enter, c.enterPresses);
   }
 }
 

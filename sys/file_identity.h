@@ -1,0 +1,22 @@
+// Which file a name stands for: its device and inode, which a rename keeps,
+// and the search of a folder for the file of an identity.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct TFileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool known = false;  // false when the name named nothing that could be looked at
+
+  friend bool operator==(const TFileIdentity&, const TFileIdentity&) = default;
+};
+
+// The identity of the file name names (through links); not known when there
+// is none.
+TFileIdentity file_identity(const char* name);
+// The name of the regular file matching pattern (a search pattern such as
+// "./ENTRY???.QVR", as findfirst takes) that is the file of identity id; ""
+// when none is. The name comes without the pattern's folder.
+std::string find_file_by_identity(const char* pattern, const TFileIdentity& id);

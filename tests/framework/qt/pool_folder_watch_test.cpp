@@ -1,0 +1,35 @@
+// The window on the desktop reads the teams again when another program
+// rewrites the pool's setup file, through the watch of the pool folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "framework/qt/qt_fixture.h"
+#include "ui/my_window.h"
+
+namespace {
+
+using PoolFolderWatch = QtWindowTest;
+
+TEST_F(PoolFolderWatch, TheTeamsAreReadAgainWhenAnotherWindowRewritesTheSetupFile) {
+  pool.write("SETUP.QVS", standard_setup());
+  TMyWindow w;
+  ASSERT_STREQ(w.team[3], "Team03");
+  // Written as the program writes it: a new file put in place of the old.
+  std::string text = standard_setup();
+  text.replace(text.find("Team03"), 6, "Renamed Three");
+  pool.write("SETUP.QVS.new", text);
+  ASSERT_EQ(std::rename(pool.path("SETUP.QVS.new").c_str(), pool.path("SETUP.QVS").c_str()), 0);
+  QElapsedTimer clock;
+  clock.start();
+  while (std::strcmp(w.team[3], "Renamed Three") != 0 && clock.elapsed() < 5000)
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_STREQ(w.team[3], "Renamed Three");
+  EXPECT_TRUE(qt.messages.empty());
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// Texts of saving an entry whose file another program changed, renamed or
+// removed since the window loaded it.
+#pragma once
+
+inline constexpr char kCaptionFileChanged[] = "File Changed";
+// The file name, then the contestant's names the file holds now.
+inline constexpr char kMsgEntryChangedOnDisk[] =
+    "%s was changed by another program since it was loaded: it now holds the entry of %s. Do you "
+    "want to save over it?";
+inline constexpr char kMsgEntryNoLongerEntry[] =
+    "%s was changed by another program since it was loaded, and no longer holds an entry. Do you "
+    "want to save over it?";
+inline constexpr char kMsgEntryGone[] =
+    "%s is no longer in the pool folder: another program renamed or removed it since it was "
+    "loaded. Do you want to save the entry under that name again?";
+inline constexpr char kNoNames[] = "a contestant without a name";
