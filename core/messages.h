@@ -42,6 +42,13 @@ inline constexpr char kMsgSavedAsNewEntry[] =
     "pool, not over a pool file of the same name: >>%s<<";
 inline constexpr char kMsgPoolFileOutput[] =
     "%s is the name of one of the pool's files; choose another name.";
+// Once for each folder whose files have to be written where they are.
+inline constexpr char kCaptionWrittenInPlace[] = "Written in Place";
+inline constexpr char kMsgWrittenInPlace[] =
+    "No new file can be made in the folder %s, so its files are written over where they "
+    "are. A write that fails puts back what the file held, but a program ended in the middle "
+    "of one can leave the file cut short. Allow new files in the folder to keep every file "
+    "whole.";
 
 // File commands.
 inline constexpr char kMsgNoContestantName[] =

@@ -2,6 +2,7 @@
 // every oddly named entry file the next free regular name on the way.
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,33 @@
 #include "sys/directory.h"
 #include "sys/file_output.h"
 
+namespace {
+
+// Another run may rename an oddly named file first: it is then found again
+// under its regular name by a new search. A few searches are enough for any
+// number of runs at once.
+constexpr int kSearches = 8;
+
+TMessage left_out_message(const TLeftOut& left) {
+  char text[kMessageSize];
+  switch (left.kind) {
+    case TLeftOutKind::LinkToNoFile:
+      std::snprintf(text, sizeof text, kMsgEntryLinkToNoFile, left.name.c_str());
+      break;
+    case TLeftOutKind::DanglingLink:
+      std::snprintf(text, sizeof text, kMsgEntryLinkToNothing, left.name.c_str());
+      break;
+    case TLeftOutKind::SameFile:
+      std::snprintf(text, sizeof text, kMsgEntrySameFile, left.name.c_str(), left.same_as.c_str());
+      break;
+  }
+  TMessage m = make_message(kCaptionFileError, TMessageIcon::Exclamation, "%s", text);
+  m.subject = left.name;
+  return m;
+}
+
+}  // namespace
+
 TRunStatus make_entry_list(TScoringRun& run) {
   TOutputFile out(all_file_list);
   if (!out)
@@ -21,49 +49,60 @@ TRunStatus make_entry_list(TScoringRun& run) {
   // The search reads the whole directory before the first name comes back,
   // so a file renamed here is neither missed nor found again.
   std::vector<std::string> listed;
-  bool renamed = false;
+  std::vector<TMessage> failed;
   ffblk file_blk;
-  for (int done = findfirst(kEntrySearchPattern, &file_blk, FA_ARCH); done == 0;
-       done = findnext(&file_blk)) {
-    if (is_regular_entry_name(file_blk.ff_name)) {
-      listed.emplace_back(file_blk.ff_name);
-      continue;
-    }
-    char new_file_name[kEntryNameSize];
-    bool moved = false;
-    bool no_name = false;
-    // A name found free can be taken by another program before the rename:
-    // then the next free one is tried.
-    for (;;) {
-      if (!next_free_entry_name(run.file_save_inx, new_file_name)) {
-        no_name = true;
-        break;
+  for (int search = 1;; ++search) {
+    listed.clear();
+    failed.clear();
+    bool vanished = false;
+    for (int done = findfirst(kEntrySearchPattern, &file_blk, FA_ARCH); done == 0;
+         done = findnext(&file_blk)) {
+      if (is_regular_entry_name(file_blk.ff_name)) {
+        listed.emplace_back(file_blk.ff_name);
+        continue;
       }
-      if (rename_file(file_blk.ff_name, new_file_name)) {
-        moved = true;
-        break;
+      char new_file_name[kEntryNameSize];
+      bool moved = false;
+      bool no_name = false;
+      // A name found free can be taken by another program before the rename:
+      // then the next free one is tried.
+      for (;;) {
+        if (!next_free_entry_name(run.file_save_inx, new_file_name)) {
+          no_name = true;
+          break;
+        }
+        if (rename_file(file_blk.ff_name, new_file_name)) {
+          moved = true;
+          break;
+        }
+        if (errno != EEXIST) break;
+        ++run.file_save_inx;
       }
-      if (errno != EEXIST) break;
-      ++run.file_save_inx;
+      if (no_name) {
+        run.reporter.Report(
+            make_message(kCaptionFileSaveError, TMessageIcon::None, kMsgTooManyFiles));
+        return TRunStatus::StopReported();
+      }
+      if (!moved && errno == ENOENT && search < kSearches) {
+        vanished = true;  // renamed or removed since the search
+        continue;
+      }
+      if (!moved) {
+        failed.push_back(make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgEntryRename,
+                                      file_blk.ff_name));
+        continue;
+      }
+      run.forget(new_file_name);
+      listed.emplace_back(new_file_name);
     }
-    if (no_name) {
-      run.reporter.Report(
-          make_message(kCaptionFileSaveError, TMessageIcon::None, kMsgTooManyFiles));
-      return TRunStatus::StopReported();
-    }
-    if (!moved) {
-      run.reporter.Report(make_message(kCaptionFileError, TMessageIcon::Exclamation,
-                                       kMsgEntryRename, file_blk.ff_name));
-      continue;
-    }
-    run.forget(new_file_name);
-    listed.emplace_back(new_file_name);
-    renamed = true;
+    if (!vanished) break;
   }
+  for (const TLeftOut& left : file_blk.left_out) run.reporter.Report(left_out_message(left));
+  for (const TMessage& m : failed) run.reporter.Report(m);
 
   // In name order, which is the order of the entry numbers. The search yields
   // names in that order; only a renamed file can be out of it.
-  if (renamed) std::sort(listed.begin(), listed.end());
+  std::sort(listed.begin(), listed.end());
   for (const std::string& name : listed) out.printf("%s\n", name.c_str());
   if (TRunStatus st = finish_output(out); st.stopped) return st;
   run.record_list(all_file_list, std::move(listed));

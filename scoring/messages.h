@@ -7,6 +7,12 @@
 // Entry lists.
 inline constexpr char kMsgNameListOpen[] = "Could not open the file name list file";
 inline constexpr char kMsgEntryRename[] = "Could not rename the entry file >>%s<<";
+inline constexpr char kMsgEntryLinkToNoFile[] =
+    "The entry file >>%s<< is a link to a folder or a device, not a file, and was left out";
+inline constexpr char kMsgEntryLinkToNothing[] =
+    "The entry file >>%s<< is a link to nothing and was left out";
+inline constexpr char kMsgEntrySameFile[] =
+    "The entry file >>%s<< is the same file as >>%s<< and was left out";
 
 // Scoring the entries of a list.
 inline constexpr char kMsgValidListOpen[] = "Could not open the list of valid Quorvane files";

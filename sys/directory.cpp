@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -46,6 +48,59 @@ void split_at_last_dot(const char* full, std::string& base, std::string& ext) {
   }
 }
 
+using TFileId = std::pair<dev_t, ino_t>;
+
+// Adds the links of a search that lead to a regular file not found already;
+// the others are left out. A regular file of the folder comes before a link to
+// it, and an earlier link before a later one.
+void add_links(const std::string& dir, std::vector<std::string>& links, ffblk& block) {
+  std::map<TFileId, std::string> seen;
+  for (const std::string& name : block.found) {
+    struct stat st;
+    if (stat((dir + "/" + name).c_str(), &st) == 0)
+      seen.emplace(TFileId{st.st_dev, st.st_ino}, name);
+  }
+  std::sort(links.begin(), links.end());
+  for (const std::string& name : links) {
+    struct stat st;
+    if (stat((dir + "/" + name).c_str(), &st) != 0) {
+      block.left_out.push_back({name, TLeftOutKind::DanglingLink, {}});
+    } else if (!S_ISREG(st.st_mode)) {
+      block.left_out.push_back({name, TLeftOutKind::LinkToNoFile, {}});
+    } else if (const auto [it, added] = seen.emplace(TFileId{st.st_dev, st.st_ino}, name); !added) {
+      block.left_out.push_back({name, TLeftOutKind::SameFile, it->second});
+    } else {
+      block.found.push_back(name);
+    }
+  }
+  std::sort(block.found.begin(), block.found.end());
+}
+
+// The reservation of newName for a rename on a file system that cannot rename
+// without replacing and has no hard links: an empty file made only if nothing
+// has the name, which only its maker renames over.
+int rename_over_reservation(const char* oldName, const char* newName) {
+  struct stat src;
+  if (lstat(oldName, &src) != 0) return 0;
+  const int fd = open(newName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return 0;
+  struct stat made;
+  const bool known = fstat(fd, &made) == 0;
+  ::close(fd);
+  // Still the file just made: nothing else puts a file over a taken name.
+  struct stat now;
+  if (!known || lstat(newName, &now) != 0 || now.st_dev != made.st_dev ||
+      now.st_ino != made.st_ino) {
+    errno = EEXIST;
+    return 0;
+  }
+  if (rename(oldName, newName) == 0) return 1;
+  const int err = errno;
+  unlink(newName);
+  errno = err;
+  return 0;
+}
+
 std::function<void(int)>& end_handler() {
   static std::function<void(int)> handler;
   return handler;
@@ -64,6 +119,7 @@ bool wildcard_match(const char* pattern, const char* name) {
 int findfirst(const char* pattern, ffblk* block, int /*attrib*/) {
   if (!pattern || !block) return -1;
   block->found.clear();
+  block->left_out.clear();
   block->next = 0;
   block->ff_name[0] = '\0';
 
@@ -79,21 +135,24 @@ int findfirst(const char* pattern, ffblk* block, int /*attrib*/) {
 
   DIR* d = opendir(dir.c_str());
   if (!d) return -1;
+  std::vector<std::string> links;
   while (const dirent* e = readdir(d)) {
     if (e->d_name[0] == '.') continue;  // hidden, and the . and .. entries
     if (!wildcard_match(filePattern.c_str(), e->d_name)) continue;
     // The directory entry tells the type of most files (of the entry itself,
     // as lstat does); only where it does not is the file looked at.
-    if (e->d_type != DT_REG) {
-      if (e->d_type != DT_UNKNOWN) continue;
+    unsigned char type = e->d_type;
+    if (type == DT_UNKNOWN) {
       struct stat st;
-      const std::string path = dir + "/" + e->d_name;
-      if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+      if (lstat((dir + "/" + e->d_name).c_str(), &st) != 0) continue;  // gone meanwhile
+      type = S_ISREG(st.st_mode) ? DT_REG : S_ISLNK(st.st_mode) ? DT_LNK : DT_DIR;
     }
-    block->found.emplace_back(e->d_name);
+    if (type == DT_REG) block->found.emplace_back(e->d_name);
+    if (type == DT_LNK) links.emplace_back(e->d_name);
   }
   closedir(d);
   std::sort(block->found.begin(), block->found.end());
+  if (!links.empty()) add_links(dir, links, *block);
   return findnext(block);
 }
 
@@ -127,12 +186,16 @@ int rename_file(const char* oldName, const char* newName) {
   if (renameat2(AT_FDCWD, oldName, AT_FDCWD, newName, RENAME_NOREPLACE) == 0) return 1;
   if (errno != EINVAL && errno != ENOSYS) return 0;
   // The file system cannot rename without replacing: link, then unlink.
-  if (link(oldName, newName) != 0) return 0;
-  if (unlink(oldName) != 0) {
+  if (link(oldName, newName) == 0) {
+    if (unlink(oldName) == 0) return 1;
+    const int err = errno;
     unlink(newName);
+    errno = err;
     return 0;
   }
-  return 1;
+  if (errno == EEXIST || errno == ENOENT) return 0;
+  // Nor has it hard links.
+  return rename_over_reservation(oldName, newName);
 }
 
 bool name_exists(const char* name) {

@@ -10,7 +10,9 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "sys/directory.h"
 
@@ -32,13 +34,32 @@ std::string folder_of(const std::string& name) {
   return slash == 0 ? "/" : name.substr(0, slash);
 }
 
-// Temporary files are named after the file they become, the process and a
-// count: NAME.tmpPID_N.
-std::string temp_name(const std::string& name, int n) {
-  return name + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(n);
+// This machine's name as it goes into a temporary file's name: letters,
+// digits and '-' only, at most 32 of them.
+const std::string& host_tag() {
+  static const std::string tag = [] {
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
+    std::string out;
+    for (const char* c = host; *c && out.size() < 32; ++c) {
+      const bool plain = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') ||
+                         (*c >= '0' && *c <= '9') || *c == '-';
+      out += plain ? *c : '-';
+    }
+    return out.empty() ? std::string("host") : out;
+  }();
+  return tag;
 }
 
-// The process a temporary file name was made by, or 0 when it is none.
+// Temporary files are named after the file they become, the process, a count
+// and the machine: NAME.tmpPID_N_HOST. In a folder shared between machines a
+// process id speaks only for the machine it runs on.
+std::string temp_name(const std::string& name, int n) {
+  return name + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(n) + "_" + host_tag();
+}
+
+// The process of this machine a temporary file name was made by, or 0 when it
+// is none (or another machine's).
 pid_t temp_owner(const char* file) {
   const char* tmp = std::strrchr(file, '.');
   if (!tmp || std::strncmp(tmp, ".tmp", 4) != 0) return 0;
@@ -46,9 +67,9 @@ pid_t temp_owner(const char* file) {
   const long pid = std::strtol(tmp + 4, &end, 10);
   if (end == tmp + 4 || *end != '_' || pid <= 0) return 0;
   const char* n = end + 1;
-  if (!*n) return 0;
-  for (; *n; ++n)
-    if (*n < '0' || *n > '9') return 0;
+  const char* after = n;
+  while (*after >= '0' && *after <= '9') ++after;
+  if (after == n || *after != '_' || host_tag() != after + 1) return 0;
   return static_cast<pid_t>(pid);
 }
 
@@ -68,7 +89,6 @@ void remove_stale_temps(const std::string& folder) {
 
 // Creates a temporary file beside name, under a name of its own.
 int create_named_temp(const std::string& name, std::string& temp) {
-  remove_stale_temps(folder_of(name));
   for (int n = 0; n < 100; ++n) {
     temp = temp_name(name, n);
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -93,19 +113,81 @@ bool link_unnamed(int fd, const std::string& to) {
 }
 
 // Opens the existing regular file name to be written over in place, for a
-// folder in which no new file can be made.
-int open_in_place(const char* name) {
-  const int fd = open(name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+// folder in which no new file can be made, and reads what it holds into old.
+int open_in_place(const char* name, std::string& old) {
+  const int fd = open(name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ftruncate(fd, 0) != 0) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     errno = EACCES;
     return -1;
   }
   const int flags = fcntl(fd, F_GETFL);
   if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  old.clear();
+  char chunk[16 * 1024];
+  for (;;) {
+    const ssize_t n = pread(fd, chunk, sizeof chunk, static_cast<off_t>(old.size()));
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return -1;
+    }
+    old.append(chunk, static_cast<std::size_t>(n));
+  }
   return fd;
+}
+
+bool write_all_at_start(int fd, std::string_view bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n =
+        pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Makes room for size bytes of fd, which holds old_size, before any is
+// written. False only when the room is not there; a file system that cannot
+// reserve space lets the write go on (a failed write then puts the old bytes back).
+bool reserve_space(int fd, std::size_t size, std::size_t old_size) {
+  if (size <= old_size) return true;
+  if (fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) return true;
+  if (errno != EOPNOTSUPP && errno != ENOSYS)
+    return errno != ENOSPC && errno != EDQUOT && errno != EFBIG;
+  // Reserved by writing, which may lengthen the file: that is undone.
+  const int err = posix_fallocate(fd, 0, static_cast<off_t>(size));
+  if (err == 0) return true;
+  if (ftruncate(fd, static_cast<off_t>(old_size)) != 0) return false;
+  return err != ENOSPC && err != EDQUOT && err != EFBIG;
+}
+
+// The folder a note about writing in place names: absolute, as the operator
+// knows it.
+std::string folder_for_note(const std::string& name) {
+  const std::string folder = folder_of(name);
+  char* real = realpath(folder.c_str(), nullptr);
+  if (!real) return folder;
+  std::string out = real;
+  std::free(real);
+  return out;
+}
+
+TInPlaceNotice& in_place_notice() {
+  static TInPlaceNotice notice;
+  return notice;
+}
+
+// Tells of the folder once, the first time one of its files is written in place.
+void note_in_place(const std::string& name) {
+  static std::set<std::pair<dev_t, ino_t>> told;
+  struct stat st;
+  if (stat(folder_of(name).c_str(), &st) != 0 || !told.emplace(st.st_dev, st.st_ino).second) return;
+  if (in_place_notice()) in_place_notice()(folder_for_note(name));
 }
 
 // Checks that name may be replaced by a regular file: nothing of that name, a
@@ -125,7 +207,13 @@ bool may_replace(const char* name, mode_t& mode) {
 
 }  // namespace
 
-void set_write_fault_hook(TWriteFaultHook hook) { fault_hook() = std::move(hook); }
+void set_write_fault_hook(TWriteFaultHook hook) {
+  fault_hook() = std::move(hook);
+}
+
+void set_in_place_notice(TInPlaceNotice notice) {
+  in_place_notice() = std::move(notice);
+}
 
 TOutputFile::TOutputFile(const char* name, TPlaceMode mode) : name_(name ? name : ""), mode_(mode) {
   if (const int err = injected(TWriteStep::Open, name)) {
@@ -134,15 +222,20 @@ TOutputFile::TOutputFile(const char* name, TPlaceMode mode) : name_(name ? name 
   }
   mode_t perms = 0;
   if (name_.empty() || !may_replace(name_.c_str(), perms)) return;
+  remove_stale_temps(folder_of(name_));
   int fd = create_unnamed_temp(name_);
   if (fd < 0) fd = create_named_temp(name_, temp_);
   if (fd < 0 && errno == EACCES && mode_ == TPlaceMode::Replace && perms) {
     // A folder that takes no new file, with a file that may be written: the
-    // file is written over where it is, as the only way left.
+    // file is written over where it is, as the only way left. The new
+    // version is kept in memory until it is complete.
     temp_.clear();
-    fd = open_in_place(name_.c_str());
-    in_place_ = fd >= 0;
-    perms = 0;
+    place_fd_ = open_in_place(name_.c_str(), old_bytes_);
+    if (place_fd_ < 0) return;
+    in_place_ = true;
+    note_in_place(name_);
+    fh_ = open_memstream(&memory_, &memory_size_);
+    return;
   }
   if (fd < 0) return;
   if (perms) fchmod(fd, perms);
@@ -164,6 +257,40 @@ TOutputFile::~TOutputFile() {
 void TOutputFile::discard() {
   if (!temp_.empty()) unlink(temp_.c_str());
   temp_.clear();
+  if (place_fd_ >= 0) ::close(place_fd_);
+  place_fd_ = -1;
+  std::free(memory_);
+  memory_ = nullptr;
+  memory_size_ = 0;
+  old_bytes_.clear();
+}
+
+bool TOutputFile::place_in_place(bool sync) {
+  const std::string_view bytes(memory_ ? memory_ : "", memory_size_);
+  if (const int err = injected(TWriteStep::Rename, name_.c_str())) {
+    errno = err;
+    return false;
+  }
+  // Nothing of the old file is touched until the room for the new one is there.
+  if (!reserve_space(place_fd_, bytes.size(), old_bytes_.size())) return false;
+  bool ok = write_all_at_start(place_fd_, bytes) &&
+            ftruncate(place_fd_, static_cast<off_t>(bytes.size())) == 0;
+  if (ok) {
+    if (const int err = injected(TWriteStep::Close, name_.c_str())) {
+      errno = err;
+      ok = false;
+    } else if (sync && fsync(place_fd_) != 0) {
+      ok = false;
+    }
+  }
+  if (ok) return true;
+  // What the file held is put back.
+  const int err = errno;
+  if (write_all_at_start(place_fd_, old_bytes_))
+    (void)!ftruncate(place_fd_, static_cast<off_t>(old_bytes_.size()));
+  fsync(place_fd_);
+  errno = err;
+  return false;
 }
 
 bool TOutputFile::write(std::string_view text) {
@@ -201,11 +328,18 @@ bool TOutputFile::close(bool sync) {
   if (const int err = injected(TWriteStep::Flush, name_.c_str())) {
     errno = err;
     ok = false;
-  } else if (std::fflush(fh) != 0 || std::ferror(fh) || (sync && fsync(fileno(fh)) != 0)) {
+  } else if (std::fflush(fh) != 0 || std::ferror(fh) ||
+             (sync && !in_place_ && fsync(fileno(fh)) != 0)) {
     ok = false;
   }
+  if (in_place_) {
+    // Complete in memory: now written over the file.
+    ok = std::fclose(fh) == 0 && ok && place_in_place(sync);
+    discard();
+    return ok;
+  }
   // An unnamed file is placed while it is still open.
-  const bool unnamed = temp_.empty() && !in_place_;
+  const bool unnamed = temp_.empty();
   const int link_fd = unnamed ? dup(fileno(fh)) : -1;
   const int closeErr = injected(TWriteStep::Close, name_.c_str());
   if (std::fclose(fh) != 0 || closeErr != 0 || (unnamed && link_fd < 0)) ok = false;
@@ -215,9 +349,7 @@ bool TOutputFile::close(bool sync) {
       ok = false;
     }
   }
-  if (ok && in_place_) {
-    // Written where it is.
-  } else if (ok && unnamed) {
+  if (ok && unnamed) {
     if (mode_ == TPlaceMode::New) {
       ok = link_unnamed(link_fd, name_);
       taken_ = !ok && errno == EEXIST;
@@ -244,7 +376,8 @@ bool TOutputFile::close(bool sync) {
   return ok;
 }
 
-TReplaceResult replace_file(const char* name, const std::function<bool(TOutputFile&)>& write_content,
+TReplaceResult replace_file(const char* name,
+                            const std::function<bool(TOutputFile&)>& write_content,
                             TPlaceMode mode) {
   TOutputFile out(name, mode);
   if (!out) return TReplaceResult::OpenFailed;
@@ -254,6 +387,7 @@ TReplaceResult replace_file(const char* name, const std::function<bool(TOutputFi
 }
 
 TPendingPath::TPendingPath(const std::string& target) : target_(target) {
+  remove_stale_temps(folder_of(target));
   std::string temp;
   const int fd = create_named_temp(target, temp);
   if (fd < 0) return;

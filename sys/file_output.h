@@ -4,7 +4,10 @@
 // only when it is complete: a reader sees the old file or the new one, never
 // a part, and a write that fails or is killed leaves the old file as it was.
 // (In a folder that takes no new file, an existing file that may be written
-// is written over in place, as the only way left.)
+// is written over in place, as the only way left: the new version is kept in
+// memory until it is complete, the room for it is reserved before the old
+// bytes are touched, and a write that fails puts them back. Only a program
+// ended in the middle of that one write can leave the file in part.)
 // One place to check every write, and one seam through which a test can make
 // any step fail.
 #pragma once
@@ -21,6 +24,11 @@ enum class TWriteStep { Open, Write, Flush, Close, Rename };
 // hook lets every step run.
 using TWriteFaultHook = std::function<int(TWriteStep step, const char* name)>;
 void set_write_fault_hook(TWriteFaultHook hook);
+
+// Told the folder (an absolute path where it has one) the first time a file
+// of it is written in place, once for each folder.
+using TInPlaceNotice = std::function<void(const std::string& folder)>;
+void set_in_place_notice(TInPlaceNotice notice);
 
 // How a new version takes its place.
 enum class TPlaceMode {
@@ -57,12 +65,17 @@ class TOutputFile {
 
  private:
   void discard();
+  bool place_in_place(bool sync);
 
   std::FILE* fh_ = nullptr;
   std::string name_;
   std::string temp_;  // the file written, when it has a name of its own
   TPlaceMode mode_ = TPlaceMode::Replace;
-  bool in_place_ = false;  // written over where it is (a folder that takes no new file)
+  bool in_place_ = false;   // written over where it is (a folder that takes no new file)
+  int place_fd_ = -1;       // the file written in place,
+  std::string old_bytes_;   // what it held,
+  char* memory_ = nullptr;  // and the new version until it is complete
+  std::size_t memory_size_ = 0;
   bool failed_ = false;
   bool taken_ = false;
 };
@@ -73,7 +86,8 @@ enum class TReplaceResult { Ok, OpenFailed, WriteFailed, Taken };
 // when a write failed), synced to the disk, and puts it in place as mode
 // says. On any failure name is left exactly as it was and nothing of the new
 // version remains; Taken when a New file found its name taken.
-TReplaceResult replace_file(const char* name, const std::function<bool(TOutputFile&)>& write_content,
+TReplaceResult replace_file(const char* name,
+                            const std::function<bool(TOutputFile&)>& write_content,
                             TPlaceMode mode = TPlaceMode::Replace);
 
 // A path beside target for a program that writes a file by name (a PDF

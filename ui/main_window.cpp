@@ -6,6 +6,7 @@
 #include "print/print_state.h"
 #include "scoring/scoring_globals.h"
 #include "sys/directory.h"
+#include "ui/message_boxes.h"
 #include "ui/my_window.h"
 #include "ui/shell_messages.h"
 #include "ui/standings_panel.h"
@@ -82,6 +83,7 @@ TMyWindow::TMyWindow(TWindow* parent) : TWindow(parent, nullptr) {
   scoring_done = 0;
   print_results_flag = 0;
   standings_panel_ = std::make_unique<TStandingsPanel>(*this);
+  warn_of_writes_in_place();
   watch_pool_folder();
 }
 

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "framework/message_box.h"
 #include "scoring/messages.h"
+#include "sys/file_output.h"
 
 unsigned message_box_style(TMessageIcon icon) {
   switch (icon) {
@@ -31,4 +32,12 @@ int show_message(TWindow& window, const TMessage& message) {
       window.ShowNote(message.text.c_str(), message.caption))
     return IDOK;
   return window.MessageBox(message.text.c_str(), message.caption, style, message.subject.c_str());
+}
+
+void warn_of_writes_in_place() {
+  set_in_place_notice([](const std::string& folder) {
+    TWindow none;
+    show_message(none, make_message(kCaptionWrittenInPlace, TMessageIcon::Exclamation,
+                                    kMsgWrittenInPlace, folder.c_str()));
+  });
 }

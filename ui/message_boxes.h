@@ -15,6 +15,10 @@ bool is_confirmation(const char* caption, unsigned style);
 // desktop has a status bar; returns the button pressed (OK for a note).
 int show_message(TWindow& window, const TMessage& message);
 
+// Has every folder whose files are written in place (one that takes no new
+// file) told of in a warning box, once for each folder.
+void warn_of_writes_in_place();
+
 // Shows the messages of a scoring run as they come.
 class TWindowReporter : public TRunReporter {
  public:

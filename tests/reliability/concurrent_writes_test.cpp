@@ -18,68 +18,13 @@
 
 #include "core/file_names.h"
 #include "framework/message_box.h"
+#include "reliability/races.h"
 #include "scoring/standings_ranking.h"
 #include "support/brackets.h"
 #include "sys/file_output.h"
 #include "ui/my_window.h"
 
 namespace {
-
-// Runs each body in a process of its own; all start when every one of them
-// is ready. Returns the exit statuses.
-std::vector<int> run_together(const std::vector<std::function<int()>>& bodies) {
-  int go[2];
-  if (pipe(go) != 0) return {};
-  std::vector<pid_t> pids;
-  for (const auto& body : bodies) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      close(go[1]);
-      char c;
-      if (read(go[0], &c, 1) != 1) _exit(90);
-      int status = 91;
-      try {
-        status = body();
-      } catch (...) {
-      }
-      std::fflush(nullptr);
-      _exit(status);
-    }
-    pids.push_back(pid);
-  }
-  close(go[0]);
-  const std::string start(bodies.size(), 'x');
-  if (write(go[1], start.data(), start.size()) != static_cast<ssize_t>(start.size())) return {};
-  close(go[1]);
-  std::vector<int> statuses;
-  for (const pid_t pid : pids) {
-    int raw = 0;
-    waitpid(pid, &raw, 0);
-    statuses.push_back(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1);
-  }
-  return statuses;
-}
-
-// The entry files of the pool, and the contestant each one holds.
-std::vector<std::string> entry_contestants(const TestPool& pool) {
-  std::vector<std::string> out;
-  for (const auto& f : pool.files()) {
-    if (f.size() != 12 || f.rfind("ENTRY", 0) != 0 || f.substr(8) != ".QVR") continue;
-    const auto lines = lines_of(pool.read(f));
-    out.push_back(lines.size() > 2 ? lines[1] + "," + lines[2] : "?");
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-// A window ready to save a new entry of contestant last.
-void prepare_new_entry(TMyWindow& w, const char* last) {
-  first_team_bracket(w.team_picks);
-  std::snprintf(w.last_name, sizeof w.last_name, "%s", last);
-  std::snprintf(w.first_name, sizeof w.first_name, "%s", "RACE");
-  w.file_was_loaded = 0;
-  w.not_saved_data = 1;
-}
 
 constexpr int kRounds = 60;
 
@@ -101,7 +46,7 @@ TEST(ConcurrentWrites, TwoNewEntrySavesNeverShareAName) {
                                           return b.not_saved_data == 0 ? 0 : 1;
                                         }});
     ASSERT_EQ(statuses, (std::vector<int>{0, 0})) << "round " << round;
-    const auto entries = entry_contestants(pool);
+    const auto entries = entry_contestants(pool.dir());
     if (entries != std::vector<std::string>{"ALPHA,RACE", "BRAVO,RACE"}) ++lost;
     for (const auto& f : pool.files()) EXPECT_EQ(f.find(".tmp"), std::string::npos) << f;
   }
@@ -133,7 +78,7 @@ TEST(ConcurrentWrites, ASaveAndARenameOfTheRunNeverShareAName) {
                                           return 0;
                                         }});
     ASSERT_EQ(statuses, (std::vector<int>{0, 0})) << "round " << round;
-    const auto entries = entry_contestants(pool);
+    const auto entries = entry_contestants(pool.dir());
     if (entries != std::vector<std::string>{"ODD,NAME", "SAVED,RACE", "ZERO,KEPT"}) ++lost;
   }
   std::cout << "[          ] a save against a rename: " << lost << " of " << kRounds

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "reliability/hostile_pool.h"
+#include "support/batch_run.h"
 #include "support/without_root.h"
 
 namespace {
@@ -42,36 +43,83 @@ TEST_F(HostileEntries, DirectoryNamedLikeAnEntry) {
   EXPECT_EQ(pool.read("ENTRY001.QVR/inside.txt"), "kept\n");
 }
 
-TEST_F(HostileEntries, LinksNamedLikeEntriesAreNotScored) {
+// A link to an entry file is the entry it leads to, as File/Open finds it; a
+// link that leads to no entry file, or to one found already, is reported by
+// name and left out, never silently.
+TEST_F(HostileEntries, LinksNamedLikeEntries) {
   write_pool_files();
   write_outside("far.qvr", good_entry("FAR", "AWAY"));
+  write_outside("odd.qvr", good_entry("ODD", "LINK"));
   ASSERT_EQ(mkdir(pool.path("sub").c_str(), 0755), 0);
   ASSERT_EQ(symlink("ENTRY000.QVR", pool.path("ENTRY001.QVR").c_str()), 0);  // a file here
   ASSERT_EQ(symlink("sub", pool.path("ENTRY002.QVR").c_str()), 0);           // a directory
   ASSERT_EQ(symlink("nothing-here", pool.path("ENTRY003.QVR").c_str()), 0);  // dangling
   ASSERT_EQ(symlink(outside("far.qvr").c_str(), pool.path("ENTRY004.QVR").c_str()), 0);
-  ASSERT_EQ(symlink(outside("far.qvr").c_str(), pool.path("entry5.qvr").c_str()), 0);
+  ASSERT_EQ(symlink(outside("far.qvr").c_str(), pool.path("ENTRY006.QVR").c_str()), 0);
+  ASSERT_EQ(symlink(outside("odd.qvr").c_str(), pool.path("entry5.qvr").c_str()), 0);
   w = std::make_unique<TMyWindow>();
 
   ASSERT_TRUE(run_scoring());
-  EXPECT_EQ(pool.read("FILES.LST"), "ENTRY000.QVR\n");
-  EXPECT_EQ(lines_of("SCORE.TXT"), 1);
-  // The odd name is a link, so it is neither renamed nor followed.
+  // The odd name is given a regular one: the link moves, what it leads to stays.
+  EXPECT_EQ(pool.read("FILES.LST"), "ENTRY000.QVR\nENTRY004.QVR\nENTRY005.QVR\n");
+  EXPECT_EQ(lines_of("SCORE.TXT"), 3);
+  EXPECT_NE(pool.read("SCORE.TXT").find("FAR"), std::string::npos);
+  EXPECT_NE(pool.read("SCORE.TXT").find("ODD"), std::string::npos);
   char target[512] = {};
-  ASSERT_GT(readlink(pool.path("entry5.qvr").c_str(), target, sizeof target - 1), 0);
-  EXPECT_EQ(std::string(target), outside("far.qvr"));
-  EXPECT_EQ(read_outside("far.qvr"), good_entry("FAR", "AWAY"));
+  ASSERT_GT(readlink(pool.path("ENTRY005.QVR").c_str(), target, sizeof target - 1), 0);
+  EXPECT_EQ(std::string(target), outside("odd.qvr"));
+  EXPECT_EQ(read_outside("odd.qvr"), good_entry("ODD", "LINK"));
+  for (const char* text :
+       {"The entry file >>ENTRY001.QVR<< is the same file as >>ENTRY000.QVR<< and was left out",
+        "The entry file >>ENTRY002.QVR<< is a link to a folder or a device, not a file, and "
+        "was left out",
+        "The entry file >>ENTRY003.QVR<< is a link to nothing and was left out",
+        "The entry file >>ENTRY006.QVR<< is the same file as >>ENTRY004.QVR<< and was left out"})
+    EXPECT_TRUE(shown(text)) << text;
+  EXPECT_EQ(pool.ui.messages.size(), 4u);
 
   // A new entry takes none of the linked names, the dangling one included.
   std::snprintf(w->first_name, sizeof w->first_name, "%s", "NEW");
   w->file_was_loaded = 0;
   w->FileSave(0, 101);
-  EXPECT_TRUE(pool.exists("ENTRY005.QVR"));
+  EXPECT_TRUE(pool.exists("ENTRY007.QVR"));
   EXPECT_FALSE(pool.exists("nothing-here"));
 
   // File/Open of the dangling link says so.
   open_via_dialog(pool.path("ENTRY003.QVR"));
   EXPECT_TRUE(shown("Could not open up the input file >>" + pool.path("ENTRY003.QVR") + "<<"));
+}
+
+// Every command that gathers the entries counts a linked one, and names one
+// it leaves out, failing.
+TEST_F(HostileEntries, BatchCommandsCountALinkedEntry) {
+  write_pool_files();
+  write_key_with_final_open();
+  write_outside("far.qvr", good_entry("FAR", "AWAY"));
+  ASSERT_EQ(symlink(outside("far.qvr").c_str(), pool.path("ENTRY005.QVR").c_str()), 0);
+  const struct {
+    const char* args;
+    const char* output;
+  } commands[] = {{"score", "SCORE.TXT"},
+                  {"chances", "CHANCES.TXT"},
+                  {"print-score --text standings.txt", "standings.txt"}};
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.args);
+    const TBatchRun r = run_batch_in(pool.dir(), c.args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(pool.read(c.output).find("FAR"), std::string::npos);
+  }
+  ASSERT_EQ(symlink("nothing-here", pool.path("ENTRY007.QVR").c_str()), 0);
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.args);
+    const TBatchRun r = run_batch_in(pool.dir(), c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("ENTRY007.QVR: File Error: The entry file >>ENTRY007.QVR<< is a link to "
+                         "nothing and was left out\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(pool.read(c.output).find("FAR"), std::string::npos);
+  }
 }
 
 // Saving under the name of a link replaces the link with the saved file; the

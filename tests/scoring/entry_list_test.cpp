@@ -124,7 +124,7 @@ TEST_F(EntryList, TheRegularSpellingIsExact) {
     EXPECT_FALSE(is_regular_entry_name(name)) << name;
 }
 
-TEST_F(EntryList, DirectoriesAndLinksAreNeverListed) {
+TEST_F(EntryList, DirectoriesAndSecondNamesOfAFileAreNeverListed) {
   pool.write("ENTRY001.QVR", "x\n");
   std::filesystem::create_directory(pool.path("ENTRY002.QVR"));
   std::filesystem::create_directory(pool.path("ENTRY9.QVR"));
@@ -134,6 +134,12 @@ TEST_F(EntryList, DirectoriesAndLinksAreNeverListed) {
   EXPECT_EQ(lines_of(pool.read("FILES.LST")), Names{"ENTRY001.QVR"});
   EXPECT_TRUE(std::filesystem::is_directory(pool.path("ENTRY9.QVR")));
   EXPECT_TRUE(std::filesystem::is_symlink(pool.path("ENTRY7.QVR")));
+  ASSERT_EQ(pool.ui.messages.size(), 2u);
+  EXPECT_EQ(
+      pool.ui.messages[0].text,
+      "The entry file >>ENTRY003.QVR<< is the same file as >>ENTRY001.QVR<< and was left out");
+  EXPECT_EQ(pool.ui.messages[1].text,
+            "The entry file >>ENTRY7.QVR<< is the same file as >>ENTRY001.QVR<< and was left out");
 }
 
 TEST_F(EntryList, TheSaveNumberStaysOnTheNumberHandedOut) {
@@ -194,9 +200,11 @@ TEST_F(EntryList, AFailedRenameIsReportedAndLeftOut) {
     if (access(".", W_OK) == 0) return kCannotArrange;
     w->get_list();
     int failures = 0;
-    if (pool.ui.messages.size() != 1) ++failures;
-    if (!pool.ui.messages.empty()) {
-      const auto& m = pool.ui.messages[0];
+    // The list is written in place, which is told once.
+    if (pool.ui.messages.size() != 2) ++failures;
+    if (pool.ui.messages.size() == 2) {
+      if (pool.ui.messages[0].caption != "Written in Place") ++failures;
+      const auto& m = pool.ui.messages[1];
       if (m.text != "Could not rename the entry file >>Entry7.QVR<<") ++failures;
       if (m.caption != "File Error" || m.type != (MB_OK | MB_ICONEXCLAMATION)) ++failures;
     }
