@@ -10,6 +10,8 @@ packages=(
   fonts-dejavu-core poppler-utils xvfb xauth
   clang libclang-rt-14-dev
   desktop-file-utils appstream man-db dpkg-dev file
+  # The file-system tests mount exFAT and FAT images through FUSE.
+  fuse3 exfat-fuse exfatprogs dosfstools fusefat
 )
 
 missing=()

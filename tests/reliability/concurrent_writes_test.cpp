@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/file_names.h"
+#include "core/messages.h"
 #include "framework/message_box.h"
 #include "reliability/races.h"
 #include "scoring/standings_ranking.h"
@@ -83,6 +84,53 @@ TEST(ConcurrentWrites, ASaveAndARenameOfTheRunNeverShareAName) {
   }
   std::cout << "[          ] a save against a rename: " << lost << " of " << kRounds
             << " rounds lost an entry\n";
+  EXPECT_EQ(lost, 0);
+}
+
+// Three scoring runs at once on a pool of oddly named entries: each renames
+// what it finds, and finding a file gone because another run gave it a
+// regular name first is no error. Every contestant ends up once under a
+// regular name and in every run's standings.
+TEST(ConcurrentWrites, ThreeRunsAtOnceRenameEachOddEntryOnce) {
+  constexpr int kRunRounds = 40;
+  constexpr int kOdd = 6;
+  int failed_runs = 0;
+  int lost = 0;
+  for (int round = 0; round < kRunRounds; ++round) {
+    TestPool pool;
+    pool.write("SETUP.QVS", standard_setup());
+    TPicks p;
+    first_team_key(p, 1);
+    write_key(pool, p);
+    first_team_bracket(p);
+    write_entry(pool, "ENTRY000.QVR", "ZERO", "KEPT", p);
+    std::vector<std::string> expected{"ZERO,KEPT"};
+    for (int i = 0; i < kOdd; ++i) {
+      const std::string last = "ODD" + std::to_string(i);
+      write_entry(pool, (i % 2 ? "entry" : "Entry") + std::to_string(i + 1) + ".qvr", last, "X", p);
+      expected.push_back(last + ",X");
+    }
+    std::sort(expected.begin(), expected.end());
+    TMyWindow runs[3];
+    const auto run = [&](TMyWindow& w) {
+      w.CmScoreBegin();
+      int errors = 0;
+      for (const auto& m : pool.ui.messages) errors += is_error_caption(m.caption.c_str());
+      if (w.scoring_done != 1) ++errors;
+      // The run's own standings hold every contestant.
+      TStandingsRanking ranking;
+      if (!ranking.Load(score_file) || ranking.Count() != kOdd + 1) ++errors;
+      return errors > 100 ? 100 : errors;
+    };
+    const auto statuses = run_together(
+        {[&] { return run(runs[0]); }, [&] { return run(runs[1]); }, [&] { return run(runs[2]); }});
+    ASSERT_EQ(statuses.size(), 3u);
+    for (const int status : statuses) failed_runs += status != 0;
+    if (entry_contestants(pool.dir()) != expected) ++lost;
+  }
+  std::cout << "[          ] three runs at once: " << failed_runs << " of " << 3 * kRunRounds
+            << " runs reported an error, " << lost << " rounds lost or doubled an entry\n";
+  EXPECT_EQ(failed_runs, 0);
   EXPECT_EQ(lost, 0);
 }
 
@@ -180,6 +228,42 @@ TEST(KilledWrites, LeaveTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(pool.read("ENTRY000.QVR"), old_entry);
     EXPECT_EQ(pool.read("SCORE.TXT"), old_score);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The temporary files of a write that was killed go with the next write in
+// the folder, whatever it is; those of a process still running, or of another
+// machine sharing the folder (whose processes this one cannot see), stay.
+TEST(KilledWrites, TheNextWriteRemovesTheirTemporaryFiles) {
+  TestPool pool;
+  pool.write("SETUP.QVS", standard_setup());
+  std::string host;
+  {
+    const TPendingPath probe(pool.path("probe.pdf"));
+    ASSERT_TRUE(probe.ok());
+    host = probe.path().substr(probe.path().rfind('_') + 1);
+  }
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string alive = std::to_string(getppid());
+  const std::vector<std::string> stale = {"ENTRY001.QVR.tmp" + dead + "_0_" + host,
+                                          "SCORE.TXT.tmp" + dead + "_3_" + host};
+  const std::vector<std::string> kept = {"SCORE.TXT.tmp" + dead + "_0_elsewhere",
+                                         "SCORE.TXT.tmp" + alive + "_0_" + host};
+  for (const auto& name : stale) pool.write(name, "left by a kill");
+  for (const auto& name : kept) pool.write(name, "still in use");
+  TMyWindow w;
+  prepare_new_entry(w, "NEXT");
+  w.FileSave(0, ALG_QUIET);
+  ASSERT_EQ(w.not_saved_data, 0);
+  for (const auto& name : stale) EXPECT_FALSE(pool.exists(name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(pool.exists(name)) << name;
 }
 
 }  // namespace

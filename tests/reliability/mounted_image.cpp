@@ -1,6 +1,7 @@
 #include "reliability/mounted_image.h"
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,6 +50,7 @@ TMountedImage::TMountedImage(TImageKind kind) {
   char tmpl[] = "/tmp/qvimage-XXXXXX";
   if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
   base_ = tmpl;
+  chmod(base_.c_str(), 0755);  // for a test's child that has given up root
   mount_ = base_ + "/mnt";
   std::filesystem::create_directory(mount_);
   why_not_ = "not mounted";
@@ -58,7 +60,7 @@ TMountedImage::TMountedImage(TImageKind kind) {
   }
   const std::string image = base_ + "/image";
   if (kind == TImageKind::Tmpfs) {
-    if (mount("tmpfs", mount_.c_str(), "tmpfs", 0, "size=256k") == 0) {
+    if (mount("tmpfs", mount_.c_str(), "tmpfs", 0, "size=1m") == 0) {
       driver_ = "tmpfs";
       why_not_.clear();
     } else {
