@@ -1,15 +1,31 @@
 // The entries and lists a scoring run keeps in memory, and its kept lines.
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "core/entry_file.h"
 #include "core/messages.h"
 #include "core/text_helpers.h"
 #include "scoring/scoring_run.h"
+#include "sys/file_input.h"
 #include "sys/file_output.h"
 
 namespace {
+
 constexpr std::size_t kFileNameSize = 300;  // what the loader keeps of a file name
+
+// An entry file found empty may be a name just taken by a save that puts its
+// entry there at once (so a new name is taken where the file system has no
+// hard links): it is read again after a moment, for at most 30 ms.
+TEntryReadError read_entry_settled(const char* name, TEntry& entry) {
+  for (int look = 0;; ++look) {
+    const TEntryReadError error = read_entry_file(name, entry);
+    if (error == TEntryReadError::None || look == 4 || !is_empty_file(name)) return error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 << look));
+  }
+}
+
 }  // namespace
 
 TScoringRun::TScoringRun(TRunReporter& r, int16& inx, const char (*teams)[kTeamNameSize])
@@ -20,7 +36,7 @@ TScoringRun::TScoringRun(TRunReporter& r, int16& inx, const char (*teams)[kTeamN
 std::optional<std::size_t> TScoringRun::load(const std::string& list_line) {
   if (const auto it = by_line_.find(list_line); it != by_line_.end()) return it->second;
   TRunEntry e;
-  const TEntryReadError error = read_entry_file(list_line.c_str(), e.entry);
+  const TEntryReadError error = read_entry_settled(list_line.c_str(), e.entry);
   if (error != TEntryReadError::None) {
     // Not kept: the next pass tries again and reports it again.
     reporter.Report(entry_read_message(error, list_line.c_str()));

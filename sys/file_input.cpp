@@ -43,8 +43,7 @@ bool read_file(const char* name, std::string& out, std::size_t limit) {
   const int fd = open_regular(name, file_size);
   if (fd < 0) return false;
   // The size the file has at once, then whatever more there turns out to be.
-  const std::size_t size =
-      std::min(limit, static_cast<std::size_t>(file_size > 0 ? file_size : 0));
+  const std::size_t size = std::min(limit, static_cast<std::size_t>(file_size > 0 ? file_size : 0));
   out.resize(size);
   std::size_t got = 0;
   bool more = true;
@@ -66,4 +65,9 @@ bool read_file(const char* name, std::string& out, std::size_t limit) {
   close(fd);
   out.resize(got);
   return true;
+}
+
+bool is_empty_file(const char* name) {
+  struct stat st;
+  return name && stat(name, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
 }

@@ -15,3 +15,6 @@ std::FILE* open_input(const char* name);
 // file cannot be opened as a regular file; a failed read ends the contents
 // there, as it would end a reading line by line.
 bool read_file(const char* name, std::string& out, std::size_t limit = SIZE_MAX);
+
+// True for a regular file that holds nothing (links followed).
+bool is_empty_file(const char* name);

@@ -9,11 +9,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/file_names.h"
@@ -85,6 +87,32 @@ TEST(ConcurrentWrites, ASaveAndARenameOfTheRunNeverShareAName) {
   std::cout << "[          ] a save against a rename: " << lost << " of " << kRounds
             << " rounds lost an entry\n";
   EXPECT_EQ(lost, 0);
+}
+
+// Where the file system has no hard links a new entry's name is taken by an
+// empty file for the moment before the entry replaces it: a scoring run that
+// finds the empty file meanwhile reads it again and scores the entry.
+TEST(ConcurrentWrites, ARunWaitsOutANameTakenForAnEntry) {
+  TestPool pool;
+  pool.write("SETUP.QVS", standard_setup());
+  TPicks p;
+  first_team_key(p, 1);
+  write_key(pool, p);
+  first_team_bracket(p);
+  write_entry(pool, "ENTRY000.QVR", "ZERO", "KEPT", p);
+  write_entry(pool, "complete", "NEW", "ENTRY", p);
+  pool.write("ENTRY001.QVR", "");
+  TMyWindow w;
+  std::thread saver([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    std::rename(pool.path("complete").c_str(), pool.path("ENTRY001.QVR").c_str());
+  });
+  w.CmScoreBegin();
+  saver.join();
+  EXPECT_EQ(w.scoring_done, 1);
+  for (const auto& m : pool.ui.messages)
+    EXPECT_FALSE(is_error_caption(m.caption.c_str())) << m.text;
+  EXPECT_NE(pool.read("SCORE.TXT").find("NEW"), std::string::npos);
 }
 
 // Three scoring runs at once on a pool of oddly named entries: each renames
