@@ -89,17 +89,23 @@ TEST(ConcurrentWrites, ASaveAndARenameOfTheRunNeverShareAName) {
   EXPECT_EQ(lost, 0);
 }
 
+// The setup file, a key of the first round decided and the entry ZERO,KEPT of
+// the first-team bracket, which p is left holding.
+void write_keyed_pool(TestPool& pool, TPicks& p) {
+  pool.write("SETUP.QVS", standard_setup());
+  first_team_key(p, 1);
+  write_key(pool, p);
+  first_team_bracket(p);
+  write_entry(pool, "ENTRY000.QVR", "ZERO", "KEPT", p);
+}
+
 // Where the file system has no hard links a new entry's name is taken by an
 // empty file for the moment before the entry replaces it: a scoring run that
 // finds the empty file meanwhile reads it again and scores the entry.
 TEST(ConcurrentWrites, ARunWaitsOutANameTakenForAnEntry) {
   TestPool pool;
-  pool.write("SETUP.QVS", standard_setup());
   TPicks p;
-  first_team_key(p, 1);
-  write_key(pool, p);
-  first_team_bracket(p);
-  write_entry(pool, "ENTRY000.QVR", "ZERO", "KEPT", p);
+  write_keyed_pool(pool, p);
   write_entry(pool, "complete", "NEW", "ENTRY", p);
   pool.write("ENTRY001.QVR", "");
   TMyWindow w;
@@ -126,12 +132,8 @@ TEST(ConcurrentWrites, ThreeRunsAtOnceRenameEachOddEntryOnce) {
   int lost = 0;
   for (int round = 0; round < kRunRounds; ++round) {
     TestPool pool;
-    pool.write("SETUP.QVS", standard_setup());
     TPicks p;
-    first_team_key(p, 1);
-    write_key(pool, p);
-    first_team_bracket(p);
-    write_entry(pool, "ENTRY000.QVR", "ZERO", "KEPT", p);
+    write_keyed_pool(pool, p);
     std::vector<std::string> expected{"ZERO,KEPT"};
     for (int i = 0; i < kOdd; ++i) {
       const std::string last = "ODD" + std::to_string(i);

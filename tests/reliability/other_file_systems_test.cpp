@@ -27,6 +27,7 @@ class OtherFileSystem : public ::testing::TestWithParam<TImageKind> {
   void SetUp() override {
     if (!image.mounted())
       GTEST_SKIP() << image_kind_name(GetParam()) << " cannot be mounted here: " << image.why_not();
+    RecordProperty("driver", image.driver());
   }
   // A pool folder on the image, made current: its setup file and one entry.
   std::string pool_on_image(const std::string& name) {
