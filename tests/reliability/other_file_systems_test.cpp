@@ -4,8 +4,10 @@
 // scoring run gives an oddly named entry a regular name, a new pool is made,
 // and two programs racing for the next entry number never share it.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "support/batch_run.h"
 #include "support/brackets.h"
 #include "support/test_pool.h"
+#include "sys/file_output.h"
 
 namespace {
 
@@ -132,6 +135,32 @@ TEST_P(OtherFileSystem, ProgramsRacingForTheNextNumberNeverShareIt) {
       EXPECT_TRUE(name == "FILES.LST" || name == "SETUP.QVS" || name.size() == 12) << name;
   }
   EXPECT_EQ(lost, 0) << "rounds of " << kRounds << " that lost an entry";
+}
+
+// No file without a name can be made there, so a save killed at its write
+// leaves its temporary file, which the next write removes.
+TEST_P(OtherFileSystem, AKilledSaveLeavesNothingPastTheNextWrite) {
+  const std::string dir = pool_on_image("pool");
+  TMyWindow w;
+  prepare_new_entry(w, "KILLED");
+  const auto statuses = run_together({[&] {
+    set_write_fault_hook([](TWriteStep step, const char* name) {
+      if (step == TWriteStep::Write && std::string(name) == "ENTRY001.QVR") kill(getpid(), SIGKILL);
+      return 0;
+    });
+    w.FileSave(0, ALG_QUIET);
+    return 0;
+  }});
+  EXPECT_EQ(statuses, std::vector<int>{-1});
+  EXPECT_EQ(entry_contestants(dir), std::vector<std::string>{"ZERO,KEPT"});
+  const auto left = names_in(dir);
+  EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                          [](const std::string& n) { return n.find(".tmp") != std::string::npos; }),
+            1);
+  prepare_new_entry(w, "NEXT");
+  w.FileSave(0, ALG_QUIET);
+  EXPECT_EQ(entry_contestants(dir), (std::vector<std::string>{"NEXT,RACE", "ZERO,KEPT"}));
+  EXPECT_EQ(names_in(dir), (std::vector<std::string>{"ENTRY000.QVR", "ENTRY001.QVR", "SETUP.QVS"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OtherFileSystem,
