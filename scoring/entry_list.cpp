@@ -15,10 +15,27 @@
 
 namespace {
 
-// Another run may rename an oddly named file first: it is then found again
-// under its regular name by a new search. A few searches are enough for any
-// number of runs at once.
+// Another run may rename an oddly named file first: a new search then finds it
+// under its regular name. A few searches are enough for any number of runs at
+// once; after the last, a file gone is reported as one that could not be
+// renamed.
 constexpr int kSearches = 8;
+
+enum class TRenamed { Yes, NoFreeName, Gone, Failed };
+
+// Gives an oddly named file the next free regular name. A name found free can
+// be taken by another program before the rename: then the next free one is
+// tried. Gone when the file went since the search (renamed by another run, or
+// removed).
+TRenamed give_regular_name(TScoringRun& run, const char* odd, char* new_name) {
+  for (;;) {
+    if (!next_free_entry_name(run.file_save_inx, new_name)) return TRenamed::NoFreeName;
+    if (rename_file(odd, new_name)) return TRenamed::Yes;
+    if (errno == ENOENT) return TRenamed::Gone;
+    if (errno != EEXIST) return TRenamed::Failed;
+    ++run.file_save_inx;
+  }
+}
 
 TMessage left_out_message(const TLeftOut& left) {
   char text[kMessageSize];
@@ -62,32 +79,17 @@ TRunStatus make_entry_list(TScoringRun& run) {
         continue;
       }
       char new_file_name[kEntryNameSize];
-      bool moved = false;
-      bool no_name = false;
-      // A name found free can be taken by another program before the rename:
-      // then the next free one is tried.
-      for (;;) {
-        if (!next_free_entry_name(run.file_save_inx, new_file_name)) {
-          no_name = true;
-          break;
-        }
-        if (rename_file(file_blk.ff_name, new_file_name)) {
-          moved = true;
-          break;
-        }
-        if (errno != EEXIST) break;
-        ++run.file_save_inx;
-      }
-      if (no_name) {
+      const TRenamed renamed = give_regular_name(run, file_blk.ff_name, new_file_name);
+      if (renamed == TRenamed::NoFreeName) {
         run.reporter.Report(
             make_message(kCaptionFileSaveError, TMessageIcon::None, kMsgTooManyFiles));
         return TRunStatus::StopReported();
       }
-      if (!moved && errno == ENOENT && search < kSearches) {
-        vanished = true;  // renamed or removed since the search
+      if (renamed == TRenamed::Gone && search < kSearches) {
+        vanished = true;
         continue;
       }
-      if (!moved) {
+      if (renamed != TRenamed::Yes) {
         failed.push_back(make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgEntryRename,
                                       file_blk.ff_name));
         continue;
