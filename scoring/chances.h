@@ -98,9 +98,11 @@ struct TChancesResult {
 };
 
 // Plays out the open games of key (winners, -1 where open) for the picks of
-// entries. The key is read as consistent: a winner that is not one of the
-// game's possible winners, or whose feeding games are open, counts as open.
-// Picks outside 0 to 63 count as no pick.
+// entries. The key is read through the pick rules, as the scoring run reads
+// it; a game whose winner it then holds is decided and scores as in the
+// standings, even where a game that feeds it is still open (the key entered
+// ahead of order): only the empty games are open. Picks outside 0 to 63 count
+// as no pick.
 //
 // Exact runs play out all 2^n outcomes; places are found when asked and n <=
 // kMaxPlaceGames: by playing out every outcome for every entry while that is

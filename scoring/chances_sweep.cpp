@@ -141,7 +141,8 @@ bool TPlaceSweep::sweep(const TItem& item, std::vector<int>& best, std::vector<i
 // before team is played there): a group whose team wins it is no longer
 // followed for its worst, since its team losing to the other team there
 // leaves no group worse off against it. One whose team reached it and lost,
-// or whose team in the game above (when that game is free) is the winner, no
+// or whose team in the game above (when that game is open and free) is the
+// winner, no
 // longer for its best, the other way round.
 TPlaceSweep::TKeep TPlaceSweep::keep_rule(int g, int8 team) const {
   const int n = groups_.count;
@@ -150,7 +151,9 @@ TPlaceSweep::TKeep TPlaceSweep::keep_rule(int g, int8 team) const {
   rule.parent_row = no_picks_.data();
   if (g != kFinal) {
     const int p = parent_game(g);
-    if (p == kFinal || state_.winner[parent_game(p)] != state_.winner[p])
+    // Only an open game above can be won the other way.
+    if (tree_.open_index[p] >= 0 &&
+        (p == kFinal || state_.winner[parent_game(p)] != state_.winner[p]))
       rule.parent_row = groups_.picks.data() + static_cast<size_t>(tree_.open_index[p]) * n;
   }
   const int r = game_round(g);

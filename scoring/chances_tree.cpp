@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/pick_rules.h"
+
 namespace chances_detail {
 
 namespace {
@@ -43,6 +45,12 @@ void set_beat(TTree& tree, int g) {
 }  // namespace
 
 void make_tree(const int16 key[][kSlots], TTree& tree) {
+  // The key as the scoring run reads it: through the pick rules. A game whose
+  // winner is left is decided, whatever its feeders; only the empty ones are
+  // open.
+  int16 read[kRounds][kSlots];
+  std::copy(&key[0][0], &key[0][0] + kRounds * kSlots, &read[0][0]);
+  check_picks(read);
   tree.open = 0;
   for (int a = 0; a < kTeams; ++a)
     for (int b = 0; b < kTeams; ++b) tree.odds[a][b] = seeded_win(a, b);
@@ -51,16 +59,14 @@ void make_tree(const int16 key[][kSlots], TTree& tree) {
     for (int j = 0; j < games_in_round(r); ++j) {
       const int g = game_id(r, j);
       uint64 possible;
-      bool feeders_decided = true;
       if (r == 0) {
         possible = bit(2 * j) | bit(2 * j + 1);
       } else {
         const int fa = game_id(r - 1, 2 * j), fb = game_id(r - 1, 2 * j + 1);
         possible = tree.candidates[fa] | tree.candidates[fb];
-        feeders_decided = !open_game[fa] && !open_game[fb];
       }
-      const int v = key[r][j];
-      const bool decided = feeders_decided && v >= 0 && v < kTeams && (possible & bit(v));
+      const int v = read[r][j];
+      const bool decided = v >= 0;
       tree.winner[g] = static_cast<int8>(decided ? v : -1);
       tree.candidates[g] = decided ? bit(v) : possible;
       open_game[g] = !decided;
@@ -115,7 +121,8 @@ void undo_winner(const TTree& tree, TWalkState& state, const int8* path, int cou
 }
 
 double winner_odds(const TTree& tree, const TWalkState& state, int g, int team) {
-  if (g == kFinal) return tree.reach[g][team];
+  // Below a game the key decides, the open games are a tree of their own.
+  if (g == kFinal || tree.winner[parent_game(g)] >= 0) return tree.reach[g][team];
   const int p = state.winner[parent_game(g)];
   return tree.reach[g][team] * tree.odds[p][team] / tree.beat[g][p];
 }

@@ -57,8 +57,11 @@ struct TTree {
   double odds[kTeams][kTeams];  // seeded_win(a, b)
 };
 
-// The open games of key; a winner that cannot have won the game (not a
-// possible winner, or a feeding game open) is taken as open.
+// The open games of key, read through the pick rules as the scoring run reads
+// it: a game whose winner the key holds is decided, even where a game that
+// feeds it is open (the key entered ahead of order). The open games then form
+// a forest: an open game below a decided one is won by a team that plays no
+// further.
 void make_tree(const int16 key[][kSlots], TTree& tree);
 
 // The walk's position in the tree: the winner of every game so far.
@@ -78,7 +81,8 @@ int play_winner(const TTree& tree, TWalkState& state, int g, int team, int8* pat
 // Takes back what play_winner did (state.next is the caller's to restore).
 void undo_winner(const TTree& tree, TWalkState& state, const int8* path, int count);
 // Seeded probability that team wins free game g, given the teams that have
-// played so far.
+// played so far (of the open games only: a game the key decides weighs
+// nothing).
 double winner_odds(const TTree& tree, const TWalkState& state, int g, int team);
 
 }  // namespace chances_detail

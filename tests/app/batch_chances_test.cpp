@@ -88,4 +88,77 @@ TEST(BatchChances, AgreesWithThePlayedOutCasesAndTheMarkers) {
   EXPECT_GE(contenders, 2);
 }
 
+// A key entered ahead of order: a full outcome with games opened whose
+// winner lost the next game, which stays decided. Opens first-round games
+// first, up to open games (the final among them when open > 31).
+void ahead_of_order_key(TPicks& p, unsigned seed, int open) {
+  varied_bracket(p, seed);
+  int opened = 0;
+  for (int r = 0; r + 1 < kRounds && opened < open; ++r)
+    for (int j = 0; j < games_in_round(r) && opened < open; ++j)
+      if (p[r + 1][j / 2] != p[r][j]) {
+        p[r][j] = -1;
+        ++opened;
+      }
+  if (opened < open) p[kRounds - 1][0] = -1;
+}
+
+TEST(BatchChances, AKeyEnteredAheadOfOrderGivesTheTotalsOfTheStandings) {
+  // 12 open games are played out, 32 are sampled; in both the totals and most
+  // are those of SCORE.TXT (total and total plus points remaining).
+  for (const int open : {12, 32}) {
+    SCOPED_TRACE(std::to_string(open) + " open games");
+    TestPool pool;
+    pool.write("SETUP.QVS", standard_setup());
+    TPicks p;
+    ahead_of_order_key(p, 7, open);
+    write_key(pool, p);
+    for (int i = 0; i < 12; ++i) {
+      varied_bracket(p, 300u + static_cast<unsigned>(i) * 11u);
+      char name[16];
+      std::snprintf(name, sizeof name, "ENTRY%03d.QVR", i);
+      write_entry(pool, name, "LAST" + std::to_string(i), "FIRST" + std::to_string(i), p);
+    }
+    ASSERT_EQ(run_batch_in(pool.dir(), "score").status, 0);
+    std::map<std::string, std::pair<int, int>> standings;  // file: total, most
+    for (const std::string& line : lines_of(pool.read("SCORE.TXT"))) {
+      if (line.size() < 83) continue;
+      std::string file = line.substr(45, 12);
+      file.erase(file.find_last_not_of(' ') + 1);
+      const int total = std::stoi(line.substr(76, 3));
+      standings[file] = {total, total + std::stoi(line.substr(80, 3))};
+    }
+    ASSERT_EQ(standings.size(), 12u);
+
+    const TBatchRun r = run_batch_in(pool.dir(), "chances --csv chances.csv --samples 20000");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(std::to_string(open) + " open games"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(open > 31 ? "sampled" : "exact"), std::string::npos) << r.out;
+    const auto rows = lines_of(pool.read("chances.csv"));
+    ASSERT_EQ(rows.size(), 13u);
+    int totals_seen = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const auto f = csv_fields(rows[i]);
+      ASSERT_GE(f.size(), 5u);
+      SCOPED_TRACE(rows[i]);
+      ASSERT_TRUE(standings.count(f[0]));
+      EXPECT_EQ(std::stoi(f[3]), standings[f[0]].first);
+      EXPECT_EQ(std::stoi(f[4]), standings[f[0]].second);
+      totals_seen += standings[f[0]].first > 0;
+    }
+    EXPECT_GE(totals_seen, 6) << "entries with points from the decided games";
+    // The table gives the same totals.
+    const std::string table = pool.read("CHANCES.TXT");
+    for (const auto& [file, scores] : standings) {
+      const std::size_t at = table.find(" " + file + " ");
+      ASSERT_NE(at, std::string::npos) << file;
+      std::istringstream row(table.substr(at + file.size() + 2));
+      int total = -1, most = -1;
+      row >> total >> most;
+      EXPECT_EQ(total, scores.first) << file;
+      EXPECT_EQ(most, scores.second) << file;
+    }
+  }
+}
+
 }  // namespace

@@ -60,6 +60,30 @@ TKey random_key(std::mt19937& rng, int open) {
   return key;
 }
 
+TKey random_key_ahead_of_order(std::mt19937& rng, int open) {
+  TKey key = random_key(rng, 0);
+  for (int opened = 0; opened < open; ++opened) {
+    // Decided games that no other decided game rests on: the final, and games
+    // whose winner did not win the next game (it is open, or another team won).
+    std::vector<std::pair<int, int>> below_decided, others;
+    for (int r = 0; r < kRounds; ++r) {
+      for (int j = 0; j < games_in_round(r); ++j) {
+        const int16 w = key.picks[r][j];
+        if (w < 0) continue;
+        if (r + 1 == kRounds || key.picks[r + 1][j / 2] < 0)
+          others.push_back({r, j});
+        else if (key.picks[r + 1][j / 2] != w)
+          below_decided.push_back({r, j});
+      }
+    }
+    auto& from =
+        !below_decided.empty() && (others.empty() || chance(rng, 0.75)) ? below_decided : others;
+    const auto [r, j] = from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
+    key.picks[r][j] = -1;
+  }
+  return key;
+}
+
 std::vector<TEntry> random_entries(std::mt19937& rng, const TKey& key, const TPoolMix& mix) {
   std::vector<TEntry> entries(mix.entries);
   for (int i = 0; i < mix.entries; ++i) {

@@ -16,6 +16,11 @@ struct TKey {
 // each time a random decided game whose next game is open.
 TKey random_key(std::mt19937& rng, int open);
 
+// A random full outcome with `open` games opened again in any order, as a key
+// entered ahead of order: most of them below a game that stays decided (a
+// winner's own games stay decided, as the pick rules keep them).
+TKey random_key_ahead_of_order(std::mt19937& rng, int open);
+
 struct TPoolMix {
   int entries = 10;
   double clones = 0;      // share of entries that copy an earlier one

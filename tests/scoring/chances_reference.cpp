@@ -6,19 +6,25 @@
 #include <utility>
 #include <vector>
 
+#include "core/pick_rules.h"
+#include "scoring/entry_score.h"
+
 namespace {
 
+// The total of an entry as the scoring run has it for winners.
 int score(const TEntry& e, const int16 winners[][kSlots]) {
-  int total = 0;
-  for (int r = 0; r < kRounds; ++r)
-    for (int j = 0; j < games_in_round(r); ++j)
-      if (winners[r][j] >= 0 && e.picks[r][j] == winners[r][j]) total += round_points(r);
-  return total;
+  int16 picks[kRounds][kSlots];
+  std::copy(&e.picks[0][0], &e.picks[0][0] + kRounds * kSlots, &picks[0][0]);
+  return score_picks(picks, winners).total;
 }
 
 }  // namespace
 
-TChancesResult reference_chances(const int16 key[][kSlots], std::span<const TEntry> entries) {
+TChancesResult reference_chances(const int16 given[][kSlots], std::span<const TEntry> entries) {
+  // The key as the scoring run reads it.
+  int16 key[kRounds][kSlots];
+  std::copy(&given[0][0], &given[0][0] + kRounds * kSlots, &key[0][0]);
+  check_picks(key);
   std::vector<std::pair<int, int>> open;  // first round first
   for (int r = 0; r < kRounds; ++r)
     for (int j = 0; j < games_in_round(r); ++j)

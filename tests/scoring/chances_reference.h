@@ -1,5 +1,6 @@
-// The plain search the chances engine is held against: every outcome of the
-// open games played out in turn, every entry scored afresh in each.
+// The plain search the chances engine is held against: the key read as the
+// scoring run reads it, every outcome of its open games played out in turn,
+// every entry scored afresh in each as the scoring run scores it.
 #pragma once
 
 #include <span>
@@ -7,6 +8,6 @@
 #include "core/bracket.h"
 #include "scoring/chances.h"
 
-// Every figure of compute_chances for a consistent key and consistent
-// entries, by brute force (2^open outcomes: keep open small).
+// Every figure of compute_chances for a key and consistent entries, by brute
+// force (2^open outcomes: keep open small).
 TChancesResult reference_chances(const int16 key[][kSlots], std::span<const TEntry> entries);

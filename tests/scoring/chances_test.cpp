@@ -14,6 +14,7 @@
 
 #include "scoring/chances_pools.h"
 #include "scoring/chances_reference.h"
+#include "scoring/entry_score.h"
 
 namespace {
 
@@ -128,22 +129,84 @@ TEST(Chances, PlacesAreLeftUnknownWhenNotAskedFor) {
   expect_same(got, want, 1e-9, "without places");
 }
 
-TEST(Chances, AKeyThatCannotBeIsReadAsConsistent) {
-  // A winner who is not in the game, and a winner of a game whose feeders are
-  // open: both games count as open.
+TEST(Chances, AWinnerFromElsewhereOpensTheGamesItWon) {
+  // A first-round winner who is not in the game: that game is open, and so
+  // are the later games its winner was said to win (the pick rules clear
+  // them); the other games stay decided.
   std::mt19937 rng(11);
   TKey key = random_key(rng, 5);
   TKey read = key;
   const std::vector<TEntry> entries = random_entries(rng, key, {.entries = 6});
   for (int j = 0; j < kSlots; ++j)
     if (key.picks[0][j] >= 0 && key.picks[1][j / 2] >= 0) {
+      const int16 winner = key.picks[0][j];
       key.picks[0][j] = static_cast<int16>(j == 0 ? 5 : 0);  // a team from elsewhere
-      read.picks[0][j] = read.picks[1][j / 2] = read.picks[2][j / 4] = read.picks[3][j / 8] =
-          read.picks[4][j / 16] = -1;
+      read.picks[0][j] = -1;
+      for (int r = 1; r < kRounds && read.picks[r][j >> r] == winner; ++r)
+        read.picks[r][j >> r] = -1;
       break;
     }
   expect_same(compute_chances(key.picks, entries), reference_chances(read.picks, entries), 1e-9,
               "a winner from elsewhere");
+}
+
+// Whether some decided game of key has an open game feeding it.
+bool ahead_of_order(const TKey& key) {
+  for (int r = 1; r < kRounds; ++r)
+    for (int j = 0; j < games_in_round(r); ++j)
+      if (key.picks[r][j] >= 0 && (key.picks[r - 1][2 * j] < 0 || key.picks[r - 1][2 * j + 1] < 0))
+        return true;
+  return false;
+}
+
+const TPoolCase kAheadCases[] = {
+    {"a few games ahead", 5, {.entries = 10, .clones = 0.2}},
+    {"a mixed pool", 9, {.entries = 14, .clones = 0.3, .one_pick = 0.1, .empty = 0.1}},
+    {"brackets with holes", 11, {.entries = 12, .clones = 0.2, .holes = 0.3}},
+    {"sure picks, many ties", 10, {.entries = 16, .clones = 0.3, .accuracy = 1.0}},
+    {"a larger field", 13, {.entries = 150, .clones = 0.05, .accuracy = 0.8}},
+};
+
+TEST(Chances, AKeyEnteredAheadOfOrderCountsItsDecidedGames) {
+  // Later games decided while games that feed them are open: those games
+  // score as in the standings, and only the key's empty games are played out.
+  for (const TPoolCase& c : kAheadCases) {
+    for (unsigned seed = 1; seed <= (c.mix.entries > 50 ? 1u : 3u); ++seed) {
+      const std::string what = std::string(c.what) + ", seed " + std::to_string(seed);
+      std::mt19937 rng(seed * 6151 + static_cast<unsigned>(c.open));
+      const TKey key = random_key_ahead_of_order(rng, c.open);
+      ASSERT_TRUE(ahead_of_order(key)) << what;
+      const std::vector<TEntry> entries = random_entries(rng, key, c.mix);
+      const TChancesResult want = reference_chances(key.picks, entries);
+      ASSERT_EQ(want.open_games, c.open) << what;
+      for (size_t i = 0; i < entries.size(); ++i) {
+        TEntry scored = entries[i];
+        EXPECT_EQ(want.entries[i].total, score_picks(scored.picks, key.picks).total)
+            << what << ", entry " << i << ": the total of the standings";
+      }
+      expect_both_ways(key, entries, want, what);
+
+      // Sampled: the same totals, and chances within the margin.
+      TChancesOptions options;
+      options.force_sampling = true;
+      options.samples = 20000;
+      options.threads = 2;
+      const TChancesResult estimate = compute_chances(key.picks, entries, options);
+      ASSERT_EQ(estimate.open_games, c.open) << what;
+      for (size_t i = 0; i < entries.size(); ++i) {
+        const TEntryChances& e = estimate.entries[i];
+        const TEntryChances& x = want.entries[i];
+        EXPECT_EQ(e.total, x.total) << what << ", sampled, entry " << i;
+        EXPECT_EQ(e.max_total, x.max_total) << what << ", sampled, entry " << i;
+        EXPECT_NEAR(e.chance, x.chance, estimate.margin) << what << ", sampled, entry " << i;
+        EXPECT_NEAR(e.seeded_chance, x.seeded_chance, estimate.margin)
+            << what << ", sampled, entry " << i;
+        if (x.won_alone + x.tied_first == 0) {
+          EXPECT_EQ(e.won_alone + e.tied_first, 0u) << what << ", sampled, entry " << i;
+        }
+      }
+    }
+  }
 }
 
 // A full outcome with the latest games opened again, as late in a
