@@ -387,6 +387,42 @@ bool TPlaceSweep::last_two(int* g, int* f) const {
   return found == 2;
 }
 
+// Places at a node with no game left (g < 0), one (g) or two (g2 and f2).
+void TPlaceSweep::place_node(int depth, const int16* s, const TFollowed* follow, int count, int g,
+                             int g2, int f2) {
+  if (g < 0)
+    place_all(s, follow, count);
+  else if (g2 < 0)
+    play_last(depth, s, follow, count, g);
+  else
+    play_last_two(depth, s, follow, count, g2, f2);
+}
+
+// place_node, telling on_node what the node alone finds.
+void TPlaceSweep::place_watched(int depth, const int16* s, const TFollowed* follow, int count,
+                                int g, int g2, int f2) {
+  TNodePlaces node{state_.winner, {}};
+  std::vector<int> kept_best, kept_worst;
+  for (int i = 0; i < count; ++i) {
+    const int k = follow[i].group;
+    node.groups.push_back(
+        {k, (follow[i].what & kWorst) != 0, (follow[i].what & kBest) != 0, 0, INT_MAX});
+    kept_best.push_back(best_[k]);
+    kept_worst.push_back(worst_[k]);
+    best_[k] = INT_MAX;
+    worst_[k] = 0;
+  }
+  place_node(depth, s, follow, count, g, g2, f2);
+  for (int i = 0; i < count; ++i) {
+    const int k = follow[i].group;
+    node.groups[i].best = best_[k];
+    node.groups[i].worst = worst_[k];
+    best_[k] = std::min(best_[k], kept_best[i]);
+    worst_[k] = std::max(worst_[k], kept_worst[i]);
+  }
+  on_node(node);
+}
+
 // The groups followed are in flags while many, else in list.
 bool TPlaceSweep::visit(int depth, const int16* s, const std::uint8_t* flags, const TFollowed* list,
                         int count) {
@@ -404,12 +440,10 @@ bool TPlaceSweep::visit(int depth, const int16* s, const std::uint8_t* flags, co
       count = list_flags(flags, level.follow.data());
       list = level.follow.data();
     }
-    if (g < 0)
-      place_all(s, list, count);
-    else if (left_games == 1)
-      play_last(depth, s, list, count, g);
+    if (on_node)
+      place_watched(depth, s, list, count, g, g2, f2);
     else
-      play_last_two(depth, s, list, count, g2, f2);
+      place_node(depth, s, list, count, g, g2, f2);
     return true;
   }
   const int saved_next = state_.next;

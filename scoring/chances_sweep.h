@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "scoring/chances_groups.h"
@@ -36,6 +37,21 @@ class TPlaceSweep {
   // whose best place is found otherwise). False when the run was stopped.
   bool sweep(const TItem& item, std::vector<int>& best, std::vector<int>& worst);
 
+  // For checking the counts node by node: called, when set, at every node
+  // where places are read off (every game decided, or the last one or two
+  // free games left), with the winners so far (-1 where open) and what each
+  // group followed there finds over the node's outcomes.
+  struct TNodeGroup {
+    int group;
+    bool for_worst, for_best;  // what it is followed for
+    int worst, best;           // what it finds: 0 and INT_MAX when not followed
+  };
+  struct TNodePlaces {
+    const int8* winner;
+    std::vector<TNodeGroup> groups;
+  };
+  std::function<void(const TNodePlaces&)> on_node;
+
  private:
   struct TLevel;
   struct TFollowed;
@@ -54,6 +70,10 @@ class TPlaceSweep {
   void play_last(int depth, const int16* s, const TFollowed* follow, int count, int g);
   void play_last_two(int depth, const int16* s, const TFollowed* follow, int count, int g, int f);
   void place_all(const int16* s, const TFollowed* follow, int count);
+  void place_node(int depth, const int16* s, const TFollowed* follow, int count, int g, int g2,
+                  int f2);
+  void place_watched(int depth, const int16* s, const TFollowed* follow, int count, int g, int g2,
+                     int f2);
 
   const TTree& tree_;
   const TGroups& groups_;
