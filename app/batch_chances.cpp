@@ -44,6 +44,11 @@ bool parse_args(const std::vector<std::string>& args, TChancesArgs& out) {
     if (option == "--threads" && parse_count(value, n, 1) && n <= 1024) {
       out.options.threads = static_cast<int>(n);
     } else if (option == "--samples" && parse_count(value, n, 1)) {
+      if (n > kMaxSamples) {
+        std::fprintf(stderr, "quorvane-batch: chances draws at most %llu samples\n",
+                     static_cast<unsigned long long>(kMaxSamples));
+        return false;
+      }
       out.options.samples = n;
     } else if (option == "--seed" && parse_count(value, n, 0)) {
       out.options.seed = n;

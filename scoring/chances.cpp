@@ -241,11 +241,18 @@ bool run_exact(const TTree& tree, const TGroups& groups, const TChancesOptions& 
   return placed && !run.cancelled();
 }
 
+// Outcomes drawn by each sampling.
+uint64 sample_count(const TChancesOptions& options) {
+  return std::clamp<uint64>(options.samples, 1, kMaxSamples);
+}
+// Both samplings' blocks are work items, counted in an int.
+static_assert(kMaxSamples % kSampleBlock == 0 && 2 * (kMaxSamples / kSampleBlock) <= INT_MAX);
+
 // Draws outcomes; false when cancelled.
 bool run_sampled(const TTree& tree, const TGroups& groups, const TChancesOptions& options,
                  std::vector<TEntryChances>& out_groups) {
   const int n = groups.count;
-  const uint64 samples = std::max<uint64>(options.samples, 1);
+  const uint64 samples = sample_count(options);
   const uint64 blocks = (samples + kSampleBlock - 1) / kSampleBlock;
   const int threads = static_cast<int>(std::min<uint64>(thread_count(options), 2 * blocks));
   TRun run{options, 2 * samples};
@@ -301,7 +308,7 @@ TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry
   TChancesResult result;
   result.open_games = tree->open;
   result.exact = tree->open <= kMaxExactGames && !options.force_sampling;
-  result.outcomes = result.exact ? uint64{1} << tree->open : std::max<uint64>(options.samples, 1);
+  result.outcomes = result.exact ? uint64{1} << tree->open : sample_count(options);
   result.places_known = result.exact && options.places && tree->open <= kMaxPlaceGames;
   if (!result.exact)
     result.margin = 100.0 * 1.96 * std::sqrt(0.25 / static_cast<double>(result.outcomes));

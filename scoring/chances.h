@@ -24,6 +24,10 @@ constexpr int kMaxExactGames = 31;
 // a third to a run that is long already.
 constexpr int kMaxPlaceGames = 29;
 constexpr int kUnknownPlace = -1;
+// The most outcomes a sampled run draws by each of its two samplings: the
+// blocks of outcomes it shares out are counted in an int. More are taken as
+// this many.
+constexpr std::uint64_t kMaxSamples = 274'877'906'688;  // 2^38 - 256
 
 struct TChancesOptions {
   // Worker threads; 0 takes the hardware concurrency. At least one is used.
@@ -36,7 +40,8 @@ struct TChancesOptions {
   // outcome for every entry costs less (for checking one against the other).
   bool force_place_search = false;
   // Outcomes drawn when sampling: this many uniformly for the coin-flip chances
-  // and as many again by the seeded odds for the seeded chances.
+  // and as many again by the seeded odds for the seeded chances (1 to
+  // kMaxSamples).
   std::uint64_t samples = 1'000'000;
   // The same seed gives the same figures, whatever the thread count.
   std::uint64_t seed = 1;

@@ -9,6 +9,28 @@
 
 namespace chances_detail {
 
+namespace {
+
+constexpr std::chrono::milliseconds kPollEvery{50};
+
+// Waits until done() or about kPollEvery has passed; done() at the end. A
+// clock so far on that now + kPollEvery is past the last time it can hold is
+// not waited on (the deadline would wrap into the past and the wait return at
+// once, over and over): the wait is a sleep then.
+template <typename Done>
+bool wait_a_while(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, Done done) {
+  using clock = std::chrono::steady_clock;
+  const clock::time_point now = clock::now();
+  if (now.time_since_epoch() < clock::duration::max() - kPollEvery)
+    return cv.wait_until(lock, now + kPollEvery, done);
+  lock.unlock();
+  std::this_thread::sleep_for(kPollEvery);
+  lock.lock();
+  return done();
+}
+
+}  // namespace
+
 bool run_work_items(int threads, int items, const std::function<bool(int, int)>& work,
                     const std::function<void()>& poll) {
   std::atomic<int> next{0};
@@ -30,7 +52,7 @@ bool run_work_items(int threads, int items, const std::function<bool(int, int)>&
   for (int t = 0; t < threads; ++t) pool.emplace_back(worker, t);
   {
     std::unique_lock<std::mutex> lock(mutex);
-    while (!finished.wait_for(lock, std::chrono::milliseconds(50), [&] { return running == 0; })) {
+    while (!wait_a_while(finished, lock, [&] { return running == 0; })) {
       lock.unlock();
       poll();
       lock.lock();

@@ -3,7 +3,9 @@
 // not mark "ME", and each one's winning outcomes are the cases of
 // OUTCOMES.TXT that name it. Any number of threads writes the same files.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -159,6 +161,60 @@ TEST(BatchChances, AKeyEnteredAheadOfOrderGivesTheTotalsOfTheStandings) {
       EXPECT_EQ(most, scores.second) << file;
     }
   }
+}
+
+TEST(BatchChances, RefusesMoreSamplesThanItCanDraw) {
+  TestPool pool;
+  pool.write("SETUP.QVS", standard_setup());
+  TPicks p;
+  first_team_key(p, 5);
+  write_key(pool, p);
+  first_team_bracket(p);
+  write_entry(pool, "ENTRY000.QVR", "LAST", "FIRST", p);
+  // The most it draws is taken (the run plays out its one open game).
+  const TBatchRun most = run_batch_in(pool.dir(), "chances --samples 274877906688");
+  EXPECT_EQ(most.status, 0) << most.err;
+  for (const char* samples :
+       {"274877906689", "18446744073709551360", "18446744073709551361", "18446744073709551615",
+        "18446744073709551616", "99999999999999999999999"}) {
+    SCOPED_TRACE(samples);
+    const TBatchRun r = run_batch_in(pool.dir(), std::string("chances --samples ") + samples);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("chances takes"), std::string::npos) << r.err;
+    if (std::string(samples).size() <= 20 && std::string(samples) != "18446744073709551616") {
+      EXPECT_NE(r.err.find("at most 274877906688 samples"), std::string::npos) << r.err;
+    }
+  }
+}
+
+TEST(BatchChances, AClockFarOnDoesNotMakeItSpin) {
+  // Its monotonic clock a millisecond short of the last time it can hold: a
+  // 50 ms wait then ends at once, every time, unless it is told.
+  TestPool pool;
+  pool.write("SETUP.QVS", standard_setup());
+  TPicks p;
+  first_team_key(p, 0);  // every game open: sampled
+  write_key(pool, p);
+  for (int i = 0; i < 12; ++i) {
+    varied_bracket(p, 500u + static_cast<unsigned>(i) * 13u);
+    char name[16];
+    std::snprintf(name, sizeof name, "ENTRY%03d.QVR", i);
+    write_entry(pool, name, "LAST" + std::to_string(i), "FIRST" + std::to_string(i), p);
+  }
+  const std::string calls = pool.dir() + "/clock-calls.txt";
+  const std::string cmd = "cd '" + pool.dir() +
+                          "' && LD_PRELOAD='" QV_FAR_CLOCK "' QV_CLOCK_CALLS='" + calls +
+                          "' ASAN_OPTIONS=verify_asan_link_order=0 '" + batch_program() +
+                          "' chances --threads 1 --samples 200000 >out.txt 2>err.txt";
+  const int raw = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << pool.read("err.txt");
+  EXPECT_NE(pool.read("out.txt").find("sampled"), std::string::npos);
+  long read = 0;
+  std::istringstream in(pool.read("clock-calls.txt"));
+  for (long n; in >> n;) read += n;
+  EXPECT_GT(read, 0) << "the clock was read through the library";
+  // About two reads each 50 ms; a wait that ends at once reads it millions of times.
+  EXPECT_LT(read, 5000);
 }
 
 }  // namespace

@@ -370,6 +370,23 @@ TEST(Chances, TheSameSeedGivesTheSameEstimateOnAnyNumberOfThreads) {
   EXPECT_TRUE(differs) << "another seed draws other outcomes";
 }
 
+TEST(Chances, MoreSamplesThanItCanDrawAreTakenAsTheMost) {
+  // Cancelled from the start: only the sizes of the run are worked out.
+  const TMidPool pool(40, 20);
+  std::atomic<bool> cancel{true};
+  TChancesOptions options;
+  options.threads = 2;
+  options.cancel = &cancel;
+  for (const std::uint64_t samples :
+       {kMaxSamples + 1, std::uint64_t{1} << 62, ~std::uint64_t{0} - 254, ~std::uint64_t{0}}) {
+    options.samples = samples;
+    const TChancesResult r = compute_chances(pool.key.picks, pool.entries, options);
+    EXPECT_EQ(r.outcomes, kMaxSamples) << samples;
+    EXPECT_TRUE(r.cancelled) << samples;
+    EXPECT_GT(r.margin, 0) << samples;
+  }
+}
+
 TEST(Chances, ACancelledRunStopsAndSaysSo) {
   // 31 open games and a large field: far too long to finish here.
   const TMidPool pool(31, 400);
