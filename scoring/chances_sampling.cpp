@@ -49,11 +49,30 @@ uint64 block_seed(uint64 seed, uint64 block, bool seeded) {
   return splitmix(x);
 }
 
+// Groups added up together: whole blocks of them, so that the loop needs no
+// tail and no check that its rows overlap (vectorised at -O2 too).
+constexpr int kLanes = 32;
+
+// totals += pts where row == team, for count groups (a multiple of kLanes).
+void add_game(const int8* __restrict row, int8 team, int16 pts, int16* __restrict totals,
+              int count) {
+  for (int k = 0; k < count; k += kLanes)
+    for (int i = 0; i < kLanes; ++i)
+      totals[k + i] = static_cast<int16>(totals[k + i] + (row[k + i] == team ? pts : 0));
+}
+
 }  // namespace
 
 TSampler::TSampler(const TTree& tree, const TGroups& groups)
-    : tree_(tree), groups_(groups), totals_(groups.count) {
+    : tree_(tree),
+      groups_(groups),
+      padded_((groups.count + kLanes - 1) / kLanes * kLanes),
+      picks_(static_cast<size_t>(tree.open) * padded_, int8{-1}),
+      totals_(padded_, 0) {
   for (int i = tree.open - 1; i >= 0; --i) bottom_up_.push_back(tree.order[i]);
+  for (int h = 0; h < tree.open; ++h)
+    for (int k = 0; k < groups.count; ++k)
+      picks_[static_cast<size_t>(h) * padded_ + k] = groups.pick(h, k);
 }
 
 void TSampler::draw(uint64 seed, uint64 block, bool seeded, int count, TTally& tally) {
@@ -89,11 +108,8 @@ void TSampler::draw(uint64 seed, uint64 block, bool seeded, int count, TTally& t
     std::copy(groups_.total.begin(), groups_.total.end(), totals);
     for (int h = 0; h < tree_.open; ++h) {
       const int g = tree_.open_game[h];
-      const int8 team = winner[g];
-      const int16 pts = static_cast<int16>(round_points(game_round(g)));
-      const int8* row = groups_.picks.data() + static_cast<size_t>(h) * groups;
-      for (int k = 0; k < groups; ++k)
-        totals[k] = static_cast<int16>(totals[k] + (row[k] == team ? pts : 0));
+      add_game(picks_.data() + static_cast<size_t>(h) * padded_, winner[g],
+               static_cast<int16>(round_points(game_round(g))), totals, padded_);
     }
     int16 top = -1;
     for (int k = 0; k < groups; ++k) top = std::max(top, totals[k]);

@@ -30,6 +30,10 @@ class TSampler {
   const TTree& tree_;
   const TGroups& groups_;
   std::vector<int8> bottom_up_;  // open games, first round first
+  // The groups' live picks and totals, each row padded with no picks to a
+  // whole number of lanes, so that the adds of a game run without a tail.
+  int padded_ = 0;
+  std::vector<int8> picks_;
   std::vector<int16> totals_;
 };
 
