@@ -2,6 +2,7 @@
 // into CHANCES.TXT (and a CSV file when asked).
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -65,6 +66,8 @@ bool parse_args(const std::vector<std::string>& args, TChancesArgs& out) {
 // than a second: how far it is, how fast, and how long it has left.
 class TProgressLine {
  public:
+  static constexpr double kMostSecondsLeft = 60.0 * 60 * 24 * 365 * 1000;
+
   TProgressLine() : start_(std::chrono::steady_clock::now()), tty_(isatty(STDERR_FILENO) == 1) {}
   ~TProgressLine() {
     if (shown_) std::fputs("\n", stderr);
@@ -74,9 +77,12 @@ class TProgressLine {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     if (!tty_ || seconds < 1.0) return;
     const double rate = outcomes / seconds;
-    const double left = fraction > 0 ? seconds * (1 - fraction) / fraction : 0;
-    std::fprintf(stderr, "\r%3.0f%% done, %.3g outcomes a second, %d:%02d left   ", 100 * fraction,
-                 rate, static_cast<int>(left) / 60, static_cast<int>(left) % 60);
+    // Early in a long run the time left can be beyond any count of seconds.
+    const double left =
+        std::min(fraction > 0 ? seconds * (1 - fraction) / fraction : 0, kMostSecondsLeft);
+    const long long whole = static_cast<long long>(left);
+    std::fprintf(stderr, "\r%3.0f%% done, %.3g outcomes a second, %lld:%02lld left   ",
+                 100 * fraction, rate, whole / 60, whole % 60);
     shown_ = true;
   }
 
