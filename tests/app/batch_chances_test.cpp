@@ -34,18 +34,26 @@ std::vector<std::string> csv_fields(const std::string& line) {
   return out;
 }
 
-TEST(BatchChances, AgreesWithThePlayedOutCasesAndTheMarkers) {
-  TestPool pool;
+// A pool of the standard teams, the key and count varied brackets in
+// ENTRY000.QVR on (names LASTi, FIRSTi), from seed on by step.
+void write_varied_pool(const TestPool& pool, const TPicks& key, int count, unsigned seed,
+                       unsigned step) {
   pool.write("SETUP.QVS", standard_setup());
+  write_key(pool, key);
   TPicks p;
-  first_team_key(p, 3);  // seven games open
-  write_key(pool, p);
-  for (int i = 0; i < 14; ++i) {
-    varied_bracket(p, 100u + static_cast<unsigned>(i) * 7u);
+  for (int i = 0; i < count; ++i) {
+    varied_bracket(p, seed + static_cast<unsigned>(i) * step);
     char name[16];
     std::snprintf(name, sizeof name, "ENTRY%03d.QVR", i);
     write_entry(pool, name, "LAST" + std::to_string(i), "FIRST" + std::to_string(i), p);
   }
+}
+
+TEST(BatchChances, AgreesWithThePlayedOutCasesAndTheMarkers) {
+  TestPool pool;
+  TPicks p;
+  first_team_key(p, 3);  // seven games open
+  write_varied_pool(pool, p, 14, 100, 7);
   first_team_bracket(p);
   write_entry(pool, "ENTRY020.QVR", "CLONE", "ONE", p);
   write_entry(pool, "ENTRY021.QVR", "CLONE", "TWO", p);  // ties with the one before
@@ -111,16 +119,9 @@ TEST(BatchChances, AKeyEnteredAheadOfOrderGivesTheTotalsOfTheStandings) {
   for (const int open : {12, 32}) {
     SCOPED_TRACE(std::to_string(open) + " open games");
     TestPool pool;
-    pool.write("SETUP.QVS", standard_setup());
     TPicks p;
     ahead_of_order_key(p, 7, open);
-    write_key(pool, p);
-    for (int i = 0; i < 12; ++i) {
-      varied_bracket(p, 300u + static_cast<unsigned>(i) * 11u);
-      char name[16];
-      std::snprintf(name, sizeof name, "ENTRY%03d.QVR", i);
-      write_entry(pool, name, "LAST" + std::to_string(i), "FIRST" + std::to_string(i), p);
-    }
+    write_varied_pool(pool, p, 12, 300, 11);
     ASSERT_EQ(run_batch_in(pool.dir(), "score").status, 0);
     std::map<std::string, std::pair<int, int>> standings;  // file: total, most
     for (const std::string& line : lines_of(pool.read("SCORE.TXT"))) {
@@ -191,16 +192,9 @@ TEST(BatchChances, AClockFarOnDoesNotMakeItSpin) {
   // Its monotonic clock a millisecond short of the last time it can hold: a
   // 50 ms wait then ends at once, every time, unless it is told.
   TestPool pool;
-  pool.write("SETUP.QVS", standard_setup());
   TPicks p;
   first_team_key(p, 0);  // every game open: sampled
-  write_key(pool, p);
-  for (int i = 0; i < 12; ++i) {
-    varied_bracket(p, 500u + static_cast<unsigned>(i) * 13u);
-    char name[16];
-    std::snprintf(name, sizeof name, "ENTRY%03d.QVR", i);
-    write_entry(pool, name, "LAST" + std::to_string(i), "FIRST" + std::to_string(i), p);
-  }
+  write_varied_pool(pool, p, 12, 500, 13);
   const std::string calls = pool.dir() + "/clock-calls.txt";
   const std::string cmd = "cd '" + pool.dir() +
                           "' && LD_PRELOAD='" QV_FAR_CLOCK "' QV_CLOCK_CALLS='" + calls +
