@@ -1,6 +1,7 @@
 // The chances engine on a generated office pool of 1000 entries late in the
 // tournament: the whole analysis (counts, chances, needs, champions, and best
-// and worst places where asked) for 15, 21, 23 and 31 open games.
+// and worst places where asked) for 15, 21, 23 and 31 open games; and before
+// any game is played (63 open), estimated from the default samples.
 //
 // The pool: a result key drawn by the seeded odds and decided up to the point
 // where n games are open (rounds from the last one back, then the earliest
@@ -104,6 +105,7 @@ BENCHMARK(BM_Chances)
 BENCHMARK(BM_Chances)
     ->ArgNames({"open", "threads", "places"})
     ->Args({31, 2, 0})
+    ->Args({63, 2, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -264,10 +264,12 @@ TEST(Chances, PlacesInCrowdedFieldsMatchThePlainSearch) {
 
 TEST(Chances, PlacesFromEveryOutcomeAndFromTheSearchAgreeOnALargerField) {
   // At 14 open games every outcome is played out for both places; at 19 for
-  // the worst only, the best coming from the search.
-  for (const int open : {14, 19}) {
+  // the worst only, the best coming from the search. The last key is entered
+  // ahead of order.
+  for (const auto& [open, ahead] : {std::pair{14, false}, {19, false}, {19, true}}) {
     std::mt19937 rng(31);
-    const TKey key = key_open_from_the_final(rng, open);
+    const TKey key =
+        ahead ? random_key_ahead_of_order(rng, open) : key_open_from_the_final(rng, open);
     const std::vector<TEntry> entries =
         random_entries(rng, key, {.entries = 150, .clones = 0.05, .accuracy = 0.9});
     TChancesOptions options;
