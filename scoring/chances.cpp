@@ -28,6 +28,7 @@ using chances_detail::TItem;
 using chances_detail::TPlaceSearch;
 using chances_detail::TPlaceSweep;
 using chances_detail::TSampler;
+using chances_detail::TSampleRows;
 using chances_detail::TTally;
 using chances_detail::TTree;
 using chances_detail::TWalker;
@@ -256,6 +257,7 @@ bool run_sampled(const TTree& tree, const TGroups& groups, const TChancesOptions
   const uint64 blocks = (samples + kSampleBlock - 1) / kSampleBlock;
   const int threads = static_cast<int>(std::min<uint64>(thread_count(options), 2 * blocks));
   TRun run{options, 2 * samples};
+  const TSampleRows rows(tree, groups);
   std::vector<std::unique_ptr<TSampler>> samplers(threads);
   // Per thread: the uniform drawing, then the seeded one.
   std::vector<TTally> tallies(2 * static_cast<size_t>(threads));
@@ -264,7 +266,7 @@ bool run_sampled(const TTree& tree, const TGroups& groups, const TChancesOptions
       threads, static_cast<int>(2 * blocks),
       [&](int thread, int item) {
         if (run.stop.load(std::memory_order_relaxed) || run.cancelled()) return false;
-        if (!samplers[thread]) samplers[thread] = std::make_unique<TSampler>(tree, groups);
+        if (!samplers[thread]) samplers[thread] = std::make_unique<TSampler>(tree, groups, rows);
         const bool seeded = static_cast<uint64>(item) >= blocks;
         const uint64 block = seeded ? item - blocks : item;
         const int count =

@@ -1,6 +1,7 @@
 #include "scoring/chances_sampling.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace chances_detail {
 
@@ -52,27 +53,69 @@ uint64 block_seed(uint64 seed, uint64 block, bool seeded) {
 // Groups added up together: whole blocks of them, so that the loop needs no
 // tail and no check that its rows overlap (vectorised at -O2 too).
 constexpr int kLanes = 32;
+// The most rows of a bundle of games: few enough that the rows of all
+// bundles stay in a core's cache. Every open game has two candidates or more,
+// so a bundle has at most six games, of which one at most is the final and
+// two at most of the round before: a row holds at most 32 + 2 * 16 + 3 * 8
+// points, which an int8 holds.
+constexpr int kBundleRows = 64;
 
-// totals += pts where row == team, for count groups (a multiple of kLanes).
-void add_game(const int8* __restrict row, int8 team, int16 pts, int16* __restrict totals,
-              int count) {
+// totals += row, for count groups (a multiple of kLanes).
+void add_row(const int8* __restrict row, int16* __restrict totals, int count) {
   for (int k = 0; k < count; k += kLanes)
-    for (int i = 0; i < kLanes; ++i)
-      totals[k + i] = static_cast<int16>(totals[k + i] + (row[k + i] == team ? pts : 0));
+    for (int i = 0; i < kLanes; ++i) totals[k + i] = static_cast<int16>(totals[k + i] + row[k + i]);
 }
 
 }  // namespace
 
-TSampler::TSampler(const TTree& tree, const TGroups& groups)
-    : tree_(tree),
-      groups_(groups),
-      padded_((groups.count + kLanes - 1) / kLanes * kLanes),
-      picks_(static_cast<size_t>(tree.open) * padded_, int8{-1}),
-      totals_(padded_, 0) {
+TSampleRows::TSampleRows(const TTree& tree, const TGroups& groups)
+    : padded((groups.count + kLanes - 1) / kLanes * kLanes) {
+  // Bundles: the open games in turn, as many together as their combinations
+  // of winners fit in kBundleRows rows (a game with more candidates alone).
+  int count = 0;         // rows of the bundles before the one being filled
+  int combinations = 0;  // of the one being filled
+  for (int h = 0; h < tree.open; ++h) {
+    const int g = tree.open_game[h];
+    const int candidates = std::popcount(tree.candidates[g]);
+    int index = 0;
+    for (uint64 left = tree.candidates[g]; left; left &= left - 1)
+      team_index[g][std::countr_zero(left)] = static_cast<int8>(index++);
+    if (combinations == 0 || combinations * candidates > kBundleRows) {
+      count += combinations;
+      start.push_back(static_cast<int>(games.size()));
+      first_row.push_back(count);
+      combinations = 1;
+    }
+    games.push_back(static_cast<int8>(g));
+    stride.push_back(combinations);
+    combinations *= candidates;
+  }
+  count += combinations;
+  start.push_back(static_cast<int>(games.size()));
+  // Row c of a bundle: the sum over its games of the points for the winner
+  // whose index among the game's candidates is c / stride % candidates.
+  rows.assign(static_cast<size_t>(count) * padded, 0);
+  for (size_t b = 0; b < first_row.size(); ++b) {
+    const int end = b + 1 < first_row.size() ? first_row[b + 1] : count;
+    for (int c = 0; c < end - first_row[b]; ++c) {
+      int8* row = rows.data() + static_cast<size_t>(first_row[b] + c) * padded;
+      for (int i = start[b]; i < start[b + 1]; ++i) {
+        const int g = games[i];
+        uint64 left = tree.candidates[g];
+        for (int n = c / stride[i] % std::popcount(left); n > 0; --n) left &= left - 1;
+        const int team = std::countr_zero(left);
+        const int h = tree.open_index[g];
+        const int pts = round_points(game_round(g));
+        for (int k = 0; k < groups.count; ++k)
+          row[k] = static_cast<int8>(row[k] + (groups.pick(h, k) == team ? pts : 0));
+      }
+    }
+  }
+}
+
+TSampler::TSampler(const TTree& tree, const TGroups& groups, const TSampleRows& rows)
+    : tree_(tree), groups_(groups), rows_(rows), totals_(rows.padded, 0) {
   for (int i = tree.open - 1; i >= 0; --i) bottom_up_.push_back(tree.order[i]);
-  for (int h = 0; h < tree.open; ++h)
-    for (int k = 0; k < groups.count; ++k)
-      picks_[static_cast<size_t>(h) * padded_ + k] = groups.pick(h, k);
 }
 
 void TSampler::draw(uint64 seed, uint64 block, bool seeded, int count, TTally& tally) {
@@ -106,10 +149,13 @@ void TSampler::draw(uint64 seed, uint64 block, bool seeded, int count, TTally& t
       win[r] |= uint64{1} << winner[g];
     }
     std::copy(groups_.total.begin(), groups_.total.end(), totals);
-    for (int h = 0; h < tree_.open; ++h) {
-      const int g = tree_.open_game[h];
-      add_game(picks_.data() + static_cast<size_t>(h) * padded_, winner[g],
-               static_cast<int16>(round_points(game_round(g))), totals, padded_);
+    for (size_t b = 0; b < rows_.first_row.size(); ++b) {
+      int row = rows_.first_row[b];
+      for (int i = rows_.start[b]; i < rows_.start[b + 1]; ++i) {
+        const int g = rows_.games[i];
+        row += rows_.team_index[g][winner[g]] * rows_.stride[i];
+      }
+      add_row(rows_.rows.data() + static_cast<size_t>(row) * rows_.padded, totals, rows_.padded);
     }
     int16 top = -1;
     for (int k = 0; k < groups; ++k) top = std::max(top, totals[k]);

@@ -19,9 +19,24 @@ namespace chances_detail {
 // Outcomes drawn per block.
 constexpr int kSampleBlock = 256;
 
+// The open games in bundles whose points are added together: each
+// combination of the winners of a bundle's games has a row of what it gives
+// every group. Rows are padded to a whole number of lanes, so that the adds
+// run without a tail. Made once for a run; the samplers only read it.
+struct TSampleRows {
+  TSampleRows(const TTree& tree, const TGroups& groups);
+  int padded = 0;                        // groups, rounded up to whole lanes
+  std::vector<int8> games;               // open games, bundle by bundle
+  std::vector<int> start;                // the first of each bundle's games, and the end
+  std::vector<int> stride;               // of each game: its winner's weight in the row number
+  std::vector<int> first_row;            // of each bundle
+  std::vector<int8> rows;                // padded per row
+  int8 team_index[kGames][kTeams] = {};  // a winner's place among the game's candidates
+};
+
 class TSampler {
  public:
-  TSampler(const TTree& tree, const TGroups& groups);
+  TSampler(const TTree& tree, const TGroups& groups, const TSampleRows& rows);
   // Draws count outcomes of the given block and drawing (seeded or uniform)
   // and records in tally who finishes first in each.
   void draw(uint64 seed, uint64 block, bool seeded, int count, TTally& tally);
@@ -29,12 +44,9 @@ class TSampler {
  private:
   const TTree& tree_;
   const TGroups& groups_;
+  const TSampleRows& rows_;
   std::vector<int8> bottom_up_;  // open games, first round first
-  // The groups' live picks and totals, each row padded with no picks to a
-  // whole number of lanes, so that the adds of a game run without a tail.
-  int padded_ = 0;
-  std::vector<int8> picks_;
-  std::vector<int16> totals_;
+  std::vector<int16> totals_;    // rows_.padded of them
 };
 
 }  // namespace chances_detail
