@@ -349,6 +349,48 @@ TEST(Chances, SamplingEstimatesWithinTheMargin) {
   }
 }
 
+TEST(Chances, SamplesThatMeetEveryOutcomeFindWhatThePlainSearchFinds) {
+  // 128 outcomes and 40000 draws: every outcome is met, so the entries that
+  // can finish first (alone, tied), their needs and their champions are
+  // those of every outcome, whichever games the sampler adds up together.
+  for (int kind = 0; kind < 3; ++kind) {
+    std::mt19937 rng(404 + static_cast<unsigned>(kind));
+    const TKey key = kind == 0   ? random_key(rng, 7)
+                     : kind == 1 ? random_key_ahead_of_order(rng, 7)
+                                 : key_open_from_the_final(rng, 7);
+    const std::vector<TEntry> entries =
+        random_entries(rng, key, {.entries = 30, .clones = 0.3, .accuracy = 0.9});
+    const TChancesResult want = reference_chances(key.picks, entries);
+    TChancesOptions options;
+    options.force_sampling = true;
+    options.samples = 40000;
+    options.threads = 2;
+    const TChancesResult got = compute_chances(key.picks, entries, options);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const TEntryChances& g = got.entries[i];
+      const TEntryChances& w = want.entries[i];
+      const std::string where = "key " + std::to_string(kind) + ", entry " + std::to_string(i);
+      EXPECT_EQ(g.total, w.total) << where;
+      EXPECT_EQ(g.won_alone > 0, w.won_alone > 0) << where;
+      EXPECT_EQ(g.tied_first > 0, w.tied_first > 0) << where;
+      std::string gn, wn, gc, wc;
+      for (const TNeed& n : g.needs)
+        gn += std::to_string(n.team) + "@" + std::to_string(n.round) + " ";
+      for (const TNeed& n : w.needs)
+        wn += std::to_string(n.team) + "@" + std::to_string(n.round) + " ";
+      std::vector<int> gt, wt;
+      for (const TChampionCount& c : g.champions) gt.push_back(c.team);
+      for (const TChampionCount& c : w.champions) wt.push_back(c.team);
+      std::sort(gt.begin(), gt.end());
+      std::sort(wt.begin(), wt.end());
+      EXPECT_EQ(gn, wn) << where << ": needs";
+      EXPECT_EQ(gt, wt) << where << ": champions";
+      EXPECT_NEAR(g.chance, w.chance, got.margin) << where;
+      EXPECT_NEAR(g.seeded_chance, w.seeded_chance, got.margin) << where;
+    }
+  }
+}
+
 TEST(Chances, TheSameSeedGivesTheSameEstimateOnAnyNumberOfThreads) {
   // 40 open games: too many to play out, so the run samples.
   const TMidPool pool(40, 60);
