@@ -9,7 +9,11 @@ void check_picks(int16 picks[][kSlots]) {
       if (p >= 0 && p != picks[r - 1][2 * j] && p != picks[r - 1][2 * j + 1]) picks[r][j] = -1;
     }
   }
-  // Range pass: a slot of round r can only be won by the teams of its range.
+  clear_out_of_range_picks(picks);
+}
+
+void clear_out_of_range_picks(int16 picks[][kSlots]) {
+  // A slot of round r can only be won by the teams of its range.
   for (int r = 0; r < kRounds; ++r) {
     const int width = 2 << r;
     for (int j = 0; j < games_in_round(r); ++j) {

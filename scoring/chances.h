@@ -103,11 +103,12 @@ struct TChancesResult {
 };
 
 // Plays out the open games of key (winners, -1 where open) for the picks of
-// entries. The key is read through the pick rules, as the scoring run reads
-// it; a game whose winner it then holds is decided and scores as in the
-// standings, even where a game that feeds it is still open (the key entered
-// ahead of order): only the empty games are open. Picks outside 0 to 63 count
-// as no pick.
+// entries. The key is taken as the program read it (through the pick rules,
+// once), as the scoring run scores it: a game whose winner it holds is
+// decided and scores as in the standings, even where a game that feeds it is
+// still open (the key entered ahead of order): only the empty games are open.
+// A winner outside the range of its game counts as open. Picks outside 0 to
+// 63 count as no pick.
 //
 // Exact runs play out all 2^n outcomes; places are found when asked and n <=
 // kMaxPlaceGames: by playing out every outcome for every entry while that is

@@ -45,12 +45,14 @@ void set_beat(TTree& tree, int g) {
 }  // namespace
 
 void make_tree(const int16 key[][kSlots], TTree& tree) {
-  // The key as the scoring run reads it: through the pick rules. A game whose
-  // winner is left is decided, whatever its feeders; only the empty ones are
-  // open.
+  // The key as the scoring run scores it: as it was read, through the pick
+  // rules once (reading it through them again could clear a game the
+  // standings count). A game with a winner is decided, whatever its feeders;
+  // only the empty ones are open. A winner outside its slot's range (a key
+  // that was never read) counts as open.
   int16 read[kRounds][kSlots];
   std::copy(&key[0][0], &key[0][0] + kRounds * kSlots, &read[0][0]);
-  check_picks(read);
+  clear_out_of_range_picks(read);
   tree.open = 0;
   for (int a = 0; a < kTeams; ++a)
     for (int b = 0; b < kTeams; ++b) tree.odds[a][b] = seeded_win(a, b);

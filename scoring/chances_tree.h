@@ -57,9 +57,9 @@ struct TTree {
   double odds[kTeams][kTeams];  // seeded_win(a, b)
 };
 
-// The open games of key, read through the pick rules as the scoring run reads
-// it: a game whose winner the key holds is decided, even where a game that
-// feeds it is open (the key entered ahead of order). The open games then form
+// The open games of key, taken as read, as the scoring run scores it: a game
+// whose winner the key holds is decided, even where a game that feeds it is
+// open (the key entered ahead of order). The open games then form
 // a forest: an open game below a decided one is won by a team that plays no
 // further.
 void make_tree(const int16 key[][kSlots], TTree& tree);

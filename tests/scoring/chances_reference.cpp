@@ -21,10 +21,11 @@ int score(const TEntry& e, const int16 winners[][kSlots]) {
 }  // namespace
 
 TChancesResult reference_chances(const int16 given[][kSlots], std::span<const TEntry> entries) {
-  // The key as the scoring run reads it.
+  // The key as the scoring run scores it: as read, a winner out of its slot's
+  // range aside.
   int16 key[kRounds][kSlots];
   std::copy(&given[0][0], &given[0][0] + kRounds * kSlots, &key[0][0]);
-  check_picks(key);
+  clear_out_of_range_picks(key);
   std::vector<std::pair<int, int>> open;  // first round first
   for (int r = 0; r < kRounds; ++r)
     for (int j = 0; j < games_in_round(r); ++j)

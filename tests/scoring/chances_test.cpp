@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pick_rules.h"
 #include "scoring/chances_pools.h"
 #include "scoring/chances_reference.h"
 #include "scoring/entry_score.h"
@@ -130,9 +131,9 @@ TEST(Chances, PlacesAreLeftUnknownWhenNotAskedFor) {
 }
 
 TEST(Chances, AWinnerFromElsewhereOpensTheGamesItWon) {
-  // A first-round winner who is not in the game: that game is open, and so
-  // are the later games its winner was said to win (the pick rules clear
-  // them); the other games stay decided.
+  // A first-round winner who is not in the game: reading the key opens that
+  // game, and the later games its winner was said to win (the pick rules
+  // clear them); the other games stay decided.
   std::mt19937 rng(11);
   TKey key = random_key(rng, 5);
   TKey read = key;
@@ -146,8 +147,41 @@ TEST(Chances, AWinnerFromElsewhereOpensTheGamesItWon) {
         read.picks[r][j >> r] = -1;
       break;
     }
+  check_picks(key.picks);
+  ASSERT_TRUE(std::equal(&key.picks[0][0], &key.picks[0][0] + kRounds * kSlots, &read.picks[0][0]));
   expect_same(compute_chances(key.picks, entries), reference_chances(read.picks, entries), 1e-9,
               "a winner from elsewhere");
+}
+
+TEST(Chances, AKeyIsTakenAsReadNotReadAgain) {
+  // A hand-edited key whose first-round winner sits in the neighbouring
+  // game: the pick rules keep the second-round game it rests on (the feeder
+  // pass runs before the range pass clears the first-round pick), and the
+  // standings score that game. Reading the key through them a second time
+  // would open it.
+  std::mt19937 rng(17);
+  TKey key = random_key(rng, 5);
+  const std::vector<TEntry> entries = random_entries(rng, key, {.entries = 12, .clones = 0.2});
+  int slot = -1;
+  for (int j = 0; j < kSlots && slot < 0; ++j)
+    if (key.picks[0][j] >= 0 && key.picks[1][j / 2] == key.picks[0][j]) slot = j;
+  ASSERT_GE(slot, 0);
+  const int16 winner = key.picks[0][slot];
+  key.picks[0][slot] = -1;
+  key.picks[0][slot ^ 1] = winner;  // out of its game's range
+  check_picks(key.picks);
+  ASSERT_EQ(key.picks[0][slot], -1);
+  ASSERT_EQ(key.picks[0][slot ^ 1], -1);
+  ASSERT_EQ(key.picks[1][slot / 2], winner);
+
+  const TChancesResult got = compute_chances(key.picks, entries);
+  EXPECT_EQ(got.open_games, 7);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    TEntry scored = entries[i];
+    EXPECT_EQ(got.entries[i].total, score_picks(scored.picks, key.picks).total)
+        << "entry " << i << ": the total of the standings";
+  }
+  expect_same(got, reference_chances(key.picks, entries), 1e-9, "a key taken as read");
 }
 
 // Whether some decided game of key has an open game feeding it.
