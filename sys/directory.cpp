@@ -84,13 +84,15 @@ int rename_over_reservation(const char* oldName, const char* newName) {
   if (lstat(oldName, &src) != 0) return 0;
   const int fd = open(newName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return 0;
-  struct stat made;
-  const bool known = fstat(fd, &made) == 0;
-  ::close(fd);
   // Still the file just made: nothing else puts a file over a taken name.
-  struct stat now;
-  if (!known || lstat(newName, &now) != 0 || now.st_dev != made.st_dev ||
-      now.st_ino != made.st_ino) {
+  // Looked at while it is open: a FUSE file system may give a file a new
+  // inode number once no one holds it open, which would look like another
+  // file and leave the reservation behind.
+  struct stat made, now;
+  const bool same = fstat(fd, &made) == 0 && lstat(newName, &now) == 0 &&
+                    now.st_dev == made.st_dev && now.st_ino == made.st_ino;
+  ::close(fd);
+  if (!same) {
     errno = EEXIST;
     return 0;
   }
