@@ -9,6 +9,7 @@
 
 #include "app/batch_commands.h"
 #include "core/file_names.h"
+#include "core/key_history.h"
 #include "core/team_list.h"
 #include "sys/file_input.h"
 #include "sys/file_output.h"
@@ -53,7 +54,12 @@ int run_new_pool(TBatchSession&, const std::vector<std::string>& args) {
     std::fprintf(stderr, "quorvane-batch: cannot write %s\n", setup.c_str());
     return kBatchFailed;
   }
-  std::printf("New pool in %s: %s written with 64 teams\n", dir.c_str(), setup_file_name);
+  if (!write_empty_key(dir)) {
+    std::fprintf(stderr, "quorvane-batch: cannot write %s/%s\n", dir.c_str(), qv_key_file);
+    return kBatchFailed;
+  }
+  std::printf("New pool in %s: %s written with 64 teams, %s with no game decided\n", dir.c_str(),
+              setup_file_name, qv_key_file);
   return kBatchOk;
 }
 

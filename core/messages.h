@@ -55,6 +55,15 @@ inline constexpr char kMsgNoContestantName[] =
     "Data file not saved-- define the contestant's name!";
 inline constexpr char kMsgSaveAsKey[] = "Do you wish to save these picks as the result key?";
 
+// What a save of the key changes, added to the Save Key question.
+inline constexpr char kMsgKeyReplaces[] = "This replaces %s with %d";
+inline constexpr char kMsgKeySame[] = "This keeps the %s of the saved key.";
+inline constexpr char kMsgKeyNoneYet[] = "There is no result key yet; these picks decide %s.";
+inline constexpr char kMsgKeyUnreadable[] =
+    "The saved key cannot be read; it is kept in the key history before it is replaced.";
+inline constexpr char kMsgKeyNotKept[] =
+    "The result key could not be kept in the history (%s), so it was not replaced.";
+
 // Team lists for a new pool (each names what is wrong, before anything is
 // written).
 inline constexpr char kCaptionTeams[] = "Teams";

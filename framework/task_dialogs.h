@@ -36,8 +36,14 @@ struct TTable {
   std::vector<std::string> details;  // by row
   int sort_column = -1;              // the column the table is first sorted by
   bool sort_descending = false;
-  std::function<void()> print;       // the Print button, when set
-  std::function<void()> save;        // the Save button, when set
+  std::function<void()> print;  // the Print button, when set
+  std::function<void()> save;   // the Save button, when set
+  // A button that acts on the row chosen (its index in rows), when set; the
+  // table closes when it returns true.
+  std::string choose_label;
+  std::function<bool(int row)> choose;
+  // Shown in place of the details while no row is chosen.
+  std::string details_hint = "Choose a row to see what it needs.";
 };
 
 // Shows the table in a modal dialog over parent.

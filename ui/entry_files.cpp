@@ -2,11 +2,13 @@
 // next free entry name, and the team names of the setup file.
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "core/entry_file.h"
 #include "core/entry_names.h"
 #include "core/file_names.h"
+#include "core/key_history.h"
 #include "core/messages.h"
 #include "core/setup_file.h"
 #include "core/text_helpers.h"
@@ -83,8 +85,16 @@ int TMyWindow::OpenFile(char* file_name, int alg, int alg_0) {
   std::string bytes;
   const TEntryReadError error = read_entry_file(file_name, entry, &bytes);
   if (error == TEntryReadError::Open && alg == ALG_RESULT_KEY) {
+    // An empty key, with nothing of the bracket it replaces: neither its
+    // last name nor its file, and no edits left to ask about.
     std::snprintf(first_name, sizeof first_name, "%s", result_name_token);
+    last_name[0] = '\0';
+    last_file_name[0] = '\0';
     clear_team_picks();
+    not_saved_data = 0;
+    file_was_loaded = 0;
+    file_from_other_dir = 0;
+    loaded_entry = {};
     Invalidate(true);
     show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgNoResultFile,
                                      file_name));
@@ -176,6 +186,18 @@ void TMyWindow::FileSave(int alg, int alg_0) {
   std::memcpy(entry.last_name, last_name, sizeof entry.last_name);
   std::memcpy(entry.first_name, first_name, sizeof entry.first_name);
   std::memcpy(entry.picks, team_picks, sizeof entry.picks);
+  if (key_save) {
+    // The key has no contestant's name, whatever the bracket held.
+    entry.last_name[0] = '\0';
+    std::snprintf(entry.first_name, sizeof entry.first_name, "%s", result_name_token);
+    // The key it replaces is kept first; a key that cannot be kept is not
+    // replaced.
+    if (keep_current_key(pool_dir(), std::time(nullptr)) == TKeepResult::Failed) {
+      show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgKeyNotKept,
+                                       pool_file(kKeyHistoryFolder).c_str()));
+      return;
+    }
+  }
   TReplaceResult result;
   std::string text;
   for (;;) {
@@ -246,6 +268,10 @@ bool TMyWindow::reload_changed_setup() {
   load_setup_file();
   Invalidate(true);
   return true;
+}
+
+std::string TMyWindow::pool_dir() const {
+  return working_dir[0] ? std::string(working_dir) : std::string(".");
 }
 
 std::string TMyWindow::pool_file(const char* name) const {

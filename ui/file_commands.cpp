@@ -3,7 +3,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/entry_file.h"
 #include "core/file_names.h"
+#include "core/key_history.h"
 #include "core/messages.h"
 #include "framework/dialogs.h"
 #include "framework/message_box.h"
@@ -17,11 +19,13 @@ void TMyWindow::CmFileNew() {
   file_was_loaded = 0;
   file_from_other_dir = 0;
   loaded_entry = {};
+  // The edits were saved or discarded in the close query: none are left.
+  not_saved_data = 0;
   Invalidate(true);
 }
 
 void TMyWindow::CmFileOpen() {
-  if (not_saved_data == 1 && unsaved_edits() == IDNO) return;
+  if (!CanClose()) return;
   TFileOpenDialog dialog(this, *FileData);
   if (dialog.Execute() != IDOK) return;
   open_entry_path(FileData->FileName);
@@ -36,7 +40,7 @@ void TMyWindow::open_entry_path(const std::string& path) {
 }
 
 void TMyWindow::open_pool_entry(const std::string& file_name) {
-  if (not_saved_data == 1 && unsaved_edits() == IDNO) return;
+  if (!CanClose()) return;
   // As when the file is chosen in the dialog: its folder becomes current.
   if (working_dir[0]) change_dir(working_dir);
   open_entry_path(pool_file(file_name.c_str()));
@@ -60,7 +64,18 @@ void TMyWindow::CmScoreLoad() {
 
 void TMyWindow::CmScoreSave() {
   if (std::strcmp(first_name, result_name_token) != 0) {
-    if (MessageBox(kMsgSaveAsKey, kCaptionResultKey, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    // What the save would do to the key on disk is said with the question,
+    // and No, the safe answer, is the one Enter presses.
+    TEntry saved;
+    const TEntryReadError error = read_entry_file(pool_file(qv_key_file).c_str(), saved);
+    const std::string question = std::string(kMsgSaveAsKey) + " " +
+                                 (error == TEntryReadError::None || error == TEntryReadError::Open
+                                      ? key_change_sentence(compare_keys(saved.picks, team_picks),
+                                                            error == TEntryReadError::None)
+                                      : std::string(kMsgKeyUnreadable));
+    if (MessageBox(question.c_str(), kCaptionResultKey,
+                   MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+      return;
     std::snprintf(first_name, sizeof first_name, "%s", result_name_token);
     last_name[0] = '\0';
     FileSave(ALG_RESULT_KEY, 0);

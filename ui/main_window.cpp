@@ -1,8 +1,10 @@
 // Construction of the main window, its response table and the close query.
 #include <cstring>
 
+#include "core/file_names.h"
 #include "framework/message_box.h"
 #include "framework/platform.h"
+#include "framework/pool_dialogs.h"
 #include "print/print_state.h"
 #include "scoring/scoring_globals.h"
 #include "sys/directory.h"
@@ -24,6 +26,7 @@ const TResponseTableEntry<TMyWindow> kResponseTable[] = {
     {TEventKind::Command, CM_ABOUT, &TMyWindow::CmAbout, nullptr},
     {TEventKind::Command, CM_SCORELOAD, &TMyWindow::CmScoreLoad, nullptr},
     {TEventKind::Command, CM_SCORESAVE, &TMyWindow::CmScoreSave, nullptr},
+    {TEventKind::Command, CM_SCOREHISTORY, &TMyWindow::CmScoreHistory, nullptr},
     {TEventKind::Command, CM_SCOREBEGIN, &TMyWindow::CmScoreBegin, nullptr},
     {TEventKind::Command, CM_SCOREPRINT, &TMyWindow::CmScorePrint, nullptr},
     {TEventKind::Command, CM_SCORECHANCES, &TMyWindow::CmScoreChances, nullptr},
@@ -109,10 +112,33 @@ bool TMyWindow::Find(TEventKind kind, int id, unsigned modKeys, TPoint& point) {
 }
 
 int TMyWindow::unsaved_edits() {
-  return MessageBox(kMsgUnsavedEdits, kCaptionWarning, MB_YESNO | MB_ICONQUESTION);
+  const std::string text = std::string(kMsgUnsavedEdits) + "\n\n" + kMsgUnsavedChoices;
+  switch (ChoiceDialog(this, kCaptionWarning, text.c_str(), {kChoiceSave, kChoiceDiscard})) {
+    case 0:
+      return IDYES;
+    case 1:
+      return IDNO;
+    default:
+      return IDCANCEL;
+  }
+}
+
+bool TMyWindow::save_edits() {
+  if (std::strcmp(first_name, result_name_token) == 0)
+    FileSave(ALG_RESULT_KEY, 0);
+  else
+    CmFileSave();
+  return not_saved_data == 0;
 }
 
 bool TMyWindow::CanClose() {
-  if (not_saved_data == 1) return unsaved_edits() == IDYES;
-  return true;
+  if (not_saved_data != 1) return true;
+  switch (unsaved_edits()) {
+    case IDYES:
+      return save_edits();
+    case IDNO:
+      return true;
+    default:
+      return false;
+  }
 }

@@ -24,6 +24,7 @@ const TMenuItemResource kFileItems[] = {
 const TMenuItemResource kScoringItems[] = {
     {"&Load Key", CM_SCORELOAD},
     {"&Save Key", CM_SCORESAVE},
+    {"Key &History...", CM_SCOREHISTORY},
     {nullptr, 0},
     {"&Begin", CM_SCOREBEGIN, TMenuKey::F5},
     {"Print Pre&view...", CM_SCOREPREVIEW},

@@ -54,6 +54,7 @@ constexpr int CM_VIEWSTANDINGS = 214;
 constexpr int CM_VIEWMARKS = 215;
 constexpr int CM_VIEWMESSAGELOG = 216;
 constexpr int CM_HELPGUIDE = 217;
+constexpr int CM_SCOREHISTORY = 240;
 
 class TMyWindow : public TWindow {
  public:
@@ -141,6 +142,9 @@ class TMyWindow : public TWindow {
   void CmFileSave();
   void CmScoreLoad();
   void CmScoreSave();
+  // Scoring/Key History: the keys kept before each save, one to restore
+  // (ui/key_history_command.cpp).
+  void CmScoreHistory();
   // Loads the entry at path as File/Open does once a file is chosen.
   void open_entry_path(const std::string& path);
   // Opens an entry file of the pool folder as File/Open would, asking first
@@ -164,7 +168,15 @@ class TMyWindow : public TWindow {
   void sprintf_team_name(char* out_str, int tm_inx);
 
   // Shell commands and the close query (ui/).
+  // Asks what becomes of unsaved edits: IDYES to save them, IDNO to discard
+  // them, IDCANCEL (also when the box is closed) to keep them and do nothing.
   int unsaved_edits();
+  // Saves the bracket shown as File/Save does, or the key as Save Key does;
+  // true when it was saved.
+  bool save_edits();
+  // The pool folder: the working directory, or the current one when it is
+  // not known.
+  std::string pool_dir() const;
   void CmAbout();
   void CmFileExit();
 

@@ -9,6 +9,7 @@
 #include "core/bracket.h"
 #include "core/entry_names.h"
 #include "core/file_names.h"
+#include "core/key_history.h"
 #include "core/messages.h"
 #include "core/team_list.h"
 #include "framework/message_box.h"
@@ -140,6 +141,12 @@ bool make_new_pool(TWindow* parent, std::string& dir) {
   if (!write_setup(dir + "/" + setup_file_name, teams, TPlaceMode::New)) {
     show_message(owner, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutputWrite,
                                      (dir + "/" + setup_file_name).c_str()));
+    return false;
+  }
+  // A key with no game decided yet, so that Load Key finds one.
+  if (!write_empty_key(dir)) {
+    show_message(owner, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutputWrite,
+                                     (dir + "/" + qv_key_file).c_str()));
     return false;
   }
   return true;

@@ -182,6 +182,7 @@ void TScriptedPlatform::Clear() {
   fileDialogOffers.clear();
   printJobs.clear();
   tables.clear();
+  choiceLog.clear();
   invalidations = 0;
   busyCalls = 0;
 }

@@ -127,7 +127,7 @@ void TQtPlatform::ShowTable(TWindow* parent, const TTable& table) {
   splitter->addWidget(grid);
   auto* details = new QPlainTextEdit;
   details->setReadOnly(true);
-  details->setPlaceholderText(QStringLiteral("Choose a row to see what it needs."));
+  details->setPlaceholderText(qt_text(table.details_hint.c_str()));
   splitter->addWidget(details);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 1);
@@ -149,6 +149,18 @@ void TQtPlatform::ShowTable(TWindow* parent, const TTable& table) {
     QPushButton* b =
         buttons->addButton(QStringLiteral("&Save CSV..."), QDialogButtonBox::ActionRole);
     QObject::connect(b, &QPushButton::clicked, [&] { table.save(); });
+  }
+  if (table.choose) {
+    QPushButton* b =
+        buttons->addButton(qt_text(table.choose_label.c_str()), QDialogButtonBox::ActionRole);
+    b->setEnabled(false);
+    QObject::connect(grid, &QTableWidget::itemSelectionChanged,
+                     [grid, b] { b->setEnabled(!grid->selectedItems().isEmpty()); });
+    QObject::connect(b, &QPushButton::clicked, [&] {
+      const QTableWidgetItem* item =
+          grid->currentRow() >= 0 ? grid->item(grid->currentRow(), 0) : nullptr;
+      if (item && table.choose(item->data(Qt::UserRole).toInt())) dialog.accept();
+    });
   }
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);

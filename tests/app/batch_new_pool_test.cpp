@@ -2,6 +2,7 @@
 // nothing written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,8 +24,14 @@ TEST(BatchNewPool, WritesTheSetupFileOfANewPool) {
   char team[kTeams][kTeamNameSize];
   EXPECT_EQ(read_setup_file(pool.path("league/2027/SETUP.QVS").c_str(), team), kTeams);
   EXPECT_STREQ(team[63], "Team 63");
-  // A score in the new pool works (no entries yet, no key: its own message).
-  EXPECT_EQ(run_batch_in(pool.path("league/2027"), "score").status, 1);
+  // With it a key with no game decided: 72 lines, no name, no pick; a score
+  // in the new pool works.
+  const std::string key = pool.read("league/2027/RESULT.QVR");
+  EXPECT_EQ(std::count(key.begin(), key.end(), '\n'), 72);
+  EXPECT_EQ(key.rfind("QUORVANE DATA FILE RESULT.QVR\n\n*** RESULT KEY ***\nPICKS-32\n-1\n", 0),
+            0u);
+  EXPECT_EQ(key.find("\n0\n"), std::string::npos);
+  EXPECT_EQ(run_batch_in(pool.path("league/2027"), "score").status, 0);
 }
 
 // Lists saved by other editors: the setup file holds the names alone.

@@ -187,9 +187,11 @@ TEST_F(EntryFile, MissingKeyLeavesAnEmptyKey) {
   EXPECT_EQ(w->OpenFile(key, 100, 101), 0);
   expect_one_message("No result file found (RESULT.QVR)", "File Error", MB_OK | MB_ICONEXCLAMATION);
   EXPECT_STREQ(w->first_name, "*** RESULT KEY ***");
-  EXPECT_STREQ(w->last_name, "SMITH");
+  // Nothing of the bracket it replaced: its edits were asked about before.
+  EXPECT_STREQ(w->last_name, "");
+  EXPECT_STREQ(w->last_file_name, "");
   EXPECT_EQ(w->team_picks[0][0], -1);
-  EXPECT_EQ(w->not_saved_data, 1);
+  EXPECT_EQ(w->not_saved_data, 0);
   EXPECT_GT(pool.ui.invalidations, 0);
 }
 

@@ -37,7 +37,7 @@ class ScoringRun : public ::testing::Test {
   std::unique_ptr<TMyWindow> w;
 };
 
-TEST_F(ScoringRun, UnsavedEditsAndTheAnswerNoChangeNothing) {
+TEST_F(ScoringRun, UnsavedEditsAndTheAnswerCancelChangeNothing) {
   TPicks key;
   first_team_key(key, 1);
   write_key(pool, key);
@@ -47,8 +47,9 @@ TEST_F(ScoringRun, UnsavedEditsAndTheAnswerNoChangeNothing) {
   const auto before = pool.files();
   w->CmScoreBegin();
   EXPECT_EQ(w->scoring_done, 0);
-  ASSERT_EQ(pool.ui.messages.size(), 1u);
-  EXPECT_EQ(pool.ui.messages[0].text, "There are unsaved edits. Do you want to continue?");
+  EXPECT_TRUE(pool.ui.messages.empty());
+  ASSERT_EQ(pool.ui.choiceLog.size(), 1u);
+  EXPECT_EQ(pool.ui.choiceLog[0].rfind("There are unsaved edits. Do you want to continue?", 0), 0u);
   EXPECT_EQ(pool.files(), before);
   EXPECT_EQ(w->not_saved_data, 1);
   EXPECT_EQ(pool.ui.busyCalls, 0);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/message_box.h"
@@ -233,7 +234,10 @@ TEST_F(EntrySave, FailedKeySaveLeavesTheFlags) {
   pool.write("RESULT.QVR", "old key\n");
   name_entry("*** RESULT KEY ***", "");
   w->file_was_loaded = 1;
-  set_write_fault_hook([](TWriteStep s, const char*) { return s == TWriteStep::Rename ? EIO : 0; });
+  // The old key is kept in the history; the key itself fails.
+  set_write_fault_hook([](TWriteStep s, const char* name) {
+    return s == TWriteStep::Rename && std::string_view(name).ends_with("RESULT.QVR") ? EIO : 0;
+  });
   w->FileSave(100, 0);
   set_write_fault_hook(nullptr);
   EXPECT_EQ(pool.read("RESULT.QVR"), "old key\n");

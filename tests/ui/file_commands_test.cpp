@@ -42,6 +42,11 @@ class FileCommands : public WindowTest {
     std::snprintf(w().first_name, sizeof w().first_name, "%s", first);
     std::snprintf(w().last_name, sizeof w().last_name, "%s", last);
   }
+  // The close query was asked once, and nothing else was shown with it.
+  void expect_only_the_close_query() {
+    ASSERT_EQ(pool.ui.choiceLog.size(), 1u);
+    EXPECT_EQ(pool.ui.choiceLog[0].rfind(kUnsaved, 0), 0u) << pool.ui.choiceLog[0];
+  }
   const TMessageRecord& only_message() {
     EXPECT_EQ(pool.ui.messages.size(), 1u);
     static const TMessageRecord none;
@@ -49,42 +54,69 @@ class FileCommands : public WindowTest {
   }
 };
 
-TEST_F(FileCommands, NewWithUnsavedEditsAndNoChangesNothing) {
+TEST_F(FileCommands, NewWithUnsavedEditsAndCancelChangesNothing) {
   edit();
   names("Ada", "Lovelace");
   const Picks before = picks_of(w());
-  pool.ui.answers = {IDNO};
-  w().CmFileNew();
-  const TMessageRecord& m = only_message();
-  EXPECT_EQ(m.text, kUnsaved);
-  EXPECT_EQ(m.caption, "Warning");
-  EXPECT_EQ(m.type, MB_YESNO | MB_ICONQUESTION);
+  w().CmFileNew();  // no choice queued: the box is closed, as Cancel
+  expect_only_the_close_query();
+  EXPECT_TRUE(pool.ui.messages.empty());
   EXPECT_EQ(picks_of(w()), before);
   EXPECT_STREQ(w().first_name, "Ada");
   EXPECT_EQ(pool.ui.invalidations, 0);
 }
 
-TEST_F(FileCommands, NewWithYesEmptiesTheBracketAndKeepsTheEditMark) {
+TEST_F(FileCommands, NewWithDiscardEmptiesTheBracketAndClearsTheEditMark) {
   pool.write("ENTRY000.QVR", sample_entry("Lovelace", "Ada"));
   char name[20] = "ENTRY000.QVR";
   ASSERT_EQ(w().OpenFile(name, 0, ALG_QUIET), 1);
+  const std::string entry = pool.read("ENTRY000.QVR");
   edit();
-  pool.ui.answers = {IDYES};
+  pool.ui.choices = {1};  // Discard
   w().CmFileNew();
+  expect_only_the_close_query();
   EXPECT_EQ(picks_of(w()), no_picks());
   EXPECT_STREQ(w().first_name, "");
   EXPECT_STREQ(w().last_name, "");
   EXPECT_STREQ(w().last_file_name, "");
   EXPECT_EQ(w().file_was_loaded, 0);
-  EXPECT_EQ(w().not_saved_data, 1);
+  EXPECT_EQ(w().not_saved_data, 0);
+  EXPECT_FALSE(w().DocumentTitle().modified);
+  EXPECT_EQ(pool.read("ENTRY000.QVR"), entry);
   EXPECT_GE(pool.ui.invalidations, 1);
 
-  // Open asks again, since New left the edit mark; No shows no dialog.
+  // Nothing is left to ask about: Open goes straight to its dialog.
   pool.ui.Clear();
-  pool.ui.answers = {IDNO};
   w().CmFileOpen();
-  EXPECT_EQ(only_message().text, kUnsaved);
-  EXPECT_TRUE(pool.ui.fileDialogOffers.empty());
+  EXPECT_TRUE(pool.ui.choiceLog.empty());
+  EXPECT_EQ(pool.ui.fileDialogOffers.size(), 1u);
+}
+
+// The close query's Save saves as File/Save would (here a new entry) and
+// then goes on; a save that does not happen stops the command.
+TEST_F(FileCommands, SaveInTheCloseQuerySavesFirstOrStops) {
+  edit();
+  names("Ada", "Lovelace");
+  const Picks edited = picks_of(w());
+  pool.ui.choices = {0};
+  w().CmFileNew();
+  expect_only_the_close_query();
+  ASSERT_TRUE(pool.exists("ENTRY000.QVR"));
+  EXPECT_NE(pool.read("ENTRY000.QVR").find("Lovelace\nAda\n"), std::string::npos);
+  EXPECT_EQ(picks_of(w()), no_picks());
+  EXPECT_EQ(w().not_saved_data, 0);
+
+  // A nameless bracket cannot be saved: the box says so, and New stops.
+  pool.ui.Clear();
+  edit();
+  pool.ui.choices = {0};
+  w().CmFileNew();
+  expect_only_the_close_query();
+  EXPECT_EQ(only_message().caption, "Data Error");
+  EXPECT_EQ(w().team_picks[0][0], 0);
+  EXPECT_EQ(w().not_saved_data, 1);
+  EXPECT_FALSE(pool.exists("ENTRY001.QVR"));
+  (void)edited;
 }
 
 TEST_F(FileCommands, NewWithoutEditsAsksNothing) {
@@ -116,11 +148,10 @@ TEST_F(FileCommands, OpenLoadsTheChosenFileAndOffersItsNameNextTime) {
   EXPECT_EQ(pool.ui.fileDialogOffers[1], "ENTRY004.QVR");
 }
 
-TEST_F(FileCommands, OpenWithUnsavedEditsAndNoShowsNoDialog) {
+TEST_F(FileCommands, OpenWithUnsavedEditsAndCancelShowsNoDialog) {
   edit();
-  pool.ui.answers = {IDNO};
   w().CmFileOpen();
-  EXPECT_EQ(only_message().text, kUnsaved);
+  expect_only_the_close_query();
   EXPECT_TRUE(pool.ui.fileDialogOffers.empty());
   EXPECT_EQ(w().team_picks[0][0], 0);
 }
@@ -129,7 +160,7 @@ TEST_F(FileCommands, CancelledOpenChangesNothing) {
   edit();
   names("Ada", "");
   const Picks before = picks_of(w());
-  pool.ui.answers = {IDYES};
+  pool.ui.choices = {1};
   pool.ui.fileChoices = {std::nullopt};
   w().CmFileOpen();
   EXPECT_EQ(pool.ui.fileDialogOffers.size(), 1u);
@@ -257,11 +288,12 @@ TEST_F(FileCommands, SaveAfterLoadKeyIsRefusedUntilANameIsTyped) {
 TEST_F(FileCommands, SaveKeyOnAnEntryAsksFirst) {
   names("Ada", "Lovelace");
   edit();
-  pool.ui.answers = {IDNO};
-  w().CmScoreSave();
-  EXPECT_EQ(only_message().text, "Do you wish to save these picks as the result key?");
+  w().CmScoreSave();  // Enter: No, the default
+  EXPECT_EQ(only_message().text,
+            "Do you wish to save these picks as the result key? There is no result key yet; "
+            "these picks decide 1 game.");
   EXPECT_EQ(only_message().caption, "Result Key");
-  EXPECT_EQ(only_message().type, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(only_message().type, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
   EXPECT_FALSE(pool.exists("RESULT.QVR"));
   EXPECT_STREQ(w().first_name, "Ada");
 
@@ -293,9 +325,9 @@ TEST_F(FileCommands, LoadKeyWithUnsavedEditsAsksAndNoLeavesEverything) {
   names("Ada", "Lovelace");
   edit();
   const Picks before = picks_of(w());
-  pool.ui.answers = {IDNO};
   w().CmScoreLoad();
-  EXPECT_EQ(only_message().text, kUnsaved);
+  expect_only_the_close_query();
+  EXPECT_TRUE(pool.ui.messages.empty());
   EXPECT_EQ(picks_of(w()), before);
   EXPECT_STREQ(w().first_name, "Ada");
   EXPECT_STREQ(w().last_name, "Lovelace");
@@ -303,10 +335,9 @@ TEST_F(FileCommands, LoadKeyWithUnsavedEditsAsksAndNoLeavesEverything) {
   EXPECT_EQ(pool.ui.invalidations, 0);
 
   pool.ui.Clear();
-  pool.ui.answers = {IDYES};
+  pool.ui.choices = {1};
   w().CmScoreLoad();
-  ASSERT_EQ(pool.ui.messages.size(), 2u);
-  EXPECT_EQ(pool.ui.messages[1].text, "Data was read from file >>RESULT.QVR<<");
+  EXPECT_EQ(only_message().text, "Data was read from file >>RESULT.QVR<<");
   EXPECT_EQ(w().team_picks[0][0], 1);
   EXPECT_STREQ(w().first_name, result_name_token);
   EXPECT_STREQ(w().last_file_name, "RESULT.QVR");

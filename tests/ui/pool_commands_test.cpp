@@ -100,11 +100,11 @@ TEST_F(PoolCommands, APoolFolderIsOpenedAndRemembered) {
   // Back to the other one through the recent list, after the unsaved question.
   w->not_saved_data = 1;
   pool.ui.choices.push_back(1);
-  pool.ui.answers.push_back(IDYES);  // continue without saving
+  pool.ui.choices.push_back(1);  // Discard the edits
   w->HandleCommand(CM_POOLRECENT);
   EXPECT_EQ(std::string(w->working_dir), pool.path("next"));
   EXPECT_EQ(w->not_saved_data, 0);
-  EXPECT_TRUE(pool.ui.answers.empty());
+  EXPECT_TRUE(pool.ui.choices.empty());
   w->HandleCommand(CM_POOLOPEN);  // a cancelled dialog changes nothing
   EXPECT_EQ(std::string(w->working_dir), pool.path("next"));
 }

@@ -28,11 +28,10 @@ TEST_F(WindowTest, ExitWithoutEditsEndsAtOnceWithStatusZero) {
 
 TEST_F(WindowTest, ExitWithEditsDeclinedGoesOn) {
   w().make_team_correction(0, 0, 0);
-  pool.ui.answers = {IDNO};
-  EXPECT_NO_THROW(w().CmFileExit());
-  ASSERT_EQ(pool.ui.messages.size(), 1u);
+  EXPECT_NO_THROW(w().CmFileExit());  // the close query closed: Cancel
+  ASSERT_EQ(pool.ui.choiceLog.size(), 1u);
   EXPECT_EQ(w().team_picks[0][0], 0);
-  pool.ui.answers = {IDYES};
+  pool.ui.choices = {1};  // Discard
   EXPECT_THROW(w().CmFileExit(), ProgramEnded);
 }
 

@@ -88,11 +88,10 @@ TEST_F(StandingsPanel, ReadsThePoolAgainAfterASaveWhileShown) {
 TEST_F(StandingsPanel, ADoubleClickOpensTheEntryAsFileOpenWould) {
   panel().Attach(&view);
   w().make_team_correction(0, 0, 0);  // an unsaved edit
-  pool.ui.answers = {IDNO};
-  panel().Activate(2);  // ENTRY001.QVR
-  EXPECT_EQ(pool.ui.messages.back().caption, "Warning");
+  panel().Activate(2);  // ENTRY001.QVR; the close query is closed: Cancel
+  EXPECT_EQ(pool.ui.choiceLog.size(), 1u);
   EXPECT_STREQ(w().last_file_name, "");
-  pool.ui.answers = {IDYES};
+  pool.ui.choices = {1};  // Discard
   panel().Activate(2);
   EXPECT_STREQ(w().last_file_name, "ENTRY001.QVR");
   EXPECT_EQ(pool.ui.messages.back().caption, "File Loaded OK");

@@ -54,6 +54,7 @@ const std::vector<Popup> kExpectedMenu = {
     {"&Scoring",
      {{"&Load Key", 205},
       {"&Save Key", 206},
+      {"Key &History...", 240},
       {},
       {"&Begin", 207, QKeySequence::UnknownKey, false, Qt::Key_F5},
       {"Print Pre&view...", 213},
@@ -275,19 +276,18 @@ TEST_F(BracketWindow, MenuActionRunsTheCommand) {
   EXPECT_TRUE(qt.messages.empty());
 }
 
-TEST_F(BracketWindow, ClosingWithUnsavedEditsAsksAndNoKeepsTheWindow) {
+TEST_F(BracketWindow, ClosingWithUnsavedEditsAsksAndCancelKeepsTheWindow) {
   pool.write("SETUP.QVS", standard_setup());
   open_window();
   frame->show();
   window->not_saved_data = 1;
-  qt.answers = {IDNO};
-  EXPECT_FALSE(frame->close());
+  EXPECT_FALSE(frame->close());  // the query closed: Cancel
   EXPECT_TRUE(frame->isVisible());
-  ASSERT_EQ(qt.messages.size(), 1u);
-  EXPECT_EQ(qt.messages[0].text, "There are unsaved edits. Do you want to continue?");
-  EXPECT_EQ(qt.messages[0].type, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_TRUE(qt.messages.empty());
+  ASSERT_EQ(qt.choiceLog.size(), 1u);
+  EXPECT_EQ(qt.choiceLog[0].rfind("There are unsaved edits. Do you want to continue?", 0), 0u);
 
-  qt.answers = {IDYES};
+  qt.choices = {1};  // Discard
   EXPECT_TRUE(frame->close());
   EXPECT_FALSE(frame->isVisible());
 }

@@ -45,6 +45,15 @@ int TAnsweredQtPlatform::MessageBox(TWindow*, const char* text, const char* capt
   return messages.back().answer;
 }
 
+int TAnsweredQtPlatform::ChoiceDialog(TWindow*, const char*, const char* text,
+                                      const std::vector<std::string>&) {
+  choiceLog.push_back(text ? text : "");
+  if (choices.empty()) return -1;
+  const int answer = choices.front();
+  choices.pop_front();
+  return answer;
+}
+
 QtWindowTest::QtWindowTest() {
   qt_app();
   QSettings().clear();  // each test starts as on a first run

@@ -23,6 +23,11 @@ class TAnsweredQtPlatform : public TQtPlatform {
   int MessageBox(TWindow*, const char* text, const char* caption, unsigned type) override;
   std::deque<int> answers;
   std::vector<TMessageRecord> messages;
+  // Choice boxes: the index to press; none queued closes the box (-1).
+  int ChoiceDialog(TWindow*, const char* caption, const char* text,
+                   const std::vector<std::string>& buttons) override;
+  std::deque<int> choices;
+  std::vector<std::string> choiceLog;
 
   // Each dialog run: its title, and for a print preview its page count.
   struct TDialogRecord {
