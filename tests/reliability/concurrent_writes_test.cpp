@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/file_names.h"
+#include "core/key_history.h"
 #include "core/messages.h"
 #include "framework/message_box.h"
 #include "reliability/races.h"
@@ -257,6 +258,58 @@ TEST(KilledWrites, LeaveTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(pool.files(), before);
     EXPECT_EQ(pool.read("ENTRY000.QVR"), old_entry);
     EXPECT_EQ(pool.read("SCORE.TXT"), old_score);
+  }
+}
+
+// A save of the key killed at any write of the key or of the copy kept of
+// the key before it: the old key is in place or in the history, never
+// neither, and the next save keeps it once.
+TEST(KilledWrites, AKeySaveLeavesThePreviousKeyInPlaceOrKept) {
+  const struct {
+    const char* what;
+    TWriteStep step;
+    const char* file;  // a part of the name written when the process dies
+  } cases[] = {
+      {"writing the copy", TWriteStep::Write, "/KEYHIST/KEY"},
+      {"putting the copy in place", TWriteStep::Rename, "/KEYHIST/KEY"},
+      {"writing the key", TWriteStep::Write, "RESULT.QVR"},
+      {"putting the key in place", TWriteStep::Rename, "RESULT.QVR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestPool pool;
+    pool.write("SETUP.QVS", standard_setup());
+    TPicks p;
+    first_team_key(p, 3);
+    write_key(pool, p);
+    const std::string old_key = pool.read("RESULT.QVR");
+    TMyWindow w;
+    w.CmScoreLoad();
+    w.make_team_correction(0, 1, 0);  // another winner of the first game
+    ASSERT_EQ(w.not_saved_data, 1);
+    const auto statuses = run_together({[&] {
+      const std::string file = c.file;
+      const TWriteStep step = c.step;
+      set_write_fault_hook([file, step](TWriteStep s, const char* name) {
+        if (s == step && std::strstr(name, file.c_str())) kill(getpid(), SIGKILL);
+        return 0;
+      });
+      w.CmScoreSave();
+      return 0;
+    }});
+    EXPECT_EQ(statuses, (std::vector<int>{-1}));  // killed
+    const auto copies_holding_old = [&] {
+      int n = 0;
+      for (const TKeyCopy& k : list_key_history(pool.dir()))
+        if (pool.read("KEYHIST/" + k.path.substr(k.path.rfind('/') + 1)) == old_key) ++n;
+      return n;
+    };
+    const bool in_place = pool.read("RESULT.QVR") == old_key;
+    EXPECT_TRUE(in_place || copies_holding_old() == 1);
+    // The save done again: the old key kept exactly once, the new one in place.
+    w.CmScoreSave();
+    EXPECT_EQ(copies_holding_old(), 1);
+    EXPECT_NE(pool.read("RESULT.QVR"), old_key);
   }
 }
 
