@@ -16,12 +16,23 @@ All of a pool lives in one folder: start the program there.
    later pick of that team). File/Save writes `ENTRY000.QVR`, `ENTRY001.QVR` ... up to
    `ENTRY999.QVR`.
 3. **Results.** As games are played: Scoring/Load Key, click each winner on, Scoring/Save Key.
-   The result key is `RESULT.QVR`.
+   The result key is `RESULT.QVR`; a new pool starts with one in which no game is decided. Each
+   Save Key first keeps the key it replaces in the folder `KEYHIST`: Scoring/Key History lists
+   them, newest first, with what each save changed, and Restore brings one back (the key it
+   replaces is kept too). Save Key on a contestant's bracket asks first, says how many decided
+   games the save would change or lose, and Enter answers No.
 4. **Standings.** The Standings panel beside the bracket scores every entry against the saved
    key as you go; double-click a row to open that entry. Scoring/Begin (F5) writes the standings
    to `SCORE.TXT`; Scoring/Print Score prints them, 50 contestants a page. Once the first three
    rounds are decided, Scoring/Begin also plays out every outcome of the games left and writes
    who wins the pool in each to `OUTCOMES.TXT`.
+
+## Unsaved edits
+
+New, Open, Load Key, Begin, the pool commands and quitting ask about edits not yet saved:
+**Save** saves them first (an entry as File/Save does, the key as Save Key does) and goes on,
+**Discard** drops them and goes on, **Cancel** goes back to them with nothing done. So F5 right
+after clicking in results can save the key and score against it in one go.
 
 ## Points
 
@@ -53,6 +64,7 @@ A perfect bracket scores 192.
 | `SETUP.QVS` | the 64 team names |
 | `ENTRYnnn.QVR` | one contestant's bracket |
 | `RESULT.QVR` | the result key, in the same form |
+| `KEYHIST/KEYnnnn-date-time.QVR` | each key a save replaced, in the same form |
 | `SCORE.TXT`, `POC_TMP.TXT` | one standings line a contestant |
 | `FILES.LST`, `NME_FLS.LST` | lists of entry files of a scoring run |
 | `OUTCOMES.TXT` | every outcome of the games left, and who wins in it |
