@@ -65,6 +65,9 @@ void TMyWindow::CmScoreHistory() {
                    {kHistoryDecided, true},
                    {kHistoryChanged, false}};
   table.details_hint = kHistoryDetailsHint;
+  // Newest first, the key in use above them all.
+  table.sort_column = 1;
+  table.sort_descending = true;
   // The key in use first, then the copies from the newest back.
   table.rows.push_back({"", has_key ? kHistoryInUse : kHistoryNoKey,
                         has_key ? std::to_string(decided_games(now.picks)) : "", ""});

@@ -12,8 +12,9 @@ inline constexpr char kHistoryNumber[] = "No.";
 inline constexpr char kHistoryKept[] = "Kept at";
 inline constexpr char kHistoryDecided[] = "Games decided";
 inline constexpr char kHistoryChanged[] = "What the next save changed";
+// Both sort after every time ("2027-03-21 18:45:02"), so they stay on top.
 inline constexpr char kHistoryInUse[] = "in use (RESULT.QVR)";
-inline constexpr char kHistoryNoKey[] = "no key in use (RESULT.QVR)";
+inline constexpr char kHistoryNoKey[] = "none in use (RESULT.QVR)";
 inline constexpr char kHistoryInUseDetails[] = "The key the scoring reads now.";
 inline constexpr char kHistoryUnreadable[] = "unreadable";
 inline constexpr char kHistoryDetailsHint[] = "Choose a key to see game by game what changed.";

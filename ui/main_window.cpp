@@ -112,7 +112,9 @@ bool TMyWindow::Find(TEventKind kind, int id, unsigned modKeys, TPoint& point) {
 }
 
 int TMyWindow::unsaved_edits() {
-  const std::string text = std::string(kMsgUnsavedEdits) + "\n\n" + kMsgUnsavedChoices;
+  const bool key = std::strcmp(first_name, result_name_token) == 0;
+  const std::string text = std::string(kMsgUnsavedEdits) + "\n\n" +
+                           (key ? kMsgUnsavedChoicesKey : kMsgUnsavedChoicesEntry);
   switch (ChoiceDialog(this, kCaptionWarning, text.c_str(), {kChoiceSave, kChoiceDiscard})) {
     case 0:
       return IDYES;
