@@ -75,6 +75,24 @@ TEST_P(OtherFileSystem, ANewEntryIsSaved) {
   EXPECT_EQ(names_in(dir), (std::vector<std::string>{"ENTRY000.QVR", "ENTRY001.QVR", "SETUP.QVS"}));
 }
 
+// The key it replaces is kept in the history folder, made on the image.
+TEST_P(OtherFileSystem, ASaveOfTheKeyKeepsTheOldKey) {
+  const std::string dir = pool_on_image("pool");
+  TPicks p;
+  first_team_key(p, 1);
+  write(dir + "/RESULT.QVR", entry_text("QUORVANE DATA FILE RESULT.QVR", "", result_name_token, p));
+  const std::string old_key = read(dir + "/RESULT.QVR");
+  TMyWindow w;
+  w.CmScoreLoad();
+  w.make_team_correction(1, 0, 0);
+  w.CmScoreSave();
+  EXPECT_EQ(pool.ui.messages.back().text, "Game results were saved in file >>RESULT.QVR<<");
+  EXPECT_NE(read(dir + "/RESULT.QVR"), old_key);
+  const std::vector<std::string> kept = names_in(dir + "/KEYHIST");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(read(dir + "/KEYHIST/" + kept[0]), old_key);
+}
+
 TEST_P(OtherFileSystem, AScoringRunGivesAnOddlyNamedEntryARegularName) {
   const std::string dir = pool_on_image("pool");
   TPicks p;
@@ -99,8 +117,10 @@ TEST_P(OtherFileSystem, ABatchNewPool) {
   const TBatchRun r =
       run_batch_in(pool.dir(), "new-pool '" + image.path("league/2027") + "' --teams teams.txt");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(names_in(image.path("league/2027")), std::vector<std::string>{"SETUP.QVS"});
+  EXPECT_EQ(names_in(image.path("league/2027")),
+            (std::vector<std::string>{"RESULT.QVR", "SETUP.QVS"}));
   EXPECT_EQ(lines_of(read(image.path("league/2027/SETUP.QVS"))).size(), 64u);
+  EXPECT_EQ(lines_of(read(image.path("league/2027/RESULT.QVR"))).size(), 72u);
 }
 
 // Two saves of new entries and a scoring run's rename of an oddly named entry,
