@@ -115,6 +115,7 @@ void TMyWindow::CmScoreHistory() {
       char r_s[20];
       OpenFile(r_s, ALG_RESULT_KEY, ALG_QUIET);
     }
+    Invalidate(true);  // an entry's marks follow the key
     refresh_standings();
     char done[kMessageSize];
     std::snprintf(done, sizeof done, kMsgKeyRestored, copy.number, copy.time.c_str());

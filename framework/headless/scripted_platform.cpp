@@ -78,13 +78,17 @@ void TScriptedPlatform::SetSetting(const std::string& key, const std::string& va
   settings[key] = value;
 }
 
-int TScriptedPlatform::ChoiceDialog(TWindow*, const char*, const char* text,
-                                    const std::vector<std::string>&) {
-  choiceLog.push_back(text ? text : "");
+int choose_by_script(std::deque<int>& choices, std::vector<std::string>& log, const char* text) {
+  log.push_back(text ? text : "");
   if (choices.empty()) return -1;
   const int answer = choices.front();
   choices.pop_front();
   return answer;
+}
+
+int TScriptedPlatform::ChoiceDialog(TWindow*, const char*, const char* text,
+                                    const std::vector<std::string>&) {
+  return choose_by_script(choices, choiceLog, text);
 }
 
 bool TScriptedPlatform::FolderDialog(TWindow*, const char*, std::string& path) {

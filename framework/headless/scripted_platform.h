@@ -133,3 +133,6 @@ class TScriptedPlatform : public TPlatform {
 // else IDOK for an OK box and defaultQuestionAnswer for a question.
 TMessageRecord answer_by_script(std::deque<int>& answers, int defaultQuestionAnswer,
                                 const char* text, const char* caption, unsigned type);
+// A choice box answered by script: its text logged, the next queued index
+// pressed, else -1 (the box closed).
+int choose_by_script(std::deque<int>& choices, std::vector<std::string>& log, const char* text);

@@ -47,11 +47,7 @@ int TAnsweredQtPlatform::MessageBox(TWindow*, const char* text, const char* capt
 
 int TAnsweredQtPlatform::ChoiceDialog(TWindow*, const char*, const char* text,
                                       const std::vector<std::string>&) {
-  choiceLog.push_back(text ? text : "");
-  if (choices.empty()) return -1;
-  const int answer = choices.front();
-  choices.pop_front();
-  return answer;
+  return choose_by_script(choices, choiceLog, text);
 }
 
 QtWindowTest::QtWindowTest() {
