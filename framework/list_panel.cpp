@@ -11,6 +11,12 @@ void TListPanel::SetRows(std::vector<TListRow> rows, std::string note) {
   if (view_) view_->RowsChanged();
 }
 
+void TListPanel::SetNote(std::string note) {
+  if (note == note_) return;
+  note_ = std::move(note);
+  if (view_) view_->NoteChanged();
+}
+
 void TListPanel::Show(bool shown) {
   if (shown == shown_) return;
   shown_ = shown;

@@ -28,6 +28,8 @@ class TListPanelView {
   virtual ~TListPanelView() = default;
   virtual void RowsChanged() = 0;
   virtual void ShownChanged() = 0;
+  // The note changed, the rows did not.
+  virtual void NoteChanged() {}
 };
 
 class TListPanel {
@@ -39,6 +41,8 @@ class TListPanel {
 
   // The rows, each with one cell per column, and a line of text under them.
   void SetRows(std::vector<TListRow> rows, std::string note);
+  // Another note under the same rows (such as while new ones are worked out).
+  void SetNote(std::string note);
   const std::vector<TListRow>& Rows() const { return rows_; }
   const std::string& Note() const { return note_; }
 

@@ -7,6 +7,12 @@ namespace {
 TPlatform* installed = nullptr;
 }
 
+std::unique_ptr<TBackgroundTask> TPlatform::StartTask(TTaskWork work) {
+  const std::atomic<bool> stop{false};
+  if (TTaskResult result = work(stop)) result();
+  return nullptr;
+}
+
 TPlatform& Platform() {
   if (!installed) {
     std::fputs("quorvane: no user interface backend installed\n", stderr);

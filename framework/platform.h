@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/background_task.h"
 #include "framework/dialogs.h"
 #include "framework/pool_dialogs.h"
 #include "framework/printer.h"
@@ -81,6 +82,10 @@ class TPlatform {
                                                     std::function<void()> /*changed*/) {
     return nullptr;
   }
+  // Starts work away from the interface thread; its result runs on the
+  // interface thread later, from the event loop, while the handle lives. The
+  // default does the work and runs its result right here, before returning.
+  virtual std::unique_ptr<TBackgroundTask> StartTask(TTaskWork work);
   // Shows or clears the wait cursor while a long command blocks the window.
   virtual void SetBusy(bool /*busy*/) {}
   // Runs the application's event loop; returns the exit status.

@@ -2,6 +2,7 @@
 // first, in some outcome of the games still open.
 #pragma once
 
+#include <atomic>
 #include <span>
 #include <vector>
 
@@ -18,7 +19,10 @@ constexpr int kCanWinSamples = 20000;
 // consistent, as the loader leaves it), from the chances engine. Up to
 // kCanWinExactGames open games the answers are exact. Beyond, an entry that
 // finishes first in a sampled outcome can still win (Yes); the others stay
-// Unknown, since an outcome not drawn may still be theirs.
+// Unknown, since an outcome not drawn may still be theirs. Before any game is
+// played nothing is played out (can_win_unplayed). Once stop is set the run
+// ends early, its answers left Unknown.
 //
 // Every answer of the program comes from here.
-std::vector<TCanWin> can_still_win(const int16 key[][kSlots], std::span<const TEntry> entries);
+std::vector<TCanWin> can_still_win(const int16 key[][kSlots], std::span<const TEntry> entries,
+                                   const std::atomic<bool>* stop = nullptr);

@@ -30,15 +30,18 @@ bool ranks_before(const TPoolEntry& a, const TPoolEntry& b) {
 
 }  // namespace
 
-TPoolStandings read_pool_standings(const std::string& folder) {
+TPoolStandings read_pool_standings(const std::string& folder, const std::atomic<bool>* stop) {
   TPoolStandings out;
   TEntry key;
   out.key_error = read_entry_file(in_folder(folder, qv_key_file).c_str(), key);
   if (out.key_error != TEntryReadError::None) clear_picks(key.picks);
+  for (int r = 0; r < kRounds; ++r)
+    for (int j = 0; j < games_in_round(r); ++j) out.played |= key.picks[r][j] >= 0;
 
   const std::string pattern = in_folder(folder.empty() ? "." : folder, "ENTRY???.QVR");
   ffblk found;
   for (int done = findfirst(pattern.c_str(), &found, FA_ARCH); done == 0; done = findnext(&found)) {
+    if (stop && *stop) return out;
     TPoolEntry e;
     e.file_name = found.ff_name;
     if (read_entry_file(in_folder(folder, found.ff_name).c_str(), e.entry) !=
@@ -62,7 +65,7 @@ TPoolStandings read_pool_standings(const std::string& folder) {
   std::vector<TEntry> brackets;
   brackets.reserve(out.entries.size());
   for (const TPoolEntry& e : out.entries) brackets.push_back(e.entry);
-  const std::vector<TCanWin> can_win = can_still_win(key.picks, brackets);
+  const std::vector<TCanWin> can_win = can_still_win(key.picks, brackets, stop);
   for (std::size_t i = 0; i < out.entries.size(); ++i) out.entries[i].can_win = can_win[i];
   return out;
 }

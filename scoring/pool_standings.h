@@ -3,6 +3,7 @@
 // file (unlike a scoring run, which lists the entries into files first).
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct TPoolEntry {
 struct TPoolStandings {
   // How the result key read; without one every game counts as open.
   TEntryReadError key_error = TEntryReadError::Open;
+  bool played = false;  // some game of the key decided
   // Ranked: total descending, then last name, first name and file name.
   std::vector<TPoolEntry> entries;
   std::vector<std::string> unreadable;  // entry files that could not be read
@@ -30,4 +32,6 @@ struct TPoolStandings {
 
 // Reads the entry files of folder (every spelling of ENTRY???.QVR, as a
 // scoring run finds them) and its "RESULT.QVR", and scores and ranks them.
-TPoolStandings read_pool_standings(const std::string& folder);
+// Once stop is set it ends early with what it has, which is of no use.
+TPoolStandings read_pool_standings(const std::string& folder,
+                                   const std::atomic<bool>* stop = nullptr);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "core/entry_file.h"
 #include "core/messages.h"
@@ -32,6 +34,13 @@ TListCell can_win_cell(TCanWin can_win) {
   }
   return {"", 0};
 }
+
+// What the panel shows of the standings, made away from the interface thread.
+struct TShownStandings {
+  std::vector<std::string> files;
+  std::vector<TListRow> rows;
+  std::string note;
+};
 
 std::string formatted(const char* format, int count, const char* text = "") {
   char buf[kMessageSize];
@@ -76,7 +85,8 @@ std::string standings_note(const TPoolStandings& standings) {
   }
   bool unknown = false;
   for (const TPoolEntry& e : standings.entries) unknown |= e.can_win == TCanWin::Unknown;
-  if (unknown) note += std::string(" ") + kNoteCanWinLater;
+  if (unknown)
+    note += std::string(" ") + (standings.played ? kNoteCanWinLater : kNoteCanWinUnplayed);
   if (!standings.unreadable.empty()) {
     std::string files;
     for (const std::string& f : standings.unreadable) files += (files.empty() ? "" : ", ") + f;
@@ -117,8 +127,22 @@ void TStandingsPanel::Refresh() {
     });
     watched_ = folder;
   }
-  const TPoolStandings standings = read_pool_standings(folder);
-  files_.clear();
-  for (const TPoolEntry& e : standings.entries) files_.push_back(e.file_name);
-  panel_.SetRows(standings_rows(standings), standings_note(standings));
+  // Figures of the folder as it was are of no more use: the work under way
+  // stops, and the rows stay until the new ones are ready.
+  task_.reset();
+  panel_.SetNote(kNoteUpdating);
+  // The work reads the folder and touches nothing of the panel; its result
+  // shows the rows on the interface thread.
+  task_ = Platform().StartTask([this, folder](const std::atomic<bool>& stop) -> TTaskResult {
+    const TPoolStandings standings = read_pool_standings(folder, &stop);
+    if (stop) return {};
+    auto shown = std::make_shared<TShownStandings>();
+    for (const TPoolEntry& e : standings.entries) shown->files.push_back(e.file_name);
+    shown->rows = standings_rows(standings);
+    shown->note = standings_note(standings);
+    return [this, shown] {
+      files_ = std::move(shown->files);
+      panel_.SetRows(std::move(shown->rows), std::move(shown->note));
+    };
+  });
 }

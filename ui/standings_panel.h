@@ -3,7 +3,9 @@
 // and how many picks it lacks. It scores the entries itself against the
 // saved key, reading files only, whenever it is on screen and the pool may
 // have changed: after a save or a scoring run, and when files of the folder
-// change. A double click opens an entry as File/Open would.
+// change. The figures are worked out away from the interface thread; the rows
+// as they were stay meanwhile, marked as updating. A double click opens an
+// entry as File/Open would.
 #pragma once
 
 #include <memory>
@@ -27,9 +29,10 @@ class TStandingsPanel {
   TStandingsPanel& operator=(const TStandingsPanel&) = delete;
 
   TListPanel& Panel() { return panel_; }
-  // Reads and scores the pool folder again when the panel is on screen.
+  // Reads and scores the pool folder again when the panel is on screen, in a
+  // background task that replaces any under way; the rows follow when ready.
   void Refresh();
-  // The entry file of each row, as last read.
+  // The entry file of each row, as last shown.
   const std::vector<std::string>& Files() const { return files_; }
 
  private:
@@ -40,4 +43,5 @@ class TStandingsPanel {
   std::vector<std::string> files_;
   std::unique_ptr<TFolderWatch> watch_;
   std::string watched_;
+  std::unique_ptr<TBackgroundTask> task_;  // dropped before the panel goes
 };

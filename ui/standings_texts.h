@@ -20,3 +20,7 @@ inline constexpr char kNoteBadKey[] = "Entries: %d. RESULT.QVR could not be read
 inline constexpr char kNoteUnreadable[] = "Could not read: %s.";
 inline constexpr char kNoteCanWinLater[] =
     "Can win is left blank where the outcomes sampled do not settle it.";
+inline constexpr char kNoteCanWinUnplayed[] =
+    "Before the first game, Can win is left blank for an incomplete bracket it cannot tell yet.";
+// While the figures are worked out anew, under the rows as they were.
+inline constexpr char kNoteUpdating[] = "Updating...";

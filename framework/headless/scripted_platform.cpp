@@ -69,6 +69,51 @@ void TScriptedPlatform::RunWithProgress(TWindow*, const char*, const char*,
   work(progress);
 }
 
+namespace {
+
+class TScriptedTask : public TBackgroundTask {
+ public:
+  explicit TScriptedTask(std::shared_ptr<std::atomic<bool>> stop) : stop_(std::move(stop)) {}
+  ~TScriptedTask() override { *stop_ = true; }
+
+ private:
+  std::shared_ptr<std::atomic<bool>> stop_;
+};
+
+}  // namespace
+
+std::unique_ptr<TBackgroundTask> TScriptedPlatform::StartTask(TTaskWork work) {
+  ++tasksStarted;
+  auto stop = std::make_shared<std::atomic<bool>>(false);
+  if (deferTasks) {
+    heldTasks_.push_back({stop, std::move(work)});
+  } else if (TTaskResult result = work(*stop)) {
+    result();
+  }
+  return std::make_unique<TScriptedTask>(std::move(stop));
+}
+
+int TScriptedPlatform::RunTasks() {
+  int results = 0;
+  while (!heldTasks_.empty()) {
+    THeldTask task = std::move(heldTasks_.front());
+    heldTasks_.pop_front();
+    if (*task.stop) continue;
+    TTaskResult result = task.work(*task.stop);
+    if (result && !*task.stop) {
+      result();
+      ++results;
+    }
+  }
+  return results;
+}
+
+int TScriptedPlatform::HeldTasks() const {
+  int n = 0;
+  for (const THeldTask& task : heldTasks_) n += *task.stop ? 0 : 1;
+  return n;
+}
+
 std::string TScriptedPlatform::Setting(const std::string& key) {
   const auto it = settings.find(key);
   return it == settings.end() ? "" : it->second;

@@ -2,9 +2,11 @@
 // dialog, and everything shown is recorded for tests to look at.
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +68,16 @@ class TScriptedPlatform : public TPlatform {
   bool PrintPreview(TWindow* parent, TPrinter& printer, TPrintout& printout) override;
   void SetBusy(bool busy) override;
   int Run(TApplication& app) override;
+  // Done at once, result and all, unless deferTasks holds it for RunTasks.
+  std::unique_ptr<TBackgroundTask> StartTask(TTaskWork work) override;
+
+  // Background tasks: with deferTasks each is held as it starts, and RunTasks
+  // does the work of those not stopped meanwhile, in the order they started,
+  // and runs their results; it returns how many results ran.
+  bool deferTasks = false;
+  int RunTasks();
+  int HeldTasks() const;  // held and not stopped
+  int tasksStarted = 0;
 
   // Answers for message boxes, taken in order. When none is queued, an OK box
   // answers IDOK and a question answers defaultQuestionAnswer.
@@ -126,7 +138,13 @@ class TScriptedPlatform : public TPlatform {
   void Clear();
 
  private:
+  struct THeldTask {
+    std::shared_ptr<std::atomic<bool>> stop;
+    TTaskWork work;
+  };
+
   std::string subject_;  // of the message box being shown
+  std::deque<THeldTask> heldTasks_;
 };
 
 // The record of a message box answered by script: the next queued answer,

@@ -6,18 +6,36 @@
 
 TQtFolderWatch::TQtFolderWatch(const std::string& folder, std::function<void()> changed)
     : folder_(qt_text(folder.c_str())), changed_(std::move(changed)) {
-  quiet_.setSingleShot(true);
-  quiet_.setInterval(kQuietMs);
-  QObject::connect(&quiet_, &QTimer::timeout, [this] {
-    WatchFiles();
-    if (changed_) changed_();
-  });
+  clock_.start();
+  due_.setSingleShot(true);
+  QObject::connect(&due_, &QTimer::timeout, [this] { TimedOut(); });
   // The folder tells of files added, removed and renamed; each pool file of
   // its own rewrites in place.
-  QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { quiet_.start(); });
-  QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, [this] { quiet_.start(); });
+  QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { Noticed(); });
+  QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, [this] { Noticed(); });
   watcher_.addPath(folder_);
   WatchFiles();
+}
+
+void TQtFolderWatch::Noticed() {
+  timing_.Changed(clock_.elapsed());
+  WaitUntilDue();
+}
+
+void TQtFolderWatch::WaitUntilDue() {
+  const long long wait = timing_.DueAt() - clock_.elapsed();
+  due_.start(static_cast<int>(wait > 0 ? wait : 0));
+}
+
+void TQtFolderWatch::TimedOut() {
+  if (!timing_.Waiting()) return;
+  if (clock_.elapsed() < timing_.DueAt()) {
+    WaitUntilDue();
+    return;
+  }
+  timing_.Told(clock_.elapsed());
+  WatchFiles();
+  if (changed_) changed_();
 }
 
 void TQtFolderWatch::WatchFiles() {

@@ -132,6 +132,10 @@ int TQtListDock::PanelRow(int tableRow) const {
 
 void TQtListDock::RowsChanged() {
   model_->Reset();
+  NoteChanged();
+}
+
+void TQtListDock::NoteChanged() {
   note_->setText(qt_text(panel_.Note().c_str()));
   note_->setVisible(!panel_.Note().empty());
 }

@@ -36,6 +36,7 @@ class TQtListDock : public QDockWidget, public TListPanelView {
 
   void RowsChanged() override;
   void ShownChanged() override;
+  void NoteChanged() override;
   // Stops showing the panel and hearing of its changes, before the window
   // that holds the dock is taken down.
   void Detach();

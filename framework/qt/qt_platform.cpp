@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "framework/application.h"
+#include "framework/qt/qt_background_tasks.h"
 #include "framework/qt/qt_folder_watch.h"
 #include "framework/qt/qt_main_window.h"
 #include "framework/qt/qt_message_log.h"
@@ -26,7 +27,8 @@ constexpr int kNoteMs = 10000;
 TQtPlatform::TQtPlatform() = default;
 
 TQtPlatform::~TQtPlatform() {
-  DestroyMainWindow();
+  DestroyMainWindow();  // its tasks are told to stop
+  tasks_.reset();
   while (busyDepth_ > 0) SetBusy(false);
 }
 
@@ -109,6 +111,11 @@ int TQtPlatform::RunDialog(QDialog& dialog) {
 std::unique_ptr<TFolderWatch> TQtPlatform::WatchFolder(const std::string& folder,
                                                        std::function<void()> changed) {
   return std::make_unique<TQtFolderWatch>(folder, std::move(changed));
+}
+
+std::unique_ptr<TBackgroundTask> TQtPlatform::StartTask(TTaskWork work) {
+  if (!tasks_) tasks_ = std::make_unique<TQtTaskRunner>();
+  return tasks_->Start(std::move(work));
 }
 
 void TQtPlatform::SetBusy(bool busy) {

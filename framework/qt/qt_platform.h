@@ -17,6 +17,7 @@ class QPrintPreviewDialog;
 class QWidget;
 class TFrameWindow;
 class TQtFrameWindow;
+class TQtTaskRunner;
 
 class TQtPlatform : public TPlatform {
  public:
@@ -39,6 +40,8 @@ class TQtPlatform : public TPlatform {
   bool PrintPreview(TWindow* parent, TPrinter& printer, TPrintout& printout) override;
   std::unique_ptr<TFolderWatch> WatchFolder(const std::string& folder,
                                             std::function<void()> changed) override;
+  // On a thread of the platform's own; the result comes through the event loop.
+  std::unique_ptr<TBackgroundTask> StartTask(TTaskWork work) override;
   void SetBusy(bool busy) override;
   void RunWithProgress(TWindow* parent, const char* caption, const char* label,
                        const std::function<void(TProgress&)>& work) override;
@@ -82,4 +85,5 @@ class TQtPlatform : public TPlatform {
   int busyDepth_ = 0;
   QStringList notes_;
   QPointer<TQtMessageLog> messageLog_;
+  std::unique_ptr<TQtTaskRunner> tasks_;  // made at the first task
 };

@@ -160,8 +160,10 @@ TEST(CanStillWin, ExactUpToTheBoundAndNeverNoFromSamples) {
 
   TEntry empty;  // no pick: first only if every pick of the others is wrong
   const std::vector<TEntry> sampled = {entries[0], empty};
-  clear_picks(key);  // all 63 games open
+  first_team_key(key, 1);  // 31 games open: sampled
   EXPECT_EQ(can_still_win(key, sampled), (std::vector<TCanWin>{TCanWin::Yes, TCanWin::Unknown}));
+  clear_picks(key);  // no game played: told without playing out, and exact
+  EXPECT_EQ(can_still_win(key, sampled), (std::vector<TCanWin>{TCanWin::Yes, TCanWin::Yes}));
   EXPECT_TRUE(can_still_win(key, {}).empty());
 }
 

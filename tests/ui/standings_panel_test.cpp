@@ -85,6 +85,46 @@ TEST_F(StandingsPanel, ReadsThePoolAgainAfterASaveWhileShown) {
   panel().Attach(nullptr);
 }
 
+// The reading and playing out are left to a background task: the refresh
+// returns with the rows as they were, marked as updating; a refresh while one
+// is under way stops it, so only the last one's rows are shown; a task of a
+// window that is gone shows nothing.
+TEST_F(StandingsPanel, RefreshesInABackgroundTaskThatTheNextOneStops) {
+  pool.ui.deferTasks = true;
+  panel().Attach(&view);
+  EXPECT_TRUE(panel().Rows().empty());
+  EXPECT_EQ(panel().Note(), "Updating...");
+  EXPECT_EQ(pool.ui.HeldTasks(), 1);
+  EXPECT_EQ(pool.ui.RunTasks(), 1);
+  EXPECT_EQ(panel().Rows().size(), 3u);
+  EXPECT_EQ(view.changes, 1);
+
+  TPicks p;
+  first_team_bracket(p);
+  write_entry(pool, "ENTRY005.QVR", "NEW", "NED", p);
+  w().refresh_standings();
+  write_entry(pool, "ENTRY006.QVR", "NEW", "NORA", p);
+  w().refresh_standings();
+  EXPECT_EQ(panel().Rows().size(), 3u);  // as they were
+  EXPECT_EQ(panel().Note(), "Updating...");
+  EXPECT_EQ(pool.ui.HeldTasks(), 1);  // the first was stopped
+  EXPECT_EQ(pool.ui.RunTasks(), 1);
+  EXPECT_EQ(panel().Rows().size(), 5u);
+  EXPECT_EQ(w().StandingsPanel().Files().size(), 5u);
+  EXPECT_EQ(view.changes, 2);
+  EXPECT_EQ(panel().Note(), "Entries: 5, scored against RESULT.QVR.");
+
+  {
+    TMyWindow other;
+    TShownView other_view;
+    other.StandingsPanel().Panel().Attach(&other_view);
+    EXPECT_EQ(pool.ui.HeldTasks(), 1);
+  }
+  EXPECT_EQ(pool.ui.HeldTasks(), 0);
+  EXPECT_EQ(pool.ui.RunTasks(), 0);
+  panel().Attach(nullptr);
+}
+
 TEST_F(StandingsPanel, ADoubleClickOpensTheEntryAsFileOpenWould) {
   panel().Attach(&view);
   w().make_team_correction(0, 0, 0);  // an unsaved edit

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSortFilterProxyModel>
@@ -44,6 +45,7 @@ class StandingsDock : public QtWindowTest {
     window = static_cast<TMyWindow*>(app.GetMainWindow()->GetClientWindow());
     dock = frame->Docks().at(0);
     table = dock->Table();
+    wait_for_rows();
   }
   ~StandingsDock() override { qt.DestroyMainWindow(); }
 
@@ -53,6 +55,16 @@ class StandingsDock : public QtWindowTest {
     for (int r = 0; r < table->model()->rowCount(); ++r)
       out.push_back(table->model()->index(r, column).data().toString().toStdString());
     return out;
+  }
+
+  bool updating() const { return window->StandingsPanel().Panel().Note() == "Updating..."; }
+  // Lets the event loop run until the figures worked out elsewhere are shown.
+  void wait_for_rows() const {
+    QElapsedTimer clock;
+    clock.start();
+    while (updating() && clock.elapsed() < 10000)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_FALSE(updating());
   }
 
   TMyApp app;
@@ -106,6 +118,25 @@ TEST_F(StandingsDock, ClosedAndBroughtBackFromTheViewMenu) {
   window->HandleCommand(CM_VIEWSTANDINGS);
   EXPECT_FALSE(dock->isHidden());
   EXPECT_TRUE(window->StandingsPanel().Panel().IsShown());
+}
+
+// A refresh leaves the reading and the playing out to a worker: it returns
+// with the rows as they were, marked as updating, and the event loop shows the
+// new ones once they are ready.
+TEST_F(StandingsDock, ARefreshShowsTheNewRowsWhenReadyAndMarksThePanelMeanwhile) {
+  ASSERT_EQ(shown(2).size(), 3u);
+  TPicks p;
+  first_team_bracket(p);
+  write_entry(pool, "ENTRY007.QVR", "NEW", "NED", p);
+  window->refresh_standings();
+  EXPECT_TRUE(updating());
+  EXPECT_EQ(shown(2).size(), 3u);
+  EXPECT_EQ(dock->findChild<QLabel*>()->text().toStdString(), "Updating...");
+  window->refresh_standings();  // again before the first is done: one answer
+  wait_for_rows();
+  EXPECT_EQ(shown(2).size(), 4u);
+  EXPECT_EQ(window->StandingsPanel().Files().size(), 4u);
+  EXPECT_EQ(window->StandingsPanel().Panel().Note().rfind("Entries: 4,", 0), 0u);
 }
 
 // A file written by another program (or copied in) shows once the folder has
