@@ -11,10 +11,10 @@ void TListPanel::SetRows(std::vector<TListRow> rows, std::string note) {
   if (view_) view_->RowsChanged();
 }
 
-void TListPanel::SetNote(std::string note) {
-  if (note == note_) return;
-  note_ = std::move(note);
-  if (view_) view_->NoteChanged();
+void TListPanel::SetStatus(std::string status) {
+  if (status == status_) return;
+  status_ = std::move(status);
+  if (view_) view_->StatusChanged();
 }
 
 void TListPanel::Show(bool shown) {

@@ -28,8 +28,7 @@ class TListPanelView {
   virtual ~TListPanelView() = default;
   virtual void RowsChanged() = 0;
   virtual void ShownChanged() = 0;
-  // The note changed, the rows did not.
-  virtual void NoteChanged() {}
+  virtual void StatusChanged() {}
 };
 
 class TListPanel {
@@ -41,8 +40,10 @@ class TListPanel {
 
   // The rows, each with one cell per column, and a line of text under them.
   void SetRows(std::vector<TListRow> rows, std::string note);
-  // Another note under the same rows (such as while new ones are worked out).
-  void SetNote(std::string note);
+  // A short word on the rows shown, such as that new ones are on the way;
+  // empty for none.
+  void SetStatus(std::string status);
+  const std::string& Status() const { return status_; }
   const std::vector<TListRow>& Rows() const { return rows_; }
   const std::string& Note() const { return note_; }
 
@@ -68,6 +69,7 @@ class TListPanel {
   std::vector<TListColumn> columns_;
   std::vector<TListRow> rows_;
   std::string note_;
+  std::string status_;
   bool shown_ = true;
   TListPanelView* view_ = nullptr;
 };

@@ -130,7 +130,7 @@ void TStandingsPanel::Refresh() {
   // Figures of the folder as it was are of no more use: the work under way
   // stops, and the rows stay until the new ones are ready.
   task_.reset();
-  panel_.SetNote(kNoteUpdating);
+  panel_.SetStatus(kStatusUpdating);
   // The work reads the folder and touches nothing of the panel; its result
   // shows the rows on the interface thread.
   task_ = Platform().StartTask([this, folder](const std::atomic<bool>& stop) -> TTaskResult {
@@ -143,6 +143,7 @@ void TStandingsPanel::Refresh() {
     return [this, shown] {
       files_ = std::move(shown->files);
       panel_.SetRows(std::move(shown->rows), std::move(shown->note));
+      panel_.SetStatus("");
     };
   });
 }

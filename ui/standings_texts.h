@@ -22,5 +22,5 @@ inline constexpr char kNoteCanWinLater[] =
     "Can win is left blank where the outcomes sampled do not settle it.";
 inline constexpr char kNoteCanWinUnplayed[] =
     "Before the first game, Can win is left blank for an incomplete bracket it cannot tell yet.";
-// While the figures are worked out anew, under the rows as they were.
-inline constexpr char kNoteUpdating[] = "Updating...";
+// Beside the rows as they were, while the figures are worked out anew.
+inline constexpr char kStatusUpdating[] = "Updating...";

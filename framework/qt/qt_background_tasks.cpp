@@ -1,8 +1,24 @@
 #include "framework/qt/qt_background_tasks.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <utility>
 
 namespace {
+
+// How much lower than the interface thread the work runs (a nice value):
+// on few processors the window keeps answering at once while it works.
+constexpr int kWorkNice = 10;
+
+// Lowers the calling thread; threads it starts inherit that.
+void lower_this_thread() {
+#ifdef SYS_gettid
+  const auto tid = static_cast<id_t>(syscall(SYS_gettid));
+  if (getpriority(PRIO_PROCESS, tid) < kWorkNice) setpriority(PRIO_PROCESS, tid, kWorkNice);
+#endif
+}
 
 class TQtTask : public TBackgroundTask {
  public:
@@ -28,6 +44,7 @@ std::unique_ptr<TBackgroundTask> TQtTaskRunner::Start(TTaskWork work) {
   QObject* context = &context_;
   pool_.start([stop, work = std::move(work), context] {
     if (*stop) return;
+    lower_this_thread();
     TTaskResult result = work(*stop);
     if (!result || *stop) return;
     // The flag is set on the interface thread only, so looking at it there

@@ -1,5 +1,6 @@
 #include "framework/qt/qt_list_dock.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,13 @@
 #include <algorithm>
 
 #include "framework/qt/qt_text.h"
+
+namespace {
+
+// The rows a column's width is taken from.
+constexpr int kRowsLooked = 300;
+
+}  // namespace
 
 TQtListModel::TQtListModel(const TListPanel& panel, QObject* parent)
     : QAbstractTableModel(parent), panel_(panel) {}
@@ -68,7 +76,14 @@ TQtListDock::TQtListDock(TListPanel& panel, QWidget* parent)
   filter_ = new QLineEdit(body);
   filter_->setPlaceholderText(QStringLiteral("Filter"));
   filter_->setClearButtonEnabled(true);
-  layout->addWidget(filter_);
+  // The status beside the filter box, so that it comes and goes without
+  // moving the table.
+  auto* top = new QHBoxLayout;
+  top->addWidget(filter_, 1);
+  status_ = new QLabel(body);
+  status_->setObjectName(QStringLiteral("status"));
+  top->addWidget(status_);
+  layout->addLayout(top);
 
   model_ = new TQtListModel(panel_, this);
   sorted_ = new QSortFilterProxyModel(this);
@@ -91,6 +106,9 @@ TQtListDock::TQtListDock(TListPanel& panel, QWidget* parent)
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Columns sized to the rows on screen and a few hundred more, not to every
+  // row of a large pool each time the rows are set.
+  table_->horizontalHeader()->setResizeContentsPrecision(kRowsLooked);
   for (std::size_t c = 0; c < panel_.Columns().size(); ++c)
     if (panel_.Columns()[c].stretch)
       table_->horizontalHeader()->setSectionResizeMode(static_cast<int>(c), QHeaderView::Stretch);
@@ -132,12 +150,12 @@ int TQtListDock::PanelRow(int tableRow) const {
 
 void TQtListDock::RowsChanged() {
   model_->Reset();
-  NoteChanged();
-}
-
-void TQtListDock::NoteChanged() {
   note_->setText(qt_text(panel_.Note().c_str()));
   note_->setVisible(!panel_.Note().empty());
+}
+
+void TQtListDock::StatusChanged() {
+  status_->setText(qt_text(panel_.Status().c_str()));
 }
 
 int TQtListDock::NaturalWidth() const {
@@ -145,7 +163,6 @@ int TQtListDock::NaturalWidth() const {
   // rows, and room for the scroll bar and the frames.
   const QFontMetrics fm = table_->fontMetrics();
   const QFontMetrics header = table_->horizontalHeader()->fontMetrics();
-  constexpr int kRowsLooked = 300;
   constexpr int kPadding = 12;  // cell margins
   const auto& columns = panel_.Columns();
   const auto& rows = panel_.Rows();

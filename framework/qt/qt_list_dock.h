@@ -1,5 +1,6 @@
-// A list panel docked in the main window: a filter box, the table of rows
-// (sorted by a click on a column's header), and the panel's note under it.
+// A list panel docked in the main window: a filter box with the panel's
+// status beside it, the table of rows (sorted by a click on a column's
+// header), and the panel's note under it.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -36,7 +37,7 @@ class TQtListDock : public QDockWidget, public TListPanelView {
 
   void RowsChanged() override;
   void ShownChanged() override;
-  void NoteChanged() override;
+  void StatusChanged() override;
   // Stops showing the panel and hearing of its changes, before the window
   // that holds the dock is taken down.
   void Detach();
@@ -56,5 +57,6 @@ class TQtListDock : public QDockWidget, public TListPanelView {
   QTableView* table_;
   QLineEdit* filter_;
   QLabel* note_;
+  QLabel* status_;
   bool attached_ = false;
 };

@@ -93,7 +93,7 @@ TEST_F(StandingsPanel, RefreshesInABackgroundTaskThatTheNextOneStops) {
   pool.ui.deferTasks = true;
   panel().Attach(&view);
   EXPECT_TRUE(panel().Rows().empty());
-  EXPECT_EQ(panel().Note(), "Updating...");
+  EXPECT_EQ(panel().Status(), "Updating...");
   EXPECT_EQ(pool.ui.HeldTasks(), 1);
   EXPECT_EQ(pool.ui.RunTasks(), 1);
   EXPECT_EQ(panel().Rows().size(), 3u);
@@ -106,13 +106,15 @@ TEST_F(StandingsPanel, RefreshesInABackgroundTaskThatTheNextOneStops) {
   write_entry(pool, "ENTRY006.QVR", "NEW", "NORA", p);
   w().refresh_standings();
   EXPECT_EQ(panel().Rows().size(), 3u);  // as they were
-  EXPECT_EQ(panel().Note(), "Updating...");
+  EXPECT_EQ(panel().Note(), "Entries: 3, scored against RESULT.QVR.");
+  EXPECT_EQ(panel().Status(), "Updating...");
   EXPECT_EQ(pool.ui.HeldTasks(), 1);  // the first was stopped
   EXPECT_EQ(pool.ui.RunTasks(), 1);
   EXPECT_EQ(panel().Rows().size(), 5u);
   EXPECT_EQ(w().StandingsPanel().Files().size(), 5u);
   EXPECT_EQ(view.changes, 2);
   EXPECT_EQ(panel().Note(), "Entries: 5, scored against RESULT.QVR.");
+  EXPECT_EQ(panel().Status(), "");
 
   {
     TMyWindow other;

@@ -57,7 +57,11 @@ class StandingsDock : public QtWindowTest {
     return out;
   }
 
-  bool updating() const { return window->StandingsPanel().Panel().Note() == "Updating..."; }
+  // The panel's status beside the filter box says so.
+  bool updating() const {
+    const auto* status = dock->findChild<QLabel*>(QStringLiteral("status"));
+    return status && status->text() == QStringLiteral("Updating...");
+  }
   // Lets the event loop run until the figures worked out elsewhere are shown.
   void wait_for_rows() const {
     QElapsedTimer clock;
@@ -131,7 +135,6 @@ TEST_F(StandingsDock, ARefreshShowsTheNewRowsWhenReadyAndMarksThePanelMeanwhile)
   window->refresh_standings();
   EXPECT_TRUE(updating());
   EXPECT_EQ(shown(2).size(), 3u);
-  EXPECT_EQ(dock->findChild<QLabel*>()->text().toStdString(), "Updating...");
   window->refresh_standings();  // again before the first is done: one answer
   wait_for_rows();
   EXPECT_EQ(shown(2).size(), 4u);
