@@ -33,7 +33,8 @@ namespace {
 class TStandingsPool {
  public:
   // A generated pool whose games from round index open_from on are open
-  // (3: the seven games of the last three rounds; 6: none).
+  // (0: every game, without a key; 3: the seven games of the last three
+  // rounds; 6: none).
   explicit TStandingsPool(int entries, int open_from = 3) {
     char tmpl[] = "/tmp/qvstandings-XXXXXX";
     if (!mkdtemp(tmpl)) std::abort();
@@ -41,7 +42,10 @@ class TStandingsPool {
     TPoolShape shape;
     shape.entries = entries;
     if (!write_generated_pool(dir_, shape)) std::abort();
-    if (open_from != 3) {
+    if (open_from == 0) {
+      // No game played: no result key yet, as while the entries come in.
+      std::filesystem::remove(dir_ + "/RESULT.QVR");
+    } else if (open_from != 3) {
       const std::string key = dir_ + "/RESULT.QVR";
       TEntry entry;
       if (read_entry_file(key.c_str(), entry) != TEntryReadError::None) std::abort();

@@ -35,13 +35,6 @@ TListCell can_win_cell(TCanWin can_win) {
   return {"", 0};
 }
 
-// What the panel shows of the standings, made away from the interface thread.
-struct TShownStandings {
-  std::vector<std::string> files;
-  std::vector<TListRow> rows;
-  std::string note;
-};
-
 std::string formatted(const char* format, int count, const char* text = "") {
   char buf[kMessageSize];
   std::snprintf(buf, sizeof buf, format, count, text);
@@ -127,10 +120,25 @@ void TStandingsPanel::Refresh() {
     });
     watched_ = folder;
   }
-  // Figures of the folder as it was are of no more use: the work under way
-  // stops, and the rows stay until the new ones are ready.
+  // The figures under way are of the folder as it was: the work stops and
+  // starts again. Only once in a row, though: the next one is let finish and
+  // its rows shown, and the refreshes asked for meanwhile make one more run
+  // after it, so that a folder that keeps changing still shows new figures.
+  if (running_ && folder == task_folder_ && restarted_) {
+    again_ = true;
+    return;
+  }
+  const bool restart = running_ && folder == task_folder_;
+  Start(folder);
+  restarted_ = restart;
+}
+
+void TStandingsPanel::Start(const std::string& folder) {
   task_.reset();
-  panel_.SetStatus(kStatusUpdating);
+  again_ = false;
+  running_ = true;
+  task_folder_ = folder;
+  panel_.SetStatus(kStatusUpdating);  // the rows stay until the new ones are ready
   // The work reads the folder and touches nothing of the panel; its result
   // shows the rows on the interface thread.
   task_ = Platform().StartTask([this, folder](const std::atomic<bool>& stop) -> TTaskResult {
@@ -140,10 +148,19 @@ void TStandingsPanel::Refresh() {
     for (const TPoolEntry& e : standings.entries) shown->files.push_back(e.file_name);
     shown->rows = standings_rows(standings);
     shown->note = standings_note(standings);
-    return [this, shown] {
-      files_ = std::move(shown->files);
-      panel_.SetRows(std::move(shown->rows), std::move(shown->note));
-      panel_.SetStatus("");
-    };
+    return [this, shown] { Show(std::move(*shown)); };
   });
+}
+
+void TStandingsPanel::Show(TShownStandings shown) {
+  running_ = false;
+  files_ = std::move(shown.files);
+  panel_.SetRows(std::move(shown.rows), std::move(shown.note));
+  if (again_ && panel_.IsDisplayed()) {
+    Start(task_folder_);
+    restarted_ = false;
+  } else {
+    again_ = false;
+    panel_.SetStatus("");
+  }
 }

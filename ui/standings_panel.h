@@ -18,6 +18,13 @@
 
 class TMyWindow;
 
+// What the panel shows of the standings, made away from the interface thread.
+struct TShownStandings {
+  std::vector<std::string> files;
+  std::vector<TListRow> rows;
+  std::string note;
+};
+
 // The panel's rows and the note under them.
 std::vector<TListRow> standings_rows(const TPoolStandings& standings);
 std::string standings_note(const TPoolStandings& standings);
@@ -30,18 +37,27 @@ class TStandingsPanel {
 
   TListPanel& Panel() { return panel_; }
   // Reads and scores the pool folder again when the panel is on screen, in a
-  // background task that replaces any under way; the rows follow when ready.
+  // background task; the rows follow when ready.
   void Refresh();
   // The entry file of each row, as last shown.
   const std::vector<std::string>& Files() const { return files_; }
 
  private:
   std::string Folder() const;
+  void Start(const std::string& folder);
+  void Show(TShownStandings shown);
 
   TMyWindow& window_;
   TListPanel panel_;
   std::vector<std::string> files_;
   std::unique_ptr<TFolderWatch> watch_;
   std::string watched_;
-  std::unique_ptr<TBackgroundTask> task_;  // dropped before the panel goes
+  // The last task, dropped before the panel goes; its folder; whether its
+  // result is still to come, whether it replaced one under way, and whether a
+  // refresh waits for its end.
+  std::unique_ptr<TBackgroundTask> task_;
+  std::string task_folder_;
+  bool running_ = false;
+  bool restarted_ = false;
+  bool again_ = false;
 };

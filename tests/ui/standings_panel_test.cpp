@@ -86,10 +86,11 @@ TEST_F(StandingsPanel, ReadsThePoolAgainAfterASaveWhileShown) {
 }
 
 // The reading and playing out are left to a background task: the refresh
-// returns with the rows as they were, marked as updating; a refresh while one
-// is under way stops it, so only the last one's rows are shown; a task of a
-// window that is gone shows nothing.
-TEST_F(StandingsPanel, RefreshesInABackgroundTaskThatTheNextOneStops) {
+// returns with the rows as they were, marked as updating. A refresh while one
+// is under way stops it and starts again, once in a row: the one after is let
+// finish and shows its rows, and the refreshes asked for meanwhile make one
+// more run. A task of a window that is gone shows nothing.
+TEST_F(StandingsPanel, RefreshesInABackgroundTaskAndShowsRowsWhileTheFolderKeepsChanging) {
   pool.ui.deferTasks = true;
   panel().Attach(&view);
   EXPECT_TRUE(panel().Rows().empty());
@@ -97,23 +98,32 @@ TEST_F(StandingsPanel, RefreshesInABackgroundTaskThatTheNextOneStops) {
   EXPECT_EQ(pool.ui.HeldTasks(), 1);
   EXPECT_EQ(pool.ui.RunTasks(), 1);
   EXPECT_EQ(panel().Rows().size(), 3u);
+  EXPECT_EQ(panel().Status(), "");
   EXPECT_EQ(view.changes, 1);
 
   TPicks p;
   first_team_bracket(p);
-  write_entry(pool, "ENTRY005.QVR", "NEW", "NED", p);
-  w().refresh_standings();
-  write_entry(pool, "ENTRY006.QVR", "NEW", "NORA", p);
-  w().refresh_standings();
+  const auto change = [&](const char* file) {
+    write_entry(pool, file, "NEW", "NED", p);
+    w().refresh_standings();
+  };
+  change("ENTRY005.QVR");
+  change("ENTRY006.QVR");  // the first is stopped
+  EXPECT_EQ(pool.ui.tasksStarted, 3);
+  EXPECT_EQ(pool.ui.HeldTasks(), 1);
+  change("ENTRY007.QVR");  // let finish: one more run after it
+  change("ENTRY008.QVR");
+  EXPECT_EQ(pool.ui.tasksStarted, 3);
+  EXPECT_EQ(pool.ui.HeldTasks(), 1);
   EXPECT_EQ(panel().Rows().size(), 3u);  // as they were
   EXPECT_EQ(panel().Note(), "Entries: 3, scored against RESULT.QVR.");
   EXPECT_EQ(panel().Status(), "Updating...");
-  EXPECT_EQ(pool.ui.HeldTasks(), 1);  // the first was stopped
-  EXPECT_EQ(pool.ui.RunTasks(), 1);
-  EXPECT_EQ(panel().Rows().size(), 5u);
-  EXPECT_EQ(w().StandingsPanel().Files().size(), 5u);
-  EXPECT_EQ(view.changes, 2);
-  EXPECT_EQ(panel().Note(), "Entries: 5, scored against RESULT.QVR.");
+  EXPECT_EQ(pool.ui.RunTasks(), 2);
+  EXPECT_EQ(pool.ui.tasksStarted, 4);
+  EXPECT_EQ(panel().Rows().size(), 7u);
+  EXPECT_EQ(w().StandingsPanel().Files().size(), 7u);
+  EXPECT_EQ(view.changes, 3);
+  EXPECT_EQ(panel().Note(), "Entries: 7, scored against RESULT.QVR.");
   EXPECT_EQ(panel().Status(), "");
 
   {
