@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
 
 // What the work hands back: run on the interface thread once the work is
 // done, unless the task was dropped meanwhile. Empty: nothing to hand back.
@@ -20,4 +21,15 @@ using TTaskWork = std::function<TTaskResult(const std::atomic<bool>& stop)>;
 class TBackgroundTask {
  public:
   virtual ~TBackgroundTask() = default;
+};
+
+// The handle of a task whose work and result look at a shared stop flag: it
+// sets the flag when dropped.
+class TStoppingTask : public TBackgroundTask {
+ public:
+  explicit TStoppingTask(std::shared_ptr<std::atomic<bool>> stop) : stop_(std::move(stop)) {}
+  ~TStoppingTask() override { *stop_ = true; }
+
+ private:
+  std::shared_ptr<std::atomic<bool>> stop_;
 };

@@ -69,19 +69,6 @@ void TScriptedPlatform::RunWithProgress(TWindow*, const char*, const char*,
   work(progress);
 }
 
-namespace {
-
-class TScriptedTask : public TBackgroundTask {
- public:
-  explicit TScriptedTask(std::shared_ptr<std::atomic<bool>> stop) : stop_(std::move(stop)) {}
-  ~TScriptedTask() override { *stop_ = true; }
-
- private:
-  std::shared_ptr<std::atomic<bool>> stop_;
-};
-
-}  // namespace
-
 std::unique_ptr<TBackgroundTask> TScriptedPlatform::StartTask(TTaskWork work) {
   ++tasksStarted;
   auto stop = std::make_shared<std::atomic<bool>>(false);
@@ -90,7 +77,7 @@ std::unique_ptr<TBackgroundTask> TScriptedPlatform::StartTask(TTaskWork work) {
   } else if (TTaskResult result = work(*stop)) {
     result();
   }
-  return std::make_unique<TScriptedTask>(std::move(stop));
+  return std::make_unique<TStoppingTask>(std::move(stop));
 }
 
 int TScriptedPlatform::RunTasks() {

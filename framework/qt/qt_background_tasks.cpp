@@ -12,22 +12,14 @@ namespace {
 // on few processors the window keeps answering at once while it works.
 constexpr int kWorkNice = 10;
 
-// Lowers the calling thread; threads it starts inherit that.
+// Lowers the calling thread (on Linux the nice value is each thread's own);
+// threads it starts inherit that.
 void lower_this_thread() {
 #ifdef SYS_gettid
   const auto tid = static_cast<id_t>(syscall(SYS_gettid));
   if (getpriority(PRIO_PROCESS, tid) < kWorkNice) setpriority(PRIO_PROCESS, tid, kWorkNice);
 #endif
 }
-
-class TQtTask : public TBackgroundTask {
- public:
-  explicit TQtTask(std::shared_ptr<std::atomic<bool>> stop) : stop_(std::move(stop)) {}
-  ~TQtTask() override { *stop_ = true; }
-
- private:
-  std::shared_ptr<std::atomic<bool>> stop_;
-};
 
 }  // namespace
 
@@ -56,5 +48,5 @@ std::unique_ptr<TBackgroundTask> TQtTaskRunner::Start(TTaskWork work) {
         },
         Qt::QueuedConnection);
   });
-  return std::make_unique<TQtTask>(std::move(stop));
+  return std::make_unique<TStoppingTask>(std::move(stop));
 }
