@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <memory>
-#include <thread>
 #include <utility>
 
 #include "scoring/chances_groups.h"
@@ -14,6 +13,7 @@
 #include "scoring/chances_threads.h"
 #include "scoring/chances_tree.h"
 #include "scoring/chances_walk.h"
+#include "sys/processors.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ constexpr int kSweepBestGames = 18;
 
 int thread_count(const TChancesOptions& options) {
   if (options.threads > 0) return options.threads;
-  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  return usable_processors();
 }
 
 struct TRun {

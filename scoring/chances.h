@@ -30,7 +30,8 @@ constexpr int kUnknownPlace = -1;
 constexpr std::uint64_t kMaxSamples = 274'877'906'688;  // 2^38 - 256
 
 struct TChancesOptions {
-  // Worker threads; 0 takes the hardware concurrency. At least one is used.
+  // Worker threads; 0 takes the processors this process may run on. At
+  // least one is used.
   int threads = 0;
   // Best and worst place of each entry (exact runs with at most kMaxPlaceGames open).
   bool places = true;
