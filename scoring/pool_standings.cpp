@@ -40,7 +40,12 @@ TPoolStandings read_pool_standings(const std::string& folder, const std::atomic<
 
   const std::string pattern = in_folder(folder.empty() ? "." : folder, "ENTRY???.QVR");
   ffblk found;
-  for (int done = findfirst(pattern.c_str(), &found, FA_ARCH); done == 0; done = findnext(&found)) {
+  int done = findfirst(pattern.c_str(), &found, FA_ARCH);
+  // Links the search leaves out (to nothing, to no file, to an entry found
+  // already) are named with the files that cannot be read, never dropped
+  // without a word.
+  for (const TLeftOut& left : found.left_out) out.unreadable.push_back(left.name);
+  for (; done == 0; done = findnext(&found)) {
     if (stop && *stop) return out;
     TPoolEntry e;
     e.file_name = found.ff_name;

@@ -4,6 +4,7 @@
 #include "scoring/pool_standings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -20,6 +21,23 @@ std::vector<std::pair<std::string, std::string>> snapshot(const TestPool& pool) 
   std::vector<std::pair<std::string, std::string>> out;
   for (const std::string& name : pool.files()) out.emplace_back(name, pool.read(name));
   return out;
+}
+
+TEST(PoolStandings, LinksLeftOutByTheSearchAreNamed) {
+  // A link to nothing, to a folder, or to an entry counted already cannot be
+  // counted; the panel says which, as a scoring run does, rather than leave
+  // them out without a word.
+  TestPool pool;
+  TPicks p;
+  first_team_bracket(p);
+  write_entry(pool, "ENTRY000.QVR", "SMITH", "ANN", p);
+  ASSERT_EQ(symlink("ENTRY000.QVR", (pool.dir() + "/ENTRY001.QVR").c_str()), 0);
+  ASSERT_EQ(symlink("gone/ENTRY.QVR", (pool.dir() + "/ENTRY002.QVR").c_str()), 0);
+  ASSERT_EQ(symlink(".", (pool.dir() + "/ENTRY003.QVR").c_str()), 0);
+  const TPoolStandings s = read_pool_standings(pool.dir());
+  ASSERT_EQ(s.entries.size(), 1u);
+  EXPECT_EQ(s.unreadable,
+            (std::vector<std::string>{"ENTRY001.QVR", "ENTRY002.QVR", "ENTRY003.QVR"}));
 }
 
 TEST(PoolStandings, RanksEveryEntryFileAndWritesNothing) {
