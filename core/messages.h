@@ -87,3 +87,15 @@ bool is_error_caption(const char* caption);
 // Room for any of the texts above with a path of any length this platform
 // allows; a longer text is cut, never overrun.
 constexpr int kMessageSize = 4096 + 256;
+
+// Region names of the teams dialog, kept in POOL.QVS as one comma-separated line.
+inline constexpr char kMsgRegionComma[] =
+    "The region name \"%s\" holds a comma, which separates the region names in POOL.QVS; "
+    "choose a name without one.";
+inline constexpr char kMsgRegionHash[] =
+    "The region name \"%s\" holds a \"#\", which begins a comment in POOL.QVS; choose a name "
+    "without one.";
+inline constexpr char kMsgRegionControl[] =
+    "The name of region %d holds a control character (code %d), which no region name may have.";
+inline constexpr char kMsgRegionsWrite[] =
+    "The teams are saved, but the region names could not be written to %s.";

@@ -26,6 +26,7 @@ struct TInputRecord {
   std::string caption;
   std::string prompt;
   std::string initialText;
+  int limit = 0;  // the most bytes the field takes
 };
 
 struct TPrintJobRecord {
@@ -105,10 +106,15 @@ class TScriptedPlatform : public TPlatform {
   std::deque<std::optional<std::string>> folderChoices;
   // Grid dialogs: each answer is the values typed (nullopt = Cancel); the
   // grid's check is run as OK would run it, and a refusal is recorded in
-  // gridRefusals (the dialog then counts as cancelled).
+  // gridRefusals (the dialog then counts as cancelled). A value longer than
+  // the grid's field_bytes cannot be typed: it is recorded as a refusal too.
+  // gridNameAnswers, when one is queued, holds the groups' names typed
+  // (else they stay as offered).
   std::deque<std::optional<std::vector<std::string>>> gridAnswers;
   std::vector<TTextGrid> grids;
   std::vector<std::vector<std::string>> gridOffers;  // the values each grid showed
+  std::deque<std::vector<std::string>> gridNameAnswers;
+  std::vector<std::vector<std::string>> gridNameOffers;  // the group names each grid showed
   std::vector<std::string> gridRefusals;
   bool cancelProgress = false;
   int progressRuns = 0;

@@ -1,5 +1,6 @@
 // Settings kept by QSettings, the choice box, the folder dialog and the grid
 // of text fields.
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
+#include "framework/qt/qt_byte_limit.h"
 #include "framework/qt/qt_platform.h"
 #include "framework/qt/qt_text.h"
 
@@ -108,7 +110,11 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
     names.push_back(name);
     for (const std::string& label : group.labels) {
       auto* field = new QLineEdit(v < values.size() ? qt_text(values[v].c_str()) : QString());
-      field->setMaxLength(64);
+      if (grid.field_bytes > 0) {
+        qt_limit_field(field, static_cast<int>(grid.field_bytes));
+        field->setProperty("qv_label",
+                           QString(box->title() + QStringLiteral(", ") + qt_text(label.c_str())));
+      }
       // Room for the longest names a pool has.
       field->setMinimumWidth(
           field->fontMetrics().horizontalAdvance(QStringLiteral("Fairleigh Dickinson")) + 16);
@@ -122,6 +128,31 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
   area->setWidget(inner);
   area->setWidgetResizable(true);
   layout->addWidget(area);
+
+  // The room the focused field's name uses of what the file holds.
+  auto* room = new QLabel;
+  room->setObjectName(QStringLiteral("room"));
+  if (grid.field_bytes > 0) {
+    const int limit = static_cast<int>(grid.field_bytes);
+    room->setText(QStringLiteral("A name holds at most %1 bytes: a letter such as \u00e9 takes 2.")
+                      .arg(limit));
+    auto show = [room, limit](QLineEdit* f) {
+      room->setText(f->property("qv_label").toString() + QStringLiteral(": ") +
+                    qt_room_used(f->text(), limit));
+    };
+    for (QLineEdit* f : fields) {
+      QObject::connect(f, &QLineEdit::textChanged, room, [show, f] { show(f); });
+      QObject::connect(f, &QLineEdit::cursorPositionChanged, room, [show, f] {
+        if (f->hasFocus()) show(f);
+      });
+    }
+    QObject::connect(qApp, &QApplication::focusChanged, room,
+                     [show, fields](QWidget*, QWidget* now) {
+                       for (QLineEdit* f : fields)
+                         if (f == now) show(f);
+                     });
+  }
+  layout->addWidget(room);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   if (grid.paste) {
@@ -140,16 +171,19 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
       QObject::connect(b, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
       l->addWidget(b);
       ask.resize(420, 480);
-      if (ask.exec() != QDialog::Accepted) return;
-      std::string message;
-      const std::vector<std::string> pasted =
-          grid.paste(text->toPlainText().toStdString(), message);
-      if (pasted.empty()) {
-        QMessageBox::warning(&dialog, qt_text(grid.caption.c_str()), qt_text(message.c_str()));
+      // A list with bad lines comes back as it was pasted, to be mended.
+      while (ask.exec() == QDialog::Accepted) {
+        std::string message;
+        const std::vector<std::string> pasted =
+            grid.paste(text->toPlainText().toStdString(), message);
+        if (pasted.empty()) {
+          QMessageBox::warning(&ask, qt_text(grid.caption.c_str()), qt_text(message.c_str()));
+          continue;
+        }
+        for (std::size_t i = 0; i < fields.size() && i < pasted.size(); ++i)
+          fields[i]->setText(qt_text(pasted[i].c_str()));
         return;
       }
-      for (std::size_t i = 0; i < fields.size() && i < pasted.size(); ++i)
-        fields[i]->setText(qt_text(pasted[i].c_str()));
     });
   }
   auto collect = [&] {
@@ -158,7 +192,9 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
     return out;
   };
   QObject::connect(buttons, &QDialogButtonBox::accepted, [&] {
-    const std::string refusal = grid.check ? grid.check(collect()) : std::string();
+    std::vector<std::string> typed_names;
+    for (QLineEdit* n : names) typed_names.push_back(n->text().toStdString());
+    const std::string refusal = grid.check ? grid.check(collect(), typed_names) : std::string();
     if (!refusal.empty()) {
       QMessageBox::warning(&dialog, qt_text(grid.caption.c_str()), qt_text(refusal.c_str()));
       return;
