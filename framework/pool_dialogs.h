@@ -19,8 +19,10 @@ int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
                  const std::vector<std::string>& choices);
 
 // Chooses a folder (one may be made in the dialog); path comes in as the
-// folder offered and receives the chosen one. False when cancelled.
-bool FolderDialog(TWindow* parent, const char* caption, std::string& path);
+// folder offered and receives the chosen one. False when cancelled. With
+// may_be_new a typed folder that does not exist yet is taken too, for the
+// caller to make.
+bool FolderDialog(TWindow* parent, const char* caption, std::string& path, bool may_be_new = false);
 
 // A grid of text fields in titled groups of labelled rows, with a field for
 // each group's own name, and a button that fills the fields from pasted text.

@@ -145,6 +145,23 @@ bool write_setup(const std::string& path, const std::vector<std::string>& teams,
          TReplaceResult::Ok;
 }
 
+// A typed folder that does not exist yet is made, with the folders it is in,
+// when the user says so. False when it is not there (No, or a failure,
+// which is reported).
+bool make_folder(TWindow& w, const std::string& dir) {
+  std::error_code ec;
+  if (std::filesystem::exists(dir, ec) || dir.empty()) return true;
+  const TMessage ask =
+      make_message(kCaptionPool, TMessageIcon::Question, kMsgMakeFolder, dir.c_str());
+  if (w.MessageBox(ask.text.c_str(), kCaptionPool, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return false;
+  if (std::filesystem::create_directories(dir, ec) && !ec) return true;
+  if (!ec && std::filesystem::is_directory(dir, ec)) return true;
+  const std::string why = dir + " (" + (ec ? ec.message() : std::string("not a folder")) + ")";
+  message(w, kMsgFolderNotMade, why);
+  return false;
+}
+
 // Keeps the regions' names in the pool's settings file; says so when it
 // cannot.
 void save_regions(TWindow& w, const std::string& dir, const std::vector<std::string>& regions) {
@@ -169,9 +186,10 @@ std::string last_pool() {
 }
 
 bool make_new_pool(TWindow* parent, std::string& dir) {
-  if (!FolderDialog(parent, kAskNewPoolFolder, dir)) return false;
+  if (!FolderDialog(parent, kAskNewPoolFolder, dir, true)) return false;
   TWindow none;
   TWindow& owner = parent ? *parent : none;
+  if (!make_folder(owner, dir)) return false;
   if (!folder_is_empty(dir)) {
     message(owner, kMsgFolderNotEmpty, dir);
     return false;

@@ -92,7 +92,7 @@ int TScriptedPlatform::ChoiceDialog(TWindow*, const char*, const char* text,
   return choose_by_script(choices, choiceLog, text);
 }
 
-bool TScriptedPlatform::FolderDialog(TWindow*, const char*, std::string& path) {
+bool TScriptedPlatform::FolderDialog(TWindow*, const char*, std::string& path, bool) {
   if (folderChoices.empty()) return false;
   std::optional<std::string> choice = folderChoices.front();
   folderChoices.pop_front();

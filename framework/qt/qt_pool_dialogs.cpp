@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,6 +46,27 @@ class TPlainPasteEdit : public QPlainTextEdit {
   }
 };
 
+// The folder dialog of a folder the caller may still have to make: a typed
+// name of no folder is taken as it stands (Qt's own dialog refuses it with
+// "Directory not found").
+class TNewFolderDialog : public QFileDialog {
+ public:
+  TNewFolderDialog(QWidget* parent, const QString& caption, const QString& start)
+      : QFileDialog(parent, caption, start) {
+    setFileMode(QFileDialog::Directory);
+    setOption(QFileDialog::ShowDirsOnly);
+    setOption(QFileDialog::DontUseNativeDialog);
+  }
+  void accept() override {
+    const QStringList chosen = selectedFiles();
+    if (!chosen.isEmpty() && !QFileInfo::exists(chosen.first())) {
+      QDialog::accept();
+      return;
+    }
+    QFileDialog::accept();
+  }
+};
+
 }  // namespace
 
 std::string TQtPlatform::Setting(const std::string& key) {
@@ -73,7 +95,14 @@ int TQtPlatform::ChoiceDialog(TWindow* parent, const char* caption, const char* 
   return -1;
 }
 
-bool TQtPlatform::FolderDialog(TWindow* parent, const char* caption, std::string& path) {
+bool TQtPlatform::FolderDialog(TWindow* parent, const char* caption, std::string& path,
+                               bool may_be_new) {
+  if (may_be_new) {
+    TNewFolderDialog dialog(DialogParent(parent), qt_text(caption), qt_text(path.c_str()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    path = dialog.selectedFiles().first().toStdString();
+    return true;
+  }
   const QString chosen = QFileDialog::getExistingDirectory(DialogParent(parent), qt_text(caption),
                                                            qt_text(path.c_str()));
   if (chosen.isEmpty()) return false;

@@ -196,6 +196,41 @@ TEST_F(PoolCommands, TeamFieldsHoldWhatTheFileHoldsAndRegionNamesAreKept) {
   EXPECT_EQ(pool.read("next/POOL.QVS"), "regions = A, B, C, D\n");
 }
 
+// A typed folder that does not exist yet is offered to be made, with its
+// parents; No makes nothing, a failure says why.
+TEST_F(PoolCommands, NewPoolOffersToMakeAFolderThatDoesNotExist) {
+  const std::string deep = pool.path("2027/office");
+  pool.ui.folderChoices.push_back(deep);
+  pool.ui.answers.push_back(IDNO);
+  w->HandleCommand(CM_POOLNEW);
+  ASSERT_EQ(pool.ui.messages.size(), 1u);
+  EXPECT_EQ(pool.ui.messages[0].text,
+            "The folder " + deep + " does not exist yet. Do you want to make it for the new pool?");
+  EXPECT_EQ(pool.ui.messages[0].type & MB_TYPEMASK, unsigned{MB_YESNO});
+  EXPECT_FALSE(pool.exists("2027"));
+  EXPECT_TRUE(pool.ui.grids.empty());
+
+  pool.ui.folderChoices.push_back(deep);
+  pool.ui.answers.push_back(IDYES);
+  pool.ui.gridAnswers.push_back(teams("New "));
+  w->HandleCommand(CM_POOLNEW);
+  EXPECT_TRUE(pool.exists("2027/office/SETUP.QVS"));
+  EXPECT_EQ(std::string(w->working_dir), deep);
+
+  // Under a file: it cannot be made.
+  pool.write("plain", "x");
+  pool.ui.Clear();
+  pool.ui.folderChoices.push_back(pool.path("plain/pool"));
+  pool.ui.answers.push_back(IDYES);
+  w->HandleCommand(CM_POOLNEW);
+  ASSERT_EQ(pool.ui.messages.size(), 2u);
+  EXPECT_EQ(pool.ui.messages[1].text.rfind(
+                "The folder could not be made: " + pool.path("plain/pool") + " (", 0),
+            0u)
+      << pool.ui.messages[1].text;
+  EXPECT_EQ(pool.ui.grids.size(), 1u);  // only the pool made before
+}
+
 // A pasted list with bad lines names every one of them.
 TEST_F(PoolCommands, APastedListReportsEveryBadLine) {
   pool.ui.gridAnswers.push_back(std::nullopt);

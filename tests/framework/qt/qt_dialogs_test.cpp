@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -172,6 +173,25 @@ TEST_F(QtDialogs, InputDialogTakesNoMoreThanTheBufferHolds) {
   EXPECT_STREQ(buffer, "Mu\u00f1oz-Garc\u00eda Jos\u00e9");
   EXPECT_TRUE(label.startsWith("Enter the new first name\nroom used: 20 of 20"))
       << label.toStdString();
+}
+
+// The new pool's folder dialog takes a typed folder that does not exist yet
+// (Qt's own refuses it: "Directory not found"), for the caller to make.
+TEST_F(QtDialogs, FolderDialogTakesATypedFolderThatDoesNotExistYet) {
+  TQtPlatform real;
+  const QString start = QDir::tempPath();
+  const QString fresh =
+      QStringLiteral("qv-no-such-folder-%1").arg(QCoreApplication::applicationPid());
+  when_shown<QFileDialog>([&](QFileDialog& d) {
+    auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(fresh);
+    QMetaObject::invokeMethod(&d, "accept");
+  });
+  std::string path = start.toStdString();
+  ASSERT_TRUE(real.FolderDialog(nullptr, "New Pool", path, true));
+  EXPECT_EQ(QDir::cleanPath(QString::fromStdString(path)), QDir(start).filePath(fresh));
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
 }
 
 TEST(QtFileFilter, DescriptionAndPatternPairsBecomeNameFilters) {
