@@ -153,6 +153,7 @@ TPrintJobRecord TScriptedPlatform::RecordJob(TPrinter& printer, TPrintout& print
   job.title = printout.GetTitle();
   job.prompted = prompt;
   job.outputFile = printer.OutputFileName;
+  job.suggestedFile = printer.SuggestedFileName;
   job.orientation = printout.Orientation();
   if (prompt && !acceptPrint) return job;
   job.pages.reserve(64);

@@ -33,7 +33,8 @@ struct TPrintJobRecord {
   std::string title;
   bool prompted = false;
   std::string outputFile;
-  bool preview = false;  // shown in a preview rather than printed
+  std::string suggestedFile;  // the file the print dialog offered
+  bool preview = false;       // shown in a preview rather than printed
   TPageOrientation orientation = TPageOrientation::Portrait;
   std::vector<TRecordingDC> pages;  // one per PrintPage call
   std::vector<int> pageNumbers;

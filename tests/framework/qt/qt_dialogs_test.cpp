@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <cstring>
@@ -25,6 +26,8 @@
 #include "framework/dialogs.h"
 #include "framework/message_box.h"
 #include "framework/pool_dialogs.h"
+#include "framework/print_job.h"
+#include "framework/printer.h"
 #include "framework/qt/qt_file_filter.h"
 #include "framework/qt/qt_fixture.h"
 
@@ -192,6 +195,29 @@ TEST_F(QtDialogs, FolderDialogTakesATypedFolderThatDoesNotExistYet) {
   ASSERT_TRUE(real.FolderDialog(nullptr, "New Pool", path, true));
   EXPECT_EQ(QDir::cleanPath(QString::fromStdString(path)), QDir(start).filePath(fresh));
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+}
+
+// The print dialog offers the file the caller suggests (the pool folder),
+// and printing to a file writes it there.
+TEST_F(QtDialogs, PrintDialogOffersTheSuggestedFile) {
+  struct TOnePage : TPrintout {
+    TOnePage() : TPrintout("Print Results") {}
+    bool HasPage(int page) override { return page == 1; }
+    void PrintPage(int, TRect&, unsigned) override { DC->TextOut(100, 100, "Standings", 9); }
+  } printout;
+  TQtPlatform real;
+  TPrinter printer;
+  printer.SuggestedFileName = pool.path("standings-2027-03-21.pdf");
+  QString offered;
+  when_shown<QPrintDialog>([&](QPrintDialog& d) {
+    QTimer::singleShot(20, &d, [&] {
+      if (auto* file = d.findChild<QLineEdit*>("filename")) offered = file->text();
+      d.accept();
+    });
+  });
+  EXPECT_TRUE(real.Print(nullptr, printer, printout, true));
+  EXPECT_EQ(offered.toStdString(), printer.SuggestedFileName);
+  EXPECT_TRUE(pool.exists("standings-2027-03-21.pdf"));
 }
 
 TEST(QtFileFilter, DescriptionAndPatternPairsBecomeNameFilters) {
