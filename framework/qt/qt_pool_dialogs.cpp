@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTextDocumentFragment>
@@ -232,7 +233,12 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
   });
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  dialog.resize(1240, 720);
+  // As large as the four regions want, within the screen with room for the
+  // frame: on a small screen the fields scroll and the buttons stay in view.
+  QSize size(1240, 720);
+  if (const QScreen* screen = dialog.screen())
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+  dialog.resize(size);
   if (dialog.exec() != QDialog::Accepted) return false;
   values = collect();
   group_names.clear();

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <cstring>
 #include <filesystem>
@@ -417,7 +418,15 @@ TEST_F(QtDialogs, TeamsGridKeepsWhatWasTypedAndPasted) {
       }
   });
   std::vector<std::string> values{"", ""}, names;
+  QSize shown, screen_room;
+  when_titled("Teams", [&](QDialog& teams) {
+    shown = teams.size();
+    screen_room = teams.screen()->availableGeometry().size();
+  });
   ASSERT_TRUE(real.EditTextGrid(nullptr, grid, values, names));
+  // Within the screen, so that its buttons can be reached.
+  EXPECT_LE(shown.width(), screen_room.width());
+  EXPECT_LE(shown.height(), screen_room.height());
   EXPECT_EQ(typed.toStdString(), "Ga\u00ebls de Montr\u00e9al");  // 19 bytes; " Nord" refused
   EXPECT_TRUE(room.contains("room used: 19 of 19")) << room.toStdString();
   EXPECT_EQ(warning.toStdString(), "Line 1 is bad.\nLine 2 is bad.");
