@@ -143,7 +143,7 @@ void team_cell(const char (*team)[kTeamNameSize], int tm_inx, char* out_str) {
   std::string_view name;
   if (tm_inx >= 0 && tm_inx < kTeams) name = {team[tm_inx], strnlen(team[tm_inx], kTeamNameSize)};
   const std::size_t len = utf8_prefix(name, kTeamCellChars);
-  std::memcpy(out_str, name.data(), len);
+  if (len > 0) std::memcpy(out_str, name.data(), len);  // no pick: no data to copy
   const std::size_t pad = kTeamCellChars - utf8_chars(name.substr(0, len));
   std::memset(out_str + len, ' ', pad);
   out_str[len + pad] = '\0';
