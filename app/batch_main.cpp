@@ -23,6 +23,9 @@ void print_usage(std::FILE* out) {
       "window. Every message box is written to standard error as \"caption: text\";\n"
       "questions are answered No (or Cancel).\n"
       "\n"
+      "  --help     show this text and exit\n"
+      "  --version  show the version and exit\n"
+      "\n"
       "Commands:\n",
       out);
   for (const TBatchCommand& c : batch_commands()) std::fprintf(out, "  %s\n", c.usage);
@@ -56,6 +59,10 @@ int main(int argc, char** argv) {
   const std::string name = argv[1];
   if (name == "help" || name == "--help" || name == "-h") {
     print_usage(stdout);
+    return kBatchOk;
+  }
+  if (name == "--version") {
+    std::printf("quorvane-batch (Quorvane Pool) %s\n", QV_VERSION);
     return kBatchOk;
   }
   for (const TBatchCommand& c : batch_commands()) {

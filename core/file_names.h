@@ -3,6 +3,7 @@
 #pragma once
 
 extern const char setup_file_name[];           // "SETUP.QVS"
+extern const char pool_settings_file_name[];   // "POOL.QVS"
 extern const char quorvane_contestant_file[];  // "ENTRY"
 extern const char qv_key_file[];               // "RESULT.QVR"
 extern const char score_file[];                // "SCORE.TXT"

@@ -70,7 +70,8 @@ inline constexpr char kCaptionTeams[] = "Teams";
 inline constexpr char kMsgTeamCount[] = "64 team names are needed; the list has %d.";
 inline constexpr char kMsgTeamBlank[] = "Line %d has no team name.";
 inline constexpr char kMsgTeamTooLong[] =
-    "The team name \"%s\" is longer than the 19 characters a name may have.";
+    "The team name \"%s\" is longer than the 19 bytes a name may have (a letter such as \"\xC3\xA9\" "
+    "takes 2).";
 inline constexpr char kMsgTeamDuplicate[] = "The team name \"%s\" is in the list twice.";
 inline constexpr char kMsgTeamControl[] =
     "Line %d holds a control character (code %d), which no team name may have.";
@@ -87,3 +88,15 @@ bool is_error_caption(const char* caption);
 // Room for any of the texts above with a path of any length this platform
 // allows; a longer text is cut, never overrun.
 constexpr int kMessageSize = 4096 + 256;
+
+// Region names of the teams dialog, kept in POOL.QVS as one comma-separated line.
+inline constexpr char kMsgRegionComma[] =
+    "The region name \"%s\" holds a comma, which separates the region names in POOL.QVS; "
+    "choose a name without one.";
+inline constexpr char kMsgRegionHash[] =
+    "The region name \"%s\" holds a \"#\", which begins a comment in POOL.QVS; choose a name "
+    "without one.";
+inline constexpr char kMsgRegionControl[] =
+    "The name of region %d holds a control character (code %d), which no region name may have.";
+inline constexpr char kMsgRegionsWrite[] =
+    "The teams are saved, but the region names could not be written to %s.";

@@ -111,3 +111,21 @@ std::size_t utf8_cut(const char* text, std::size_t len, std::size_t max) {
   }
   return max;
 }
+
+std::size_t utf8_prefix(std::string_view text, std::size_t count) {
+  std::size_t pos = 0;
+  for (std::size_t n = 0; n < count && pos < text.size(); ++n) {
+    char32_t cp = 0;
+    if (!next_utf8(text, pos, cp)) ++pos;
+  }
+  return pos;
+}
+
+std::size_t utf8_chars(std::string_view text) {
+  std::size_t n = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++n) {
+    char32_t cp = 0;
+    if (!next_utf8(text, pos, cp)) ++pos;
+  }
+  return n;
+}

@@ -29,6 +29,12 @@ class TDC {
   virtual bool TextOutFitted(int x, int y, const char* text, int len, int /*maxWidth*/) {
     return TextOut(x, y, text, len);
   }
+  // Draws text one character to a cell of cellWidth logical units from
+  // (x, y), so that columns of text line up whatever the width of each
+  // character's glyph. A surface without glyphs takes the text as TextOut.
+  virtual bool TextOutCells(int x, int y, const char* text, int len, int /*cellWidth*/) {
+    return TextOut(x, y, text, len);
+  }
   virtual void SetTextStyle(const TTextStyle& /*style*/) {}
   virtual bool MoveTo(int x, int y) = 0;
   virtual bool LineTo(int x, int y) = 0;

@@ -66,7 +66,8 @@ class TPlatform {
   virtual void SetSetting(const std::string& key, const std::string& value) = 0;
   virtual int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
                            const std::vector<std::string>& choices) = 0;
-  virtual bool FolderDialog(TWindow* parent, const char* caption, std::string& path) = 0;
+  virtual bool FolderDialog(TWindow* parent, const char* caption, std::string& path,
+                            bool may_be_new) = 0;
   virtual bool EditTextGrid(TWindow* parent, const TTextGrid& grid,
                             std::vector<std::string>& values,
                             std::vector<std::string>& group_names) = 0;

@@ -15,8 +15,8 @@ int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
   return Platform().ChoiceDialog(parent, caption ? caption : "", text ? text : "", choices);
 }
 
-bool FolderDialog(TWindow* parent, const char* caption, std::string& path) {
-  return Platform().FolderDialog(parent, caption ? caption : "", path);
+bool FolderDialog(TWindow* parent, const char* caption, std::string& path, bool may_be_new) {
+  return Platform().FolderDialog(parent, caption ? caption : "", path, may_be_new);
 }
 
 bool EditTextGrid(TWindow* parent, const TTextGrid& grid, std::vector<std::string>& values,

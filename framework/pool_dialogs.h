@@ -2,6 +2,7 @@
 // choosing among a few ways on, and filling in a grid of names.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,8 +19,10 @@ int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
                  const std::vector<std::string>& choices);
 
 // Chooses a folder (one may be made in the dialog); path comes in as the
-// folder offered and receives the chosen one. False when cancelled.
-bool FolderDialog(TWindow* parent, const char* caption, std::string& path);
+// folder offered and receives the chosen one. False when cancelled. With
+// may_be_new a typed folder that does not exist yet is taken too, for the
+// caller to make.
+bool FolderDialog(TWindow* parent, const char* caption, std::string& path, bool may_be_new = false);
 
 // A grid of text fields in titled groups of labelled rows, with a field for
 // each group's own name, and a button that fills the fields from pasted text.
@@ -32,12 +35,18 @@ struct TTextGrid {
   std::string intro;  // a line or two above the groups
   std::vector<TGroup> groups;
   int groups_across = 2;  // groups side by side
+  // The most bytes of UTF-8 a field takes (0: no limit); each field then
+  // refuses what would go past it and shows the room used.
+  std::size_t field_bytes = 0;
   // Turns pasted text into the values of every field, or says what is wrong
-  // (values empty, message set).
+  // (values empty, message set: every bad line). The pasted text stays in
+  // its box to be mended.
   std::function<std::vector<std::string>(const std::string& pasted, std::string& message)> paste;
-  // Checks the values at OK: empty when they will do, else what is wrong
-  // (the dialog stays open).
-  std::function<std::string(const std::vector<std::string>& values)> check;
+  // Checks the values and the groups' names at OK: empty when they will do,
+  // else what is wrong (the dialog stays open, every field as typed).
+  std::function<std::string(const std::vector<std::string>& values,
+                            const std::vector<std::string>& group_names)>
+      check;
 };
 
 // Shows the grid over parent with values filled in (one per row of every

@@ -50,6 +50,9 @@ class TPrinter {
 
   // When set, jobs go straight into this PDF file without a dialog.
   std::string OutputFileName;
+  // The file the print dialog offers for printing to a file (a full path),
+  // or empty for the backend's own choice.
+  std::string SuggestedFileName;
   // After a job into a file: the file that could not be written whole (it
   // keeps what it held before), or empty.
   std::string FailedOutputFile;

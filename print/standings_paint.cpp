@@ -6,19 +6,22 @@
 void paint_standings_page(TDC& dc, const TStandingsRanking& ranking, int page_no,
                           const TStandingsMarks& marks) {
   dc.SelectFixedPitchFont(kStandingsCellWidth, kStandingsCellHeight);
-  dc.TextOut(kStandingsLeft, kStandingsRowHeight, kStandingsHeader,
-             static_cast<int>(std::strlen(kStandingsHeader)));
+  // Drawn by character cells: a name with accented letters keeps the
+  // columns after it in line on paper and on screen.
+  dc.TextOutCells(kStandingsLeft, kStandingsRowHeight, kStandingsHeader,
+                  static_cast<int>(std::strlen(kStandingsHeader)), kStandingsCellWidth);
 
   const int start_pl_ct = (page_no - 1) * kLinesPerPage;
   const int stop_pl_ct = std::max(start_pl_ct + kLinesPerPage, 1);
   int page_line_ct = 2;
-  char line[128];
+  char line[256];
   for (int pl_ct = std::max(start_pl_ct, 0); pl_ct < stop_pl_ct; ++pl_ct) {
     const TRankedView ranked = ranking.At(pl_ct);
     if (!ranked.line) break;
     const std::size_t len =
         build_contestant_line(marks, ranked.place, ranked.line, ranked.length, line, sizeof line);
-    dc.TextOut(kStandingsLeft, kStandingsRowHeight * page_line_ct, line, static_cast<int>(len));
+    dc.TextOutCells(kStandingsLeft, kStandingsRowHeight * page_line_ct, line, static_cast<int>(len),
+                    kStandingsCellWidth);
     ++page_line_ct;
   }
 }

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <string>
 #include <string_view>
 
+#include "core/text_encoding.h"
 #include "core/text_helpers.h"
 #include "scoring/scoring_run.h"
 
@@ -35,11 +37,12 @@ class TLineBuilder {
     if (len < width) Pad(width - len);
     Put(digits, len);
   }
-  // Cuts the line back to len characters, if it is longer.
-  void Cut(std::size_t len) {
-    if (len >= used_) return;
-    std::memset(buf_ + len, ' ', used_ - len);
-    used_ = len;
+  // text in a cell of width characters: cut to them (never inside a
+  // character) or padded with blanks.
+  void Cell(std::string_view text, std::size_t width) {
+    const std::string_view shown = text.substr(0, utf8_prefix(text, width));
+    Put(shown.data(), shown.size());
+    Pad(width - utf8_chars(shown));
   }
   void Set(std::size_t pos, char c) {
     if (pos < used_) buf_[pos] = c;
@@ -84,7 +87,6 @@ int field(const char* line, std::size_t len, int col) {
 }
 
 constexpr std::size_t kNameCellWidth = 21;
-constexpr std::size_t kTeamCellWidth = kTeamCellSize - 1;
 
 }  // namespace
 
@@ -96,15 +98,13 @@ std::size_t build_contestant_line(const TStandingsMarks& marks, int place, const
   line.Number(place, 3);
   line.Pad(1);
 
-  // Name: "LAST, FIRST", cut or padded to 21 columns.
-  const std::size_t name_start = line.Length();
+  // Name: "LAST, FIRST", cut or padded to 21 characters (a letter such as
+  // "ñ" takes two bytes of the file's columns but one column of the page).
   const std::string_view last = without_final_white(columns(current_str, text_len, 0, 20));
   const std::string_view first = without_final_white(columns(current_str, text_len, 21, 20));
-  line.Put(last.data(), last.size());
-  line.Put(", ", 2);
-  line.Put(first.data(), first.size());
-  line.Cut(name_start + kNameCellWidth);
-  line.Pad(name_start + kNameCellWidth - line.Length());
+  std::string name;
+  name.append(last).append(", ").append(first);
+  line.Cell(name, kNameCellWidth);
 
   // Round scores and total as they stand in the standings line.
   const std::string_view rounds = columns(current_str, text_len, 57, 22);
@@ -131,21 +131,20 @@ std::size_t build_contestant_line(const TStandingsMarks& marks, int place, const
 
   char team_name[kTeamCellSize];
   team_cell(marks.team, final_inx, team_name);
-  line.Put(team_name, kTeamCellWidth);
+  line.Put(team_name, std::strlen(team_name));
   line.Pad(1);
   team_cell(marks.team, rup_inx, team_name);
-  line.Put(team_name, kTeamCellWidth);
+  line.Put(team_name, std::strlen(team_name));
   return line.Finish();
 }
 
 void team_cell(const char (*team)[kTeamNameSize], int tm_inx, char* out_str) {
-  constexpr std::size_t kCell = kTeamCellSize - 1;
   // -1 is no pick; any other index outside the team table is no team either.
-  std::size_t len = 0;
-  if (tm_inx >= 0 && tm_inx < kTeams) {
-    len = strnlen(team[tm_inx], kCell);
-    std::memcpy(out_str, team[tm_inx], len);
-  }
-  std::memset(out_str + len, ' ', kCell - len);
-  out_str[kCell] = '\0';
+  std::string_view name;
+  if (tm_inx >= 0 && tm_inx < kTeams) name = {team[tm_inx], strnlen(team[tm_inx], kTeamNameSize)};
+  const std::size_t len = utf8_prefix(name, kTeamCellChars);
+  if (len > 0) std::memcpy(out_str, name.data(), len);  // no pick: no data to copy
+  const std::size_t pad = kTeamCellChars - utf8_chars(name.substr(0, len));
+  std::memset(out_str + len, ' ', pad);
+  out_str[len + pad] = '\0';
 }

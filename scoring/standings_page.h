@@ -27,14 +27,18 @@ struct TStandingsMarks {
   const int16* winner_list;  // by entry number: 0 when the entry wins no outcome
 };
 
-// A team name in a cell of 10 characters: cut or padded with blanks; blank
-// for -1 or any index that is no team. out holds kTeamCellSize bytes.
-constexpr int kTeamCellSize = 11;
+// A team name in a cell of 10 characters: cut (never inside a character) or
+// padded with blanks; blank for -1 or any index that is no team. out holds
+// kTeamCellSize bytes.
+constexpr int kTeamCellChars = 10;
+constexpr int kTeamCellSize = 4 * kTeamCellChars + 1;
 void team_cell(const char (*team)[kTeamNameSize], int tm_inx, char* out);
 
 // The 78-character line of the standings page for the contestant of the
 // standings line line (len characters, as read) at place: place, name, round
 // scores and total, remaining points with the "ME" marker, finalist and
-// runner-up. Written into out (size bytes, cut to fit); returns its length.
+// runner-up, laid out in characters (a name's UTF-8 letters take one column
+// each). Written into out (size bytes, cut to fit); returns its length in
+// bytes.
 std::size_t build_contestant_line(const TStandingsMarks& marks, int place, const char* line,
                                   std::size_t len, char* out, std::size_t size);

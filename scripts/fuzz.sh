@@ -10,6 +10,7 @@
 # runs out of memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/jobs.sh  # $jobs: $JOBS, else the cores
 
 [ $# -ge 2 ] || { echo "usage: $0 TARGET|all SECONDS [libFuzzer options]" >&2; exit 2; }
 which=$1
@@ -24,7 +25,7 @@ if [ ! -f "$build/build.ninja" ]; then
     -DCMAKE_BUILD_TYPE=RelWithDebInfo > "$build/configure.log" 2>&1 ||
     { cat "$build/configure.log"; exit 1; }
 fi
-cmake --build "$build" --target qv_fuzzers -j "${FUZZ_BUILD_JOBS:-4}"
+cmake --build "$build" --target qv_fuzzers -j "${FUZZ_BUILD_JOBS:-$jobs}"
 
 if [ "$which" = all ]; then
   targets=()

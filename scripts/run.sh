@@ -4,6 +4,7 @@
 # and examples/demo-pool/ itself is never written to.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/jobs.sh  # $jobs: $JOBS, else the cores
 root=$PWD
 
 bash scripts/install-deps.sh
@@ -13,7 +14,7 @@ mkdir -p "$build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > "$build/configure.log" 2>&1 ||
   { cat "$build/configure.log"; exit 1; }
 # The desktop program, and the batch driver for the README's scripting commands.
-cmake --build "$build" -j "$(nproc)" --target quorvane quorvane-batch
+cmake --build "$build" -j "$jobs" --target quorvane quorvane-batch
 
 pool=$root/pool
 if [ ! -e "$pool/SETUP.QVS" ]; then

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/bracket.h"
 #include "core/file_names.h"
 #include "core/text_helpers.h"
 #include "framework/dialogs.h"
@@ -14,7 +15,9 @@ namespace {
 
 constexpr int kBandHeight = 14;  // a name's band reaches this far above its line
 constexpr int kBandWidth = 65;
-constexpr int kNameBufferSize = 200;
+// The names dialogs take no more than an entry file holds of a name (20
+// bytes of UTF-8, whole letters), so that nothing typed is cut on saving.
+constexpr int kNameBufferSize = kNameSize;
 
 }  // namespace
 

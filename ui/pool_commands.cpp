@@ -11,6 +11,7 @@
 #include "core/file_names.h"
 #include "core/key_history.h"
 #include "core/messages.h"
+#include "core/pool_settings.h"
 #include "core/team_list.h"
 #include "framework/message_box.h"
 #include "framework/pool_dialogs.h"
@@ -64,29 +65,60 @@ std::string joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-// The teams dialog: true with teams (bracket order) when closed with OK.
-bool ask_for_teams(TWindow* parent, std::vector<std::string>& teams, bool have_entries) {
+// Every message of a list, one a line.
+std::string all_errors(const TTeamList& list) {
+  std::string out;
+  for (const TMessage& m : list.errors) out += (out.empty() ? "" : "\n") + m.text;
+  return out;
+}
+
+std::string moved_team(const std::vector<std::string>& old, const std::vector<std::string>& now);
+
+// The teams dialog over teams (bracket order) and the regions' names: true
+// with both when closed with OK. With entries in the pool (old: the teams
+// they rest on) a team may be renamed but not moved: the dialog says so and
+// stays open.
+bool ask_for_teams(TWindow* parent, std::vector<std::string>& teams,
+                   std::vector<std::string>& regions, const std::vector<std::string>* old) {
   TTextGrid grid;
   grid.caption = kCaptionTeamsDialog;
-  grid.intro = std::string(kTeamsIntro) + (have_entries ? kTeamsIntroEntries : "");
+  grid.intro = std::string(kTeamsIntro) + (old ? kTeamsIntroEntries : "");
   const char* titles[] = {"Left half: region 1", "Left half: region 2", "Right half: region 3",
                           "Right half: region 4"};
   for (const char* t : titles) grid.groups.push_back({t, region_labels()});
   grid.groups_across = 4;
+  grid.field_bytes = kTeamNameSize - 1;  // as the setup file holds a name
   grid.paste = [](const std::string& pasted, std::string& msg) {
     const TTeamList list = parse_team_list(pasted);
-    if (!list.ok()) msg = list.errors[0].text;
+    if (!list.ok()) msg = all_errors(list);
     return list.teams;
   };
-  grid.check = [](const std::vector<std::string>& values) {
+  grid.check = [old](const std::vector<std::string>& values,
+                     const std::vector<std::string>& names) {
     const TTeamList list = team_fields(values);
-    return list.ok() ? std::string() : list.errors[0].text;
+    if (!list.ok()) return all_errors(list);
+    for (std::size_t r = 0; r < names.size(); ++r) {
+      const std::string problem = region_name_problem(static_cast<int>(r) + 1, names[r]);
+      if (!problem.empty()) return problem;
+    }
+    if (old) {
+      const std::string moved = moved_team(*old, list.teams);
+      if (!moved.empty())
+        return make_message(kCaptionPool, TMessageIcon::Exclamation, kMsgTeamsReordered,
+                            moved.c_str())
+            .text;
+    }
+    return std::string();
   };
   std::vector<std::string> values = teams;
   values.resize(kTeams);
-  std::vector<std::string> names;
+  std::vector<std::string> names = regions;
+  names.resize(kRegions);
   if (!EditTextGrid(parent, grid, values, names)) return false;
   teams = team_fields(values).teams;
+  regions.clear();
+  for (const std::string& n : names) regions.push_back(trimmed_setting(n));
+  regions.resize(kRegions);
   return teams.size() == kTeams;
 }
 
@@ -113,6 +145,31 @@ bool write_setup(const std::string& path, const std::vector<std::string>& teams,
          TReplaceResult::Ok;
 }
 
+// A typed folder that does not exist yet is made, with the folders it is in,
+// when the user says so. False when it is not there (No, or a failure,
+// which is reported).
+bool make_folder(TWindow& w, const std::string& dir) {
+  std::error_code ec;
+  if (std::filesystem::exists(dir, ec) || dir.empty()) return true;
+  const TMessage ask =
+      make_message(kCaptionPool, TMessageIcon::Question, kMsgMakeFolder, dir.c_str());
+  if (w.MessageBox(ask.text.c_str(), kCaptionPool, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return false;
+  if (std::filesystem::create_directories(dir, ec) && !ec) return true;
+  if (!ec && std::filesystem::is_directory(dir, ec)) return true;
+  const std::string why = dir + " (" + (ec ? ec.message() : std::string("not a folder")) + ")";
+  message(w, kMsgFolderNotMade, why);
+  return false;
+}
+
+// Keeps the regions' names in the pool's settings file; says so when it
+// cannot.
+void save_regions(TWindow& w, const std::string& dir, const std::vector<std::string>& regions) {
+  if (write_pool_regions(dir, regions)) return;
+  show_message(w, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgRegionsWrite,
+                               (dir + "/" + pool_settings_file_name).c_str()));
+}
+
 }  // namespace
 
 void remember_pool(const std::string& dir) {
@@ -129,15 +186,16 @@ std::string last_pool() {
 }
 
 bool make_new_pool(TWindow* parent, std::string& dir) {
-  if (!FolderDialog(parent, kAskNewPoolFolder, dir)) return false;
+  if (!FolderDialog(parent, kAskNewPoolFolder, dir, true)) return false;
   TWindow none;
   TWindow& owner = parent ? *parent : none;
+  if (!make_folder(owner, dir)) return false;
   if (!folder_is_empty(dir)) {
     message(owner, kMsgFolderNotEmpty, dir);
     return false;
   }
-  std::vector<std::string> teams;
-  if (!ask_for_teams(parent, teams, false)) return false;
+  std::vector<std::string> teams, regions;
+  if (!ask_for_teams(parent, teams, regions, nullptr)) return false;
   if (!write_setup(dir + "/" + setup_file_name, teams, TPlaceMode::New)) {
     show_message(owner, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutputWrite,
                                      (dir + "/" + setup_file_name).c_str()));
@@ -149,6 +207,7 @@ bool make_new_pool(TWindow* parent, std::string& dir) {
                                      (dir + "/" + qv_key_file).c_str()));
     return false;
   }
+  save_regions(owner, dir, regions);
   return true;
 }
 
@@ -205,21 +264,16 @@ void TMyWindow::CmPoolTeams() {
   reload_changed_setup();
   std::vector<std::string> old(team, team + kTeams);
   std::vector<std::string> teams = old;
-  const bool entries = has_entries();
-  if (!ask_for_teams(this, teams, entries)) return;
-  if (entries) {
-    const std::string moved = moved_team(old, teams);
-    if (!moved.empty()) {
-      message(*this, kMsgTeamsReordered, moved);
-      return;
-    }
-  }
+  const std::string folder = working_dir[0] ? working_dir : ".";
+  std::vector<std::string> regions = read_pool_regions(folder);
+  if (!ask_for_teams(this, teams, regions, has_entries() ? &old : nullptr)) return;
   if (working_dir[0]) change_dir(working_dir);
   if (!write_setup(setup_file_name, teams, TPlaceMode::Replace)) {
     show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutputWrite,
                                      setup_file_name));
     return;
   }
+  save_regions(*this, folder, regions);
   load_setup_file();
   Invalidate(true);
 }

@@ -9,7 +9,7 @@ All of a pool lives in one folder: start the program there.
 
 1. **Teams.** Write `SETUP.QVS`: the 64 team names, one a line, in bracket order. Lines 1 and 2
    meet in the first game, lines 3 and 4 in the second, and so on; lines 1 to 32 are the left
-   half. A name has at most 19 characters. No heading and no blank lines: a team's line is its
+   half. A name has at most 19 bytes (an accented letter takes 2). No heading and no blank lines: a team's line is its
    place in the bracket.
 2. **Entries.** For each contestant: File/New, click the header to type the names, then left
    click a team to move it on to the next round (right click a pick to take it back, with every

@@ -14,6 +14,9 @@ inline constexpr char kAskPoolFolder[] = "Choose the folder of a pool";
 inline constexpr char kAskDemoFolder[] = "Choose or make an empty folder for the demo pool";
 inline constexpr char kMsgFolderNotEmpty[] =
     "The folder %s is not empty; a new pool needs an empty folder.";
+inline constexpr char kMsgMakeFolder[] =
+    "The folder %s does not exist yet. Do you want to make it for the new pool?";
+inline constexpr char kMsgFolderNotMade[] = "The folder could not be made: %s";
 inline constexpr char kMsgFolderUnusable[] = "The folder %s cannot be used.";
 inline constexpr char kMsgNoRecentPools[] = "No pool has been opened yet.";
 inline constexpr char kMsgRecentPools[] = "Open one of the pools used last:";

@@ -40,7 +40,8 @@ void TScriptedPlatform::Invalidate(TWindow*, bool) {
 
 bool TScriptedPlatform::InputDialog(TWindow*, const char* caption, const char* prompt, char* buffer,
                                     int bufferSize) {
-  inputLog.push_back({caption ? caption : "", prompt ? prompt : "", buffer ? buffer : ""});
+  inputLog.push_back(
+      {caption ? caption : "", prompt ? prompt : "", buffer ? buffer : "", bufferSize - 1});
   if (inputs.empty()) return false;
   std::optional<std::string> answer = inputs.front();
   inputs.pop_front();
@@ -123,7 +124,7 @@ int TScriptedPlatform::ChoiceDialog(TWindow*, const char*, const char* text,
   return choose_by_script(choices, choiceLog, text);
 }
 
-bool TScriptedPlatform::FolderDialog(TWindow*, const char*, std::string& path) {
+bool TScriptedPlatform::FolderDialog(TWindow*, const char*, std::string& path, bool) {
   if (folderChoices.empty()) return false;
   std::optional<std::string> choice = folderChoices.front();
   folderChoices.pop_front();
@@ -133,21 +134,35 @@ bool TScriptedPlatform::FolderDialog(TWindow*, const char*, std::string& path) {
 }
 
 bool TScriptedPlatform::EditTextGrid(TWindow*, const TTextGrid& grid,
-                                     std::vector<std::string>& values, std::vector<std::string>&) {
+                                     std::vector<std::string>& values,
+                                     std::vector<std::string>& group_names) {
   grids.push_back(grid);
   gridOffers.push_back(values);
+  gridNameOffers.push_back(group_names);
   if (gridAnswers.empty()) return false;
   std::optional<std::vector<std::string>> answer = gridAnswers.front();
   gridAnswers.pop_front();
+  std::vector<std::string> names = group_names;
+  if (!gridNameAnswers.empty()) {
+    names = gridNameAnswers.front();
+    gridNameAnswers.pop_front();
+  }
   if (!answer) return false;
+  if (grid.field_bytes > 0)
+    for (const std::string& v : *answer)
+      if (v.size() > grid.field_bytes) {
+        gridRefusals.push_back("too long to type: " + v);
+        return false;
+      }
   if (grid.check) {
-    const std::string refusal = grid.check(*answer);
+    const std::string refusal = grid.check(*answer, names);
     if (!refusal.empty()) {
       gridRefusals.push_back(refusal);
       return false;
     }
   }
   values = *answer;
+  group_names = names;
   return true;
 }
 
@@ -170,6 +185,7 @@ TPrintJobRecord TScriptedPlatform::RecordJob(TPrinter& printer, TPrintout& print
   job.title = printout.GetTitle();
   job.prompted = prompt;
   job.outputFile = printer.OutputFileName;
+  job.suggestedFile = printer.SuggestedFileName;
   job.orientation = printout.Orientation();
   if (prompt && !acceptPrint) return job;
   job.pages.reserve(64);

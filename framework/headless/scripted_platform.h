@@ -28,13 +28,15 @@ struct TInputRecord {
   std::string caption;
   std::string prompt;
   std::string initialText;
+  int limit = 0;  // the most bytes the field takes
 };
 
 struct TPrintJobRecord {
   std::string title;
   bool prompted = false;
   std::string outputFile;
-  bool preview = false;  // shown in a preview rather than printed
+  std::string suggestedFile;  // the file the print dialog offered
+  bool preview = false;       // shown in a preview rather than printed
   TPageOrientation orientation = TPageOrientation::Portrait;
   std::vector<TRecordingDC> pages;  // one per PrintPage call
   std::vector<int> pageNumbers;
@@ -59,7 +61,8 @@ class TScriptedPlatform : public TPlatform {
   void SetSetting(const std::string& key, const std::string& value) override;
   int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
                    const std::vector<std::string>& choices) override;
-  bool FolderDialog(TWindow* parent, const char* caption, std::string& path) override;
+  bool FolderDialog(TWindow* parent, const char* caption, std::string& path,
+                    bool may_be_new) override;
   bool EditTextGrid(TWindow* parent, const TTextGrid& grid, std::vector<std::string>& values,
                     std::vector<std::string>& group_names) override;
   bool SaveFileDialog(TWindow* parent, const char* caption, const char* filter,
@@ -117,10 +120,15 @@ class TScriptedPlatform : public TPlatform {
   std::deque<std::optional<std::string>> folderChoices;
   // Grid dialogs: each answer is the values typed (nullopt = Cancel); the
   // grid's check is run as OK would run it, and a refusal is recorded in
-  // gridRefusals (the dialog then counts as cancelled).
+  // gridRefusals (the dialog then counts as cancelled). A value longer than
+  // the grid's field_bytes cannot be typed: it is recorded as a refusal too.
+  // gridNameAnswers, when one is queued, holds the groups' names typed
+  // (else they stay as offered).
   std::deque<std::optional<std::vector<std::string>>> gridAnswers;
   std::vector<TTextGrid> grids;
   std::vector<std::vector<std::string>> gridOffers;  // the values each grid showed
+  std::deque<std::vector<std::string>> gridNameAnswers;
+  std::vector<std::vector<std::string>> gridNameOffers;  // the group names each grid showed
   std::vector<std::string> gridRefusals;
   bool cancelProgress = false;
   int progressRuns = 0;

@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -94,6 +95,25 @@ bool TQtDC::TextOut(int x, int y, const char* text, int len) {
   const QString s = qt_text(text, len);
   const QFont font = painter_.font();
   DrawText(x, y, s, font, QFontMetricsF(font, painter_.device()).horizontalAdvance(s));
+  return true;
+}
+
+bool TQtDC::TextOutCells(int x, int y, const char* text, int len, int cellWidth) {
+  if (!text || len <= 0) return true;
+  const QString s = qt_text(text, len);
+  const QFont font = painter_.font();
+  const QFontMetricsF fm(font, painter_.device());
+  // One character (as the reader sees one: a letter with its accents) a cell.
+  QTextBoundaryFinder chars(QTextBoundaryFinder::Grapheme, s);
+  int cell = 0;
+  for (qsizetype from = 0; from < s.size(); ++cell) {
+    qsizetype to = chars.toNextBoundary();
+    if (to < 0 || to <= from) to = s.size();
+    const QString c = s.mid(from, to - from);
+    if (c != QStringLiteral(" "))
+      DrawText(x + cell * cellWidth, y, c, font, fm.horizontalAdvance(c));
+    from = to;
+  }
   return true;
 }
 

@@ -33,6 +33,7 @@ class TQtDC : public TDC {
 
   void SelectObject(const TPen& pen) override;
   bool TextOut(int x, int y, const char* text, int len) override;
+  bool TextOutCells(int x, int y, const char* text, int len, int cellWidth) override;
   bool TextOutFitted(int x, int y, const char* text, int len, int maxWidth) override;
   void SetTextStyle(const TTextStyle& style) override;
   bool MoveTo(int x, int y) override;

@@ -5,10 +5,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "framework/message_box.h"
+#include "framework/qt/qt_byte_limit.h"
 #include "framework/qt/qt_file_filter.h"
 #include "framework/qt/qt_platform.h"
 #include "framework/qt/qt_text.h"
@@ -96,6 +98,18 @@ bool TQtPlatform::InputDialog(TWindow* parent, const char* caption, const char* 
   dialog.setWindowTitle(qt_text(caption));
   dialog.setLabelText(qt_text(prompt));
   dialog.setTextValue(qt_text(buffer));
+  // The field takes no more than the buffer holds, and says how much of it
+  // is used: nothing typed is cut when OK is pressed.
+  if (auto* field = dialog.findChild<QLineEdit*>()) {
+    const int room = bufferSize - 1;
+    qt_limit_field(field, room);
+    const QString label = qt_text(prompt);
+    auto show = [&dialog, label, room](const QString& text) {
+      dialog.setLabelText(label + QStringLiteral("\n") + qt_room_used(text, room));
+    };
+    QObject::connect(&dialog, &QInputDialog::textValueChanged, &dialog, show);
+    show(dialog.textValue());
+  }
   if (dialog.exec() != QDialog::Accepted) return false;
   qt_copy_text(dialog.textValue(), buffer, bufferSize);
   return true;

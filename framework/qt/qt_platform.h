@@ -50,7 +50,8 @@ class TQtPlatform : public TPlatform {
   void SetSetting(const std::string& key, const std::string& value) override;
   int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
                    const std::vector<std::string>& choices) override;
-  bool FolderDialog(TWindow* parent, const char* caption, std::string& path) override;
+  bool FolderDialog(TWindow* parent, const char* caption, std::string& path,
+                    bool may_be_new) override;
   bool EditTextGrid(TWindow* parent, const TTextGrid& grid, std::vector<std::string>& values,
                     std::vector<std::string>& group_names) override;
   bool SaveFileDialog(TWindow* parent, const char* caption, const char* filter,

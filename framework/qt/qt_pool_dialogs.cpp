@@ -1,8 +1,10 @@
 // Settings kept by QSettings, the choice box, the folder dialog and the grid
 // of text fields.
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,11 +14,13 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
+#include "framework/qt/qt_byte_limit.h"
 #include "framework/qt/qt_platform.h"
 #include "framework/qt/qt_text.h"
 
@@ -40,6 +44,27 @@ class TPlainPasteEdit : public QPlainTextEdit {
     else if (source->hasHtml())
       text = QTextDocumentFragment::fromHtml(source->html()).toPlainText();
     if (!text.isEmpty()) insertPlainText(text);
+  }
+};
+
+// The folder dialog of a folder the caller may still have to make: a typed
+// name of no folder is taken as it stands (Qt's own dialog refuses it with
+// "Directory not found").
+class TNewFolderDialog : public QFileDialog {
+ public:
+  TNewFolderDialog(QWidget* parent, const QString& caption, const QString& start)
+      : QFileDialog(parent, caption, start) {
+    setFileMode(QFileDialog::Directory);
+    setOption(QFileDialog::ShowDirsOnly);
+    setOption(QFileDialog::DontUseNativeDialog);
+  }
+  void accept() override {
+    const QStringList chosen = selectedFiles();
+    if (!chosen.isEmpty() && !QFileInfo::exists(chosen.first())) {
+      QDialog::accept();
+      return;
+    }
+    QFileDialog::accept();
   }
 };
 
@@ -71,7 +96,14 @@ int TQtPlatform::ChoiceDialog(TWindow* parent, const char* caption, const char* 
   return -1;
 }
 
-bool TQtPlatform::FolderDialog(TWindow* parent, const char* caption, std::string& path) {
+bool TQtPlatform::FolderDialog(TWindow* parent, const char* caption, std::string& path,
+                               bool may_be_new) {
+  if (may_be_new) {
+    TNewFolderDialog dialog(DialogParent(parent), qt_text(caption), qt_text(path.c_str()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    path = dialog.selectedFiles().first().toStdString();
+    return true;
+  }
   const QString chosen = QFileDialog::getExistingDirectory(DialogParent(parent), qt_text(caption),
                                                            qt_text(path.c_str()));
   if (chosen.isEmpty()) return false;
@@ -108,7 +140,11 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
     names.push_back(name);
     for (const std::string& label : group.labels) {
       auto* field = new QLineEdit(v < values.size() ? qt_text(values[v].c_str()) : QString());
-      field->setMaxLength(64);
+      if (grid.field_bytes > 0) {
+        qt_limit_field(field, static_cast<int>(grid.field_bytes));
+        field->setProperty("qv_label",
+                           QString(box->title() + QStringLiteral(", ") + qt_text(label.c_str())));
+      }
       // Room for the longest names a pool has.
       field->setMinimumWidth(
           field->fontMetrics().horizontalAdvance(QStringLiteral("Fairleigh Dickinson")) + 16);
@@ -122,6 +158,31 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
   area->setWidget(inner);
   area->setWidgetResizable(true);
   layout->addWidget(area);
+
+  // The room the focused field's name uses of what the file holds.
+  auto* room = new QLabel;
+  room->setObjectName(QStringLiteral("room"));
+  if (grid.field_bytes > 0) {
+    const int limit = static_cast<int>(grid.field_bytes);
+    room->setText(QStringLiteral("A name holds at most %1 bytes: a letter such as \u00e9 takes 2.")
+                      .arg(limit));
+    auto show = [room, limit](QLineEdit* f) {
+      room->setText(f->property("qv_label").toString() + QStringLiteral(": ") +
+                    qt_room_used(f->text(), limit));
+    };
+    for (QLineEdit* f : fields) {
+      QObject::connect(f, &QLineEdit::textChanged, room, [show, f] { show(f); });
+      QObject::connect(f, &QLineEdit::cursorPositionChanged, room, [show, f] {
+        if (f->hasFocus()) show(f);
+      });
+    }
+    QObject::connect(qApp, &QApplication::focusChanged, room,
+                     [show, fields](QWidget*, QWidget* now) {
+                       for (QLineEdit* f : fields)
+                         if (f == now) show(f);
+                     });
+  }
+  layout->addWidget(room);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   if (grid.paste) {
@@ -140,16 +201,19 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
       QObject::connect(b, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
       l->addWidget(b);
       ask.resize(420, 480);
-      if (ask.exec() != QDialog::Accepted) return;
-      std::string message;
-      const std::vector<std::string> pasted =
-          grid.paste(text->toPlainText().toStdString(), message);
-      if (pasted.empty()) {
-        QMessageBox::warning(&dialog, qt_text(grid.caption.c_str()), qt_text(message.c_str()));
+      // A list with bad lines comes back as it was pasted, to be mended.
+      while (ask.exec() == QDialog::Accepted) {
+        std::string message;
+        const std::vector<std::string> pasted =
+            grid.paste(text->toPlainText().toStdString(), message);
+        if (pasted.empty()) {
+          QMessageBox::warning(&ask, qt_text(grid.caption.c_str()), qt_text(message.c_str()));
+          continue;
+        }
+        for (std::size_t i = 0; i < fields.size() && i < pasted.size(); ++i)
+          fields[i]->setText(qt_text(pasted[i].c_str()));
         return;
       }
-      for (std::size_t i = 0; i < fields.size() && i < pasted.size(); ++i)
-        fields[i]->setText(qt_text(pasted[i].c_str()));
     });
   }
   auto collect = [&] {
@@ -158,7 +222,9 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
     return out;
   };
   QObject::connect(buttons, &QDialogButtonBox::accepted, [&] {
-    const std::string refusal = grid.check ? grid.check(collect()) : std::string();
+    std::vector<std::string> typed_names;
+    for (QLineEdit* n : names) typed_names.push_back(n->text().toStdString());
+    const std::string refusal = grid.check ? grid.check(collect(), typed_names) : std::string();
     if (!refusal.empty()) {
       QMessageBox::warning(&dialog, qt_text(grid.caption.c_str()), qt_text(refusal.c_str()));
       return;
@@ -167,7 +233,12 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
   });
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  dialog.resize(1240, 720);
+  // As large as the four regions want, within the screen with room for the
+  // frame: on a small screen the fields scroll and the buttons stay in view.
+  QSize size(1240, 720);
+  if (const QScreen* screen = dialog.screen())
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+  dialog.resize(size);
   if (dialog.exec() != QDialog::Accepted) return false;
   values = collect();
   group_names.clear();

@@ -1,9 +1,12 @@
 #include "framework/qt/qt_print.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 
@@ -103,7 +106,19 @@ bool TQtPlatform::Print(TWindow* parent, TPrinter& printer, TPrintout& printout,
   if (!printer.OutputFileName.empty()) {
     set_pdf_output(qprinter, printer.OutputFileName);
   } else if (prompt) {
+    // Printed to a file, the pages go where the caller suggests (the pool's
+    // folder), not to Qt's choice of the home folder. With no printer to
+    // choose, printing to a file is all the dialog offers.
+    const QString suggested = qt_text(printer.SuggestedFileName.c_str());
+    if (!suggested.isEmpty() && QPrinterInfo::availablePrinters().isEmpty())
+      qprinter.setOutputFileName(suggested);
     QPrintDialog dialog(&qprinter, DialogParent(parent));
+    if (!suggested.isEmpty()) {
+      QTimer::singleShot(0, &dialog, [&dialog, suggested] {
+        if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+          file->setText(suggested);
+      });
+    }
     int minPage = 0, maxPage = 0, fromPage = 0, toPage = 0;
     printout.GetDialogInfo(minPage, maxPage, fromPage, toPage);
     if (minPage > 0 && maxPage >= minPage) {

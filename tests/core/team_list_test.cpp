@@ -68,7 +68,8 @@ TEST(TeamList, ChecksEveryNameBeforeAnythingIsWritten) {
       {"a blank line", with(10, ""), "Line 11 has no team name."},
       {"19 characters", with(3, "Texas A&M-Corpus Ch"), ""},
       {"20 characters", with(3, "Texas A&M-Corpus Chr"),
-       "The team name \"Texas A&M-Corpus Chr\" is longer than the 19 characters a name may have."},
+       "The team name \"Texas A&M-Corpus Chr\" is longer than the 19 bytes a name may have (a "
+       "letter such as \"\xC3\xA9\" takes 2)."},
       {"twice", with(7, "Team 3"), "The team name \"Team 3\" is in the list twice."},
       {"twice in other letters", with(7, "TEAM 3"),
        "The team name \"TEAM 3\" is in the list twice."},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,34 @@ TEST(FilePrint, StandingsPagesTitledPrintResults) {
       EXPECT_EQ(texts[0].text, kStandingsHeader);
       EXPECT_EQ(texts.back().y, 14 * static_cast<int>(c.lines[i] + 1));
     }
+  }
+}
+
+// A print dialog offers a file in the pool folder named for what it holds
+// and the day, not one in the home folder.
+TEST(FilePrint, OffersAFileInThePoolFolderNamedForWhatItHolds) {
+  char date[16];
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+  const struct {
+    int results;
+    const char* file;
+    std::string offered;
+  } cases[] = {
+      {1, "ENTRY003.QVR", std::string("standings-") + date + ".pdf"},
+      {0, "ENTRY003.QVR", std::string("entry-ENTRY003-") + date + ".pdf"},
+      {0, "RESULT.QVR", std::string("result-key-") + date + ".pdf"},
+      {0, "", std::string("entry-") + date + ".pdf"},
+  };
+  for (const auto& c : cases) {
+    StandingsPool p;
+    PrintFlags flags(c.results);
+    std::snprintf(p.window->last_file_name, sizeof p.window->last_file_name, "%s", c.file);
+    p.window->CmFilePrint();
+    ASSERT_EQ(p.pool.ui.printJobs.size(), 1u);
+    EXPECT_EQ(p.pool.ui.printJobs[0].suggestedFile, p.pool.path(c.offered)) << c.file;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text_encoding.h"
 #include "framework/headless/recording_dc.h"
 #include "print/print_state.h"
 #include "scoring/scoring_globals.h"
@@ -207,14 +208,21 @@ TEST(StandingsPage, NameCells) {
       {"ABCDEFGHIJKLMNOPQRST", "JONATHAN", "ABCDEFGHIJKLMNOPQRST,"},
       {"LEE", "MARY ANN ELIZABETH", "LEE, MARY ANN ELIZABE"},
       {"O NEIL\t", "AL", "O NEIL, AL           "},
+      // Cut and padded by characters: each accented letter is two bytes.
+      {"Muñoz-García", "José", "Muñoz-García, José   "},
+      {"Ñúñez-Öztürk", "Zoë Élodie Marie", "Ñúñez-Öztürk, Zoë Élo"},
   };
   for (const auto& c : cases) {
     StandingsPool p;
     p.pool.write("SCORE.TXT", score_line({c.last, c.first, 0, 0, 1}));
     const auto page = standings_page(*p.window, 1);
     ASSERT_EQ(page.size(), 2u);
-    EXPECT_EQ(page[1].substr(4, 21), c.cell);
-    EXPECT_EQ(page[1].size(), 78u);
+    const std::string& line = page[1];
+    const std::size_t name_bytes = utf8_prefix(std::string_view(line).substr(4), 21);
+    EXPECT_EQ(line.substr(4, name_bytes), c.cell);
+    EXPECT_EQ(utf8_chars(line), 78u) << line;
+    // The round scores follow in the header's columns.
+    EXPECT_EQ(line.substr(4 + name_bytes, 3), "  1") << line;
   }
 }
 
@@ -223,6 +231,7 @@ TEST(StandingsPage, TeamCells) {
   std::string setup = standard_setup();
   setup.replace(0, 6, "ABCDEFGHIJKLMNO");  // team 0: 15 characters
   setup.replace(setup.find("Team01"), 6, "Utah");
+  setup.replace(setup.find("Team02"), 6, "Gaëls de Montréal");  // cut by characters
   p.pool.write("SETUP.QVS", setup);
   TMyWindow w;
   const struct {
@@ -232,6 +241,7 @@ TEST(StandingsPage, TeamCells) {
       {0, 1, "ABCDEFGHIJ Utah      "},
       {-1, 63, "           Team63    "},
       {64, 99, "                     "},
+      {2, 1, "Gaëls de M Utah      "},
   };
   for (const auto& c : cases) {
     p.pool.write("SCORE.TXT", score_line({"A", "B", 0, 0, 10, 0, c.fin, c.rup}));
@@ -239,7 +249,7 @@ TEST(StandingsPage, TeamCells) {
     ASSERT_EQ(page.size(), 2u);
     EXPECT_EQ(page[1].substr(57), c.cells) << c.fin << " " << c.rup;
   }
-  char out[30];
+  char out[kTeamCellSize];
   w.sprintf_team_name(out, -1);
   EXPECT_STREQ(out, "          ");
   w.sprintf_team_name(out, 0);

@@ -149,11 +149,18 @@ TEST_F(NamesDialog, SameNamesTypedAgainAreNoEdit) {
   EXPECT_EQ(w().not_saved_data, 0);
 }
 
-TEST_F(NamesDialog, TypedNamesAreCutTo20CharactersAndLoseLeadingBlanks) {
-  pool.ui.inputs = {std::string("Maximiliana-Josephine Kunigunde"), std::string(150, 'x')};
+// The fields take no more than an entry file holds of a name, 20 bytes of
+// UTF-8, so a typed name is never cut without the user seeing it; a name
+// that fills them is kept whole, accented letters included.
+TEST_F(NamesDialog, TheFieldsTakeWhatTheFileHoldsAndNamesLoseLeadingBlanks) {
+  const std::string full = "Mu\u00f1oz-Garc\u00eda Jos\u00e9";  // 20 bytes, 17 letters
+  pool.ui.inputs = {full, std::string("Maximiliana-Josephin")};
   click_header();
-  EXPECT_STREQ(w().first_name, "Maximiliana-Josephin");
-  EXPECT_EQ(std::string(w().last_name), std::string(20, 'x'));
+  ASSERT_EQ(pool.ui.inputLog.size(), 2u);
+  EXPECT_EQ(pool.ui.inputLog[0].limit, 20);
+  EXPECT_EQ(pool.ui.inputLog[1].limit, 20);
+  EXPECT_EQ(std::string(w().first_name), full);
+  EXPECT_STREQ(w().last_name, "Maximiliana-Josephin");
   pool.ui.inputs = {std::string("   Bo"), std::string("\tLee ")};
   click_header();
   EXPECT_STREQ(w().first_name, "Bo");

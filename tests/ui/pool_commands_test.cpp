@@ -120,13 +120,19 @@ TEST_F(PoolCommands, TeamsMayBeRenamedButNotMovedOnceThereAreEntries) {
   EXPECT_STREQ(w->team[3], "Renamed Three");
   EXPECT_NE(pool.read("SETUP.QVS").find("Renamed Three\n"), std::string::npos);
 
+  // A move is refused by the dialog itself, which stays open with every
+  // edit as typed.
   auto moved = renamed;
   std::swap(moved[0], moved[1]);
   const std::string before = pool.read("SETUP.QVS");
+  pool.ui.messages.clear();
   pool.ui.gridAnswers.push_back(moved);
   w->HandleCommand(CM_POOLTEAMS);
-  ASSERT_FALSE(pool.ui.messages.empty());
-  EXPECT_NE(pool.ui.messages.back().text.find("would move to another place"), std::string::npos);
+  ASSERT_EQ(pool.ui.gridRefusals.size(), 1u);
+  EXPECT_NE(pool.ui.gridRefusals[0].find("\"Team00\" would move to another place"),
+            std::string::npos)
+      << pool.ui.gridRefusals[0];
+  EXPECT_TRUE(pool.ui.messages.empty());
   EXPECT_EQ(pool.read("SETUP.QVS"), before);
 }
 
@@ -152,6 +158,106 @@ TEST_F(PoolCommands, TeamsRenamedInAnotherWindowAreReadAgainNotWrittenBack) {
   EXPECT_EQ(pool.ui.gridOffers.back()[5], "Renamed Five");
   EXPECT_STREQ(w->team[5], "Renamed Five");
   EXPECT_TRUE(pool.ui.messages.empty());
+}
+
+// The teams dialog's fields take what the setup file holds of a name, and
+// the regions' names typed in it are kept in POOL.QVS and shown again.
+TEST_F(PoolCommands, TeamFieldsHoldWhatTheFileHoldsAndRegionNamesAreKept) {
+  std::vector<std::string> named(w->team, w->team + 64);
+  named[0] = "Ga\u00ebls de Montr\u00e9al";  // 19 bytes, 17 letters
+  pool.ui.gridAnswers.push_back(named);
+  pool.ui.gridNameAnswers.push_back({" South", "East", "Est\u00e9", "Midwest"});
+  w->HandleCommand(CM_POOLTEAMS);
+  ASSERT_EQ(pool.ui.grids.size(), 1u);
+  EXPECT_EQ(pool.ui.grids[0].field_bytes, 19u);
+  EXPECT_TRUE(pool.ui.gridRefusals.empty()) << pool.ui.gridRefusals[0];
+  EXPECT_STREQ(w->team[0], named[0].c_str());  // whole, nothing cut
+  EXPECT_EQ(pool.read("POOL.QVS"), "regions = South, East, Est\u00e9, Midwest\n");
+
+  pool.ui.gridAnswers.push_back(std::nullopt);
+  w->HandleCommand(CM_POOLTEAMS);
+  ASSERT_EQ(pool.ui.gridNameOffers.size(), 2u);
+  EXPECT_EQ(pool.ui.gridNameOffers[1],
+            (std::vector<std::string>{"South", "East", "Est\u00e9", "Midwest"}));
+
+  // A comma would split a name in two: refused, the file as it was.
+  pool.ui.gridAnswers.push_back(named);
+  pool.ui.gridNameAnswers.push_back({"South", "East, North", "West", "Midwest"});
+  w->HandleCommand(CM_POOLTEAMS);
+  ASSERT_EQ(pool.ui.gridRefusals.size(), 1u);
+  EXPECT_NE(pool.ui.gridRefusals[0].find("\"East, North\" holds a comma"), std::string::npos);
+  EXPECT_EQ(pool.read("POOL.QVS"), "regions = South, East, Est\u00e9, Midwest\n");
+
+  // A new pool keeps the names typed in its own folder.
+  pool.ui.folderChoices.push_back(pool.path("next"));
+  pool.ui.gridAnswers.push_back(teams("New "));
+  pool.ui.gridNameAnswers.push_back({"A", "B", "C", "D"});
+  w->HandleCommand(CM_POOLNEW);
+  EXPECT_EQ(pool.read("next/POOL.QVS"), "regions = A, B, C, D\n");
+}
+
+// A typed folder that does not exist yet is offered to be made, with its
+// parents; No makes nothing, a failure says why.
+TEST_F(PoolCommands, NewPoolOffersToMakeAFolderThatDoesNotExist) {
+  const std::string deep = pool.path("2027/office");
+  pool.ui.folderChoices.push_back(deep);
+  pool.ui.answers.push_back(IDNO);
+  w->HandleCommand(CM_POOLNEW);
+  ASSERT_EQ(pool.ui.messages.size(), 1u);
+  EXPECT_EQ(pool.ui.messages[0].text,
+            "The folder " + deep + " does not exist yet. Do you want to make it for the new pool?");
+  EXPECT_EQ(pool.ui.messages[0].type & MB_TYPEMASK, unsigned{MB_YESNO});
+  EXPECT_FALSE(pool.exists("2027"));
+  EXPECT_TRUE(pool.ui.grids.empty());
+
+  pool.ui.folderChoices.push_back(deep);
+  pool.ui.answers.push_back(IDYES);
+  pool.ui.gridAnswers.push_back(teams("New "));
+  w->HandleCommand(CM_POOLNEW);
+  EXPECT_TRUE(pool.exists("2027/office/SETUP.QVS"));
+  EXPECT_EQ(std::string(w->working_dir), deep);
+
+  // Under a file: it cannot be made.
+  pool.write("plain", "x");
+  pool.ui.Clear();
+  pool.ui.folderChoices.push_back(pool.path("plain/pool"));
+  pool.ui.answers.push_back(IDYES);
+  w->HandleCommand(CM_POOLNEW);
+  ASSERT_EQ(pool.ui.messages.size(), 2u);
+  EXPECT_EQ(pool.ui.messages[1].text.rfind(
+                "The folder could not be made: " + pool.path("plain/pool") + " (", 0),
+            0u)
+      << pool.ui.messages[1].text;
+  EXPECT_EQ(pool.ui.grids.size(), 1u);  // only the pool made before
+}
+
+// A pasted list with bad lines names every one of them.
+TEST_F(PoolCommands, APastedListReportsEveryBadLine) {
+  pool.ui.gridAnswers.push_back(std::nullopt);
+  w->HandleCommand(CM_POOLTEAMS);
+  ASSERT_EQ(pool.ui.grids.size(), 1u);
+  std::string list;
+  for (int i = 0; i < 64; ++i) list += "Pasted " + std::to_string(i) + "\n";
+  const struct {
+    const char* bad[2];   // two lines made bad
+    const char* said[2];  // what is said of each
+  } cases[] = {
+      {{"Pasted\a3",
+        "Pasted\x1b"
+        "40"},
+       {"Line 4 holds a control character (code 7)",
+        "Line 41 holds a control character (code 27)"}},
+      {{"A name far too long to keep", "Pasted 7"},
+       {"\"A name far too long to keep\" is longer", "\"Pasted 7\" is in the list twice"}},
+  };
+  for (const auto& c : cases) {
+    std::string bad = list;
+    bad.replace(bad.find("Pasted 3\n"), 8, c.bad[0]);
+    bad.replace(bad.find("Pasted 40\n"), 9, c.bad[1]);
+    std::string message;
+    EXPECT_TRUE(pool.ui.grids[0].paste(bad, message).empty());
+    for (const char* said : c.said) EXPECT_NE(message.find(said), std::string::npos) << message;
+  }
 }
 
 TEST(PoolStart, AFolderWithoutAPoolOpensTheLastPoolOrOffersAChoice) {

@@ -7,13 +7,18 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +27,8 @@
 #include "framework/dialogs.h"
 #include "framework/message_box.h"
 #include "framework/pool_dialogs.h"
+#include "framework/print_job.h"
+#include "framework/printer.h"
 #include "framework/qt/qt_file_filter.h"
 #include "framework/qt/qt_fixture.h"
 
@@ -60,6 +67,15 @@ void when_shown(std::function<void(D&)> act) {
 void key(QWidget& w, int k) {
   QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
   QApplication::sendEvent(&w, &press);
+}
+
+// Types text into w one key at a time, as a keyboard would (letters beyond
+// ASCII included).
+void type_text(QWidget* w, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &press);
+  }
 }
 
 struct BoxCase {
@@ -139,6 +155,70 @@ TEST_F(QtDialogs, InputDialogCopiesTheTypedTextBounded) {
   when_shown<QInputDialog>([](QInputDialog& d) { d.reject(); });
   EXPECT_FALSE(real.InputDialog(nullptr, "c", "p", buffer, sizeof buffer));
   EXPECT_STREQ(buffer, "Zo\xc3\xab Z");
+}
+
+// Typing past what the buffer holds is refused in the field, which says how
+// much of its room is used: nothing typed is cut at OK.
+TEST_F(QtDialogs, InputDialogTakesNoMoreThanTheBufferHolds) {
+  TQtPlatform real;
+  char buffer[21] = "";
+  QString label, typed;
+  when_shown<QInputDialog>([&](QInputDialog& d) {
+    auto* field = d.findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    type_text(field, QString::fromUtf8("Mu\u00f1oz-Garc\u00eda Jos\u00e9 Luis"));
+    typed = field->text();
+    label = d.labelText();
+    d.accept();
+  });
+  ASSERT_TRUE(real.InputDialog(nullptr, "Contestant Name", "Enter the new first name", buffer,
+                               sizeof buffer));
+  EXPECT_EQ(typed.toStdString(), "Mu\u00f1oz-Garc\u00eda Jos\u00e9");  // 20 bytes
+  EXPECT_STREQ(buffer, "Mu\u00f1oz-Garc\u00eda Jos\u00e9");
+  EXPECT_TRUE(label.startsWith("Enter the new first name\nroom used: 20 of 20"))
+      << label.toStdString();
+}
+
+// The new pool's folder dialog takes a typed folder that does not exist yet
+// (Qt's own refuses it: "Directory not found"), for the caller to make.
+TEST_F(QtDialogs, FolderDialogTakesATypedFolderThatDoesNotExistYet) {
+  TQtPlatform real;
+  const QString start = QDir::tempPath();
+  const QString fresh =
+      QStringLiteral("qv-no-such-folder-%1").arg(QCoreApplication::applicationPid());
+  when_shown<QFileDialog>([&](QFileDialog& d) {
+    auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(fresh);
+    QMetaObject::invokeMethod(&d, "accept");
+  });
+  std::string path = start.toStdString();
+  ASSERT_TRUE(real.FolderDialog(nullptr, "New Pool", path, true));
+  EXPECT_EQ(QDir::cleanPath(QString::fromStdString(path)), QDir(start).filePath(fresh));
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+}
+
+// The print dialog offers the file the caller suggests (the pool folder),
+// and printing to a file writes it there.
+TEST_F(QtDialogs, PrintDialogOffersTheSuggestedFile) {
+  struct TOnePage : TPrintout {
+    TOnePage() : TPrintout("Print Results") {}
+    bool HasPage(int page) override { return page == 1; }
+    void PrintPage(int, TRect&, unsigned) override { DC->TextOut(100, 100, "Standings", 9); }
+  } printout;
+  TQtPlatform real;
+  TPrinter printer;
+  printer.SuggestedFileName = pool.path("standings-2027-03-21.pdf");
+  QString offered;
+  when_shown<QPrintDialog>([&](QPrintDialog& d) {
+    QTimer::singleShot(20, &d, [&] {
+      if (auto* file = d.findChild<QLineEdit*>("filename")) offered = file->text();
+      d.accept();
+    });
+  });
+  EXPECT_TRUE(real.Print(nullptr, printer, printout, true));
+  EXPECT_EQ(offered.toStdString(), printer.SuggestedFileName);
+  EXPECT_TRUE(pool.exists("standings-2027-03-21.pdf"));
 }
 
 TEST(QtFileFilter, DescriptionAndPatternPairsBecomeNameFilters) {
@@ -281,6 +361,79 @@ TEST_F(QtDialogs, PasteAListTakesOnlyPlainTextFromTheClipboard) {
     EXPECT_FALSE(rich);
   }
   QApplication::clipboard()->clear();
+}
+
+// The fields take no more than field_bytes; a pasted list that is refused
+// comes back as it was pasted; a refusal at OK keeps every edit.
+TEST_F(QtDialogs, TeamsGridKeepsWhatWasTypedAndPasted) {
+  TQtPlatform real;
+  TTextGrid grid;
+  grid.caption = "Teams";
+  grid.groups.push_back({"Region", {"Seed 1", "Seed 16"}});
+  grid.field_bytes = 19;
+  int pastes = 0;
+  grid.paste = [&](const std::string&, std::string& msg) {
+    msg = "Line 1 is bad.\nLine 2 is bad.";
+    ++pastes;
+    return std::vector<std::string>();
+  };
+  int checks = 0;
+  grid.check = [&](const std::vector<std::string>&, const std::vector<std::string>&) {
+    return ++checks == 1 ? std::string("moved") : std::string();
+  };
+  QString typed, room, second_paste, warning;
+  when_titled("Teams", [&](QDialog& teams) {
+    auto fields = teams.findChildren<QLineEdit*>();
+    ASSERT_EQ(fields.size(), 3);  // the region's name and two seeds
+    QLineEdit* seed = fields[1];
+    seed->setFocus();
+    type_text(seed, QString::fromUtf8("Ga\u00ebls de Montr\u00e9al Nord"));
+    typed = seed->text();
+    room = teams.findChild<QLabel*>("room")->text();
+    for (QPushButton* b : teams.findChildren<QPushButton*>())
+      if (b->text() == "&Paste a list...") {
+        when_titled("Paste a list", [&](QDialog& ask) {
+          ask.findChild<QPlainTextEdit*>()->setPlainText("Duke\nBad\a");
+          when_shown<QMessageBox>([&](QMessageBox& box) {
+            warning = box.text();
+            box.accept();
+            // The list box again, with the text as it was.
+            QTimer::singleShot(50, [&] {
+              second_paste = ask.findChild<QPlainTextEdit*>()->toPlainText();
+              ask.reject();
+              // OK twice: refused once (the dialog stays), then taken.
+              QTimer::singleShot(0, [&] {
+                for (QPushButton* ok : teams.findChildren<QPushButton*>())
+                  if (ok->text() == "OK" || ok->text() == "&OK") {
+                    when_shown<QMessageBox>([](QMessageBox& refusal) { refusal.accept(); });
+                    ok->click();
+                    QTimer::singleShot(100, [ok] { ok->click(); });
+                  }
+              });
+            });
+          });
+          ask.accept();
+        });
+        b->click();
+      }
+  });
+  std::vector<std::string> values{"", ""}, names;
+  QSize shown, screen_room;
+  when_titled("Teams", [&](QDialog& teams) {
+    shown = teams.size();
+    screen_room = teams.screen()->availableGeometry().size();
+  });
+  ASSERT_TRUE(real.EditTextGrid(nullptr, grid, values, names));
+  // Within the screen, so that its buttons can be reached.
+  EXPECT_LE(shown.width(), screen_room.width());
+  EXPECT_LE(shown.height(), screen_room.height());
+  EXPECT_EQ(typed.toStdString(), "Ga\u00ebls de Montr\u00e9al");  // 19 bytes; " Nord" refused
+  EXPECT_TRUE(room.contains("room used: 19 of 19")) << room.toStdString();
+  EXPECT_EQ(warning.toStdString(), "Line 1 is bad.\nLine 2 is bad.");
+  EXPECT_EQ(second_paste.toStdString(), "Duke\nBad\a");
+  EXPECT_EQ(pastes, 1);
+  EXPECT_EQ(checks, 2);
+  EXPECT_EQ(values[0], "Ga\u00ebls de Montr\u00e9al");
 }
 
 }  // namespace

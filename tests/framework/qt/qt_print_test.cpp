@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "core/file_names.h"
+#include "framework/qt/qt_dc.h"
 #include "framework/qt/qt_fixture.h"
 #include "print/lines_printout.h"
 #include "print/print_state.h"
 #include "print/window_printout.h"
+#include "scoring/standings_page.h"
 #include "support/standings_fixture.h"
 #include "ui/my_window.h"
 
@@ -65,10 +70,12 @@ TEST_F(QtPrint, EachPrintoutPageIsOnePdfPage) {
 TEST_F(QtPrint, LinesPrintoutFillsPagesOfSixtyLines) {
   std::vector<std::string> lines;
   for (int i = 0; i < 130; ++i)
-    lines.push_back("Line " + std::to_string(i) + std::string(100, '.') + "END" + std::to_string(i));
+    lines.push_back("Line " + std::to_string(i) + std::string(100, '.') + "END" +
+                    std::to_string(i));
   TLinesPrintout printout("Report", lines);
   ASSERT_EQ(qt_print_to_pdf(printout, pool.path("report.pdf")), TPdfResult::Ok);
-  EXPECT_NE(run("pdfinfo " + pool.path("report.pdf")).find("Pages:           3"), std::string::npos);
+  EXPECT_NE(run("pdfinfo " + pool.path("report.pdf")).find("Pages:           3"),
+            std::string::npos);
   const std::string text = run("pdftotext -layout " + pool.path("report.pdf") + " -");
   EXPECT_NE(text.find("END0"), std::string::npos);
   EXPECT_NE(text.find("END129"), std::string::npos);
@@ -140,3 +147,48 @@ TEST_F(QtPrint, PrintedBracketOfTheDemoPool) {
 }
 
 }  // namespace
+
+// Accented letters take two bytes of a standings line but one column of the
+// page: the columns after a name stay in line whatever its letters, on
+// paper as on screen (one painting serves both).
+TEST_F(QtPrint, StandingsColumnsStayInLineAfterAccentedNames) {
+  pool.write("SETUP.QVS", standard_setup());
+  const int rounds[6] = {23, 20, 16, 0, 0, 0};
+  TScoreLine plain{"Smith-Jones", "Andrew", 0, 0, 59, 40, 5, 6};
+  TScoreLine accented{"Muñoz-García", "José", 1, 1, 59, 40, 5, 6};
+  std::copy(rounds, rounds + 6, plain.rounds);
+  std::copy(rounds, rounds + 6, accented.rounds);
+  pool.write("SCORE.TXT", score_line(plain) + score_line(accented));
+  TMyWindow window;
+  QImage image(640, 80, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    TQtDC dc(painter);
+    current_print_page_no = 1;
+    TRect rect;
+    window.rsltPaint(dc, 0, rect);
+  }
+  // The last dark pixel of each contestant's row: the end of its runner-up's
+  // name, the same team for both.
+  auto right_end = [&](int top) {
+    int right = -1;
+    for (int y = top; y < top + kStandingsRowHeight; ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 128) right = std::max(right, x);
+    return right;
+  };
+  const int first = right_end(2 * kStandingsRowHeight);
+  ASSERT_GT(first, 400);
+  EXPECT_EQ(right_end(3 * kStandingsRowHeight), first);
+  // And every column begins where the header's label does.
+  const int scores = 10 + 26 * kStandingsCellWidth;
+  auto first_ink_from = [&](int top, int from) {
+    for (int x = from; x < image.width(); ++x)
+      for (int y = top; y < top + kStandingsRowHeight; ++y)
+        if (qGray(image.pixel(x, y)) < 128) return x;
+    return -1;
+  };
+  EXPECT_EQ(first_ink_from(3 * kStandingsRowHeight, scores - 4),
+            first_ink_from(2 * kStandingsRowHeight, scores - 4));
+}
