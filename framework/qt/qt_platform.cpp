@@ -37,7 +37,10 @@ QMainWindow* TQtPlatform::CreateMainWindow(TFrameWindow& frame) {
   mainWindow_ = std::make_unique<TQtFrameWindow>(frame);
   widgets_[&frame] = mainWindow_.get();
   if (TQtClientWidget* client = mainWindow_->Client()) widgets_[&client->Window()] = client;
-  if (!qt_restore_window(*mainWindow_)) mainWindow_->SizeToScreen();
+  // A size kept on a larger screen would leave part of the window off this
+  // one: it starts as on a first run instead.
+  if (!qt_restore_window(*mainWindow_) || !qt_fits_screen(*mainWindow_))
+    mainWindow_->SizeToScreen();
   return mainWindow_.get();
 }
 

@@ -1,6 +1,8 @@
 #include "framework/qt/qt_settings.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <QSettings>
 
 namespace {
@@ -17,6 +19,12 @@ bool qt_restore_window(QMainWindow& window) {
   if (geometry.isEmpty() || !window.restoreGeometry(geometry)) return false;
   window.restoreState(settings.value(kState).toByteArray());
   return true;
+}
+
+bool qt_fits_screen(const QMainWindow& window) {
+  if (window.isMaximized() || window.isFullScreen()) return true;
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  return !screen || screen->availableGeometry().contains(window.geometry());
 }
 
 void qt_save_window(const QMainWindow& window) {

@@ -8,6 +8,9 @@ class QMainWindow;
 // Restores the window's size, position and docked panels; false when none
 // were saved.
 bool qt_restore_window(QMainWindow& window);
+// Whether the window lies within the screen it is on (a size kept on a larger
+// screen may not).
+bool qt_fits_screen(const QMainWindow& window);
 void qt_save_window(const QMainWindow& window);
 
 // Notes that confirm success as message boxes (true) or in the status bar and

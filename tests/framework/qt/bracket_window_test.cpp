@@ -156,6 +156,23 @@ TEST_F(BracketWindow, FirstWindowFillsMostOfTheScreenAndItsSizeIsRemembered) {
   EXPECT_EQ(frame->size(), QSize(700, 500));
 }
 
+// A size kept on a larger screen (1600 by 1000, then a laptop) is not
+// restored off the screen: the window starts as on a first run.
+TEST_F(BracketWindow, ASizeKeptOnALargerScreenFitsThisOne) {
+  pool.write("SETUP.QVS", standard_setup());
+  open_window();
+  const QRect avail = frame->screen()->availableGeometry();
+  frame->show();
+  frame->setGeometry(QRect(avail.topLeft() + QPoint(40, 40), avail.size() + QSize(320, 280)));
+  QCoreApplication::processEvents();
+  qt.DestroyMainWindow();
+  frame = qt.CreateMainWindow(*app.GetMainWindow());
+  EXPECT_TRUE(avail.contains(frame->geometry()))
+      << frame->geometry().x() << "," << frame->geometry().y() << " " << frame->geometry().width()
+      << "x" << frame->geometry().height();
+  EXPECT_NEAR(frame->height(), avail.height() * 0.8, avail.height() * 0.05);
+}
+
 // The check marks of the View menu follow the window when the menu opens.
 TEST_F(BracketWindow, ViewMenuChecksFollowThePanelAndTheMarks) {
   pool.write("SETUP.QVS", standard_setup());
