@@ -44,6 +44,9 @@ class TWindow {
   virtual TDocumentTitle DocumentTitle() const { return {}; }
   // Whether the checkable menu command id is checked now.
   virtual bool IsCommandChecked(int /*id*/) const { return false; }
+  // Whether the menu command id can be chosen now; asked after every repaint
+  // request.
+  virtual bool IsCommandEnabled(int /*id*/) const { return true; }
   virtual void Paint(TDC& dc, bool erase, TRect& rect);
   // Paints the client area on screen. The base paints as Paint does; a
   // window whose Paint also serves printing draws its screen form here.

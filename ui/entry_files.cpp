@@ -95,6 +95,7 @@ int TMyWindow::OpenFile(char* file_name, int alg, int alg_0) {
     file_was_loaded = 0;
     file_from_other_dir = 0;
     loaded_entry = {};
+    forget_edits();
     Invalidate(true);
     show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgNoResultFile,
                                      file_name));
@@ -131,6 +132,7 @@ int TMyWindow::OpenFile(char* file_name, int alg, int alg_0) {
       alg != ALG_RESULT_KEY ? entry_on_disk(file_name, std::move(bytes)) : TEntryOnDisk{};
   Invalidate(true);
   not_saved_data = 0;
+  forget_edits();
   file_was_loaded = 1;
   remove_path_info(file_name);
   std::snprintf(last_file_name, sizeof last_file_name, "%s", file_name);
@@ -237,6 +239,7 @@ void TMyWindow::FileSave(int alg, int alg_0) {
                                      key_save ? kMsgKeySaved : kMsgDataSaved, r_s));
   }
   not_saved_data = 0;
+  undo_history.MarkSaved(bracket_state());
   if (key_save) {
     file_was_loaded = 0;
     loaded_entry = {};

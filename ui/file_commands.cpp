@@ -21,6 +21,7 @@ void TMyWindow::CmFileNew() {
   loaded_entry = {};
   // The edits were saved or discarded in the close query: none are left.
   not_saved_data = 0;
+  forget_edits();
   Invalidate(true);
 }
 

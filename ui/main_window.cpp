@@ -40,6 +40,8 @@ const TResponseTableEntry<TMyWindow> kResponseTable[] = {
     {TEventKind::Command, CM_VIEWMARKS, &TMyWindow::CmViewMarks, nullptr},
     {TEventKind::Command, CM_VIEWMESSAGELOG, &TMyWindow::CmViewMessageLog, nullptr},
     {TEventKind::Command, CM_HELPGUIDE, &TMyWindow::CmHelpGuide, nullptr},
+    {TEventKind::Command, CM_EDITUNDO, &TMyWindow::CmEditUndo, nullptr},
+    {TEventKind::Command, CM_EDITREDO, &TMyWindow::CmEditRedo, nullptr},
     {TEventKind::Command, 0, nullptr, nullptr},  // end mark
 };
 
@@ -82,6 +84,7 @@ TMyWindow::TMyWindow(TWindow* parent) : TWindow(parent, nullptr) {
   last_name[0] = first_name[0] = last_file_name[0] = '\0';
   not_saved_data = 0;
   file_was_loaded = 0;
+  forget_edits();
   Printer = new TPrinter;
   scoring_done = 0;
   print_results_flag = 0;

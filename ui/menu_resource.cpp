@@ -21,6 +21,11 @@ const TMenuItemResource kFileItems[] = {
     {"&Exit", CM_FILEEXIT, TMenuKey::Quit},
 };
 
+const TMenuItemResource kEditItems[] = {
+    {"&Undo", CM_EDITUNDO, TMenuKey::Undo},
+    {"&Redo", CM_EDITREDO, TMenuKey::Redo},
+};
+
 const TMenuItemResource kScoringItems[] = {
     {"&Load Key", CM_SCORELOAD},
     {"&Save Key", CM_SCORESAVE},
@@ -52,6 +57,7 @@ const TMenuItemResource kHelpItems[] = {
 
 const TMenuPopupResource kCommandsPopups[] = {
     {"&File", kFileItems, static_cast<int>(std::size(kFileItems))},
+    {"&Edit", kEditItems, static_cast<int>(std::size(kEditItems))},
     {"&Scoring", kScoringItems, static_cast<int>(std::size(kScoringItems))},
     {"&Pool", kPoolItems, static_cast<int>(std::size(kPoolItems))},
     {"&View", kViewItems, static_cast<int>(std::size(kViewItems))},

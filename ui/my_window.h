@@ -20,6 +20,7 @@
 #include "framework/printer.h"
 #include "framework/window.h"
 #include "ui/entry_on_disk.h"
+#include "ui/undo_history.h"
 
 class TOutputFile;
 struct TRunStatus;
@@ -55,6 +56,9 @@ constexpr int CM_VIEWMARKS = 215;
 constexpr int CM_VIEWMESSAGELOG = 216;
 constexpr int CM_HELPGUIDE = 217;
 constexpr int CM_SCOREHISTORY = 240;
+// 250 on: the Edit menu.
+constexpr int CM_EDITUNDO = 250;
+constexpr int CM_EDITREDO = 251;
 
 class TMyWindow : public TWindow {
  public:
@@ -72,6 +76,8 @@ class TMyWindow : public TWindow {
   // (ui/window_title.cpp).
   TDocumentTitle DocumentTitle() const override;
   bool IsCommandChecked(int id) const override;
+  // Undo and Redo only while there is something to undo or redo.
+  bool IsCommandEnabled(int id) const override;
 
   // Pool state, in declaration order.
   int16 PenSize;
@@ -108,6 +114,8 @@ class TMyWindow : public TWindow {
   // The setup file as the team names were last read from it (its first
   // kSetupCompareLimit bytes).
   std::string loaded_setup;
+  // The edits of the bracket shown, to undo and redo.
+  TUndoHistory undo_history;
 
   // Pick rules (ui/pool_state.cpp).
   void clear_team_picks();
@@ -191,6 +199,15 @@ class TMyWindow : public TWindow {
   int test_mouse_hit(TPoint& point, int button);
   void make_team_correction(int column, int row, int button);
   void edit_contestant_names();
+
+  // Undo and redo (ui/edit_commands.cpp). The picks and names shown.
+  TBracketState bracket_state() const;
+  // Shows s, with unsaved edits unless it is the bracket as loaded or saved.
+  void restore_bracket_state(const TBracketState& s);
+  // Another bracket is shown (loaded, emptied): its history starts afresh.
+  void forget_edits();
+  void CmEditUndo();
+  void CmEditRedo();
 
   // Pools (ui/pool_commands.cpp): making one, opening one, its teams.
   void CmPoolNew();

@@ -65,6 +65,7 @@ int TMyWindow::test_mouse_hit(TPoint& point, int button) {
 }
 
 void TMyWindow::make_team_correction(int column, int row, int button) {
+  const TBracketState before = bracket_state();
   if (button == 0) {
     if (column > 5) return;
     const int advanced = column == 0 ? row : team_picks[column - 1][row];
@@ -76,9 +77,17 @@ void TMyWindow::make_team_correction(int column, int row, int button) {
   }
   QC_team_picks();
   not_saved_data = 1;
+  undo_history.Record(before, bracket_state());
 }
 
 void TMyWindow::edit_contestant_names() {
+  // Both names are one edit to undo, also when only the first was taken.
+  const TBracketState before = bracket_state();
+  struct TRecord {
+    TMyWindow& w;
+    const TBracketState& before;
+    ~TRecord() { w.undo_history.Record(before, w.bracket_state()); }
+  } record{*this, before};
   char r_s[kNameBufferSize];
 
   const bool is_key = std::strcmp(first_name, result_name_token) == 0;

@@ -223,6 +223,7 @@ bool TMyWindow::switch_pool(const std::string& dir) {
   file_was_loaded = 0;
   file_from_other_dir = 0;
   loaded_entry = {};
+  forget_edits();
   scoring_done = 0;
   file_save_inx = 0;
   for (auto& name : team) name[0] = '\0';

@@ -45,6 +45,7 @@ void TMyWindow::take_run_results(const TScoringRun& run) {
       std::memcmp(now.picks, e.entry.picks, sizeof now.picks) == 0;
   loaded_entry = entry_on_disk(e.file_name.c_str(), unchanged ? std::move(bytes) : std::string());
   not_saved_data = 0;
+  forget_edits();
   file_was_loaded = 1;
   // A run scores the entries of the current directory.
   file_from_other_dir = working_dir[0] && !same_directory(".", working_dir) ? 1 : 0;

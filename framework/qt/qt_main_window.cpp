@@ -55,6 +55,11 @@ QKeySequence key_sequence(TMenuKey key) {
       return QKeySequence::Quit;
     case TMenuKey::F5:
       return QKeySequence(Qt::Key_F5);
+    case TMenuKey::Undo:
+      return QKeySequence::Undo;
+    case TMenuKey::Redo:
+      // Ctrl+Shift+Z on every desktop, whatever its own redo key.
+      return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     case TMenuKey::None:
       break;
   }
@@ -190,6 +195,16 @@ void TQtFrameWindow::UpdateTitle() {
   setWindowTitle(name.isEmpty() ? app + QStringLiteral("[*]")
                                 : name + QStringLiteral("[*] - ") + app);
   setWindowModified(doc.modified);
+  // What can be chosen changes with the document: the menu's items and their
+  // keys follow.
+  if (TWindow* client = frame_.GetClientWindow()) {
+    for (QAction* popup : menuBar()->actions()) {
+      if (!popup->menu()) continue;
+      for (QAction* action : popup->menu()->actions())
+        if (!action->isSeparator())
+          action->setEnabled(client->IsCommandEnabled(action->data().toInt()));
+    }
+  }
 }
 
 void TQtFrameWindow::ScheduleTitle() {

@@ -19,6 +19,7 @@
 #include "core/file_names.h"
 #include "framework/message_box.h"
 #include "framework/qt/qt_fixture.h"
+#include "framework/qt/qt_main_window.h"
 #include "ui/my_window.h"
 #include "ui/standings_panel.h"
 
@@ -51,6 +52,7 @@ const std::vector<Popup> kExpectedMenu = {
       {"&Print...", 209, QKeySequence::Print},
       {},
       {"&Exit", 208, QKeySequence::Quit}}},
+    {"&Edit", {{"&Undo", 250, QKeySequence::Undo}, {"&Redo", 251}}},
     {"&Scoring",
      {{"&Load Key", 205},
       {"&Save Key", 206},
@@ -133,8 +135,14 @@ TEST_F(BracketWindow, FrameHasTitleIconAndTheCommandsMenu) {
       EXPECT_EQ(items[i]->text().toStdString(), want.text);
       EXPECT_EQ(items[i]->data().toInt(), want.id);
       // The desktop's standard keys, shown beside the items.
-      EXPECT_EQ(items[i]->shortcut(), want.Key());
-      EXPECT_TRUE(items[i]->isEnabled());
+      if (want.id == CM_EDITREDO) {
+        EXPECT_EQ(items[i]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+      } else {
+        EXPECT_EQ(items[i]->shortcut(), want.Key());
+      }
+      // Nothing to undo or redo yet in a new window.
+      const bool edit = want.id == CM_EDITUNDO || want.id == CM_EDITREDO;
+      EXPECT_EQ(items[i]->isEnabled(), !edit);
       EXPECT_EQ(items[i]->isCheckable(), want.checkable);
     }
   }
@@ -177,7 +185,7 @@ TEST_F(BracketWindow, ASizeKeptOnALargerScreenFitsThisOne) {
 TEST_F(BracketWindow, ViewMenuChecksFollowThePanelAndTheMarks) {
   pool.write("SETUP.QVS", standard_setup());
   open_window();
-  QMenu* view = frame->menuBar()->actions()[3]->menu();
+  QMenu* view = frame->menuBar()->actions()[4]->menu();
   auto checked = [&](int index) {
     emit view->aboutToShow();
     return view->actions()[index]->isChecked();
@@ -205,6 +213,35 @@ TEST_F(BracketWindow, ShortcutKeysRunTheirCommands) {
   QTest::keyClick(frame, Qt::Key_F5);  // Scoring/Begin: no key, so it says so
   ASSERT_FALSE(qt.messages.empty());
   EXPECT_EQ(qt.messages.back().text, "Could not open the results file");
+}
+
+// Ctrl+Z takes back a click, Ctrl+Shift+Z does it again; Edit/Undo and
+// Redo are offered only while they can do something.
+TEST_F(BracketWindow, UndoAndRedoKeysFollowTheClicks) {
+  pool.write("SETUP.QVS", standard_setup());
+  open_window();
+  frame->show();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  QAction* undo = static_cast<TQtFrameWindow*>(frame)->CommandAction(CM_EDITUNDO);
+  QAction* redo = static_cast<TQtFrameWindow*>(frame)->CommandAction(CM_EDITREDO);
+  ASSERT_TRUE(undo && redo);
+  press_at(client, 20, 80, Qt::LeftButton);  // team 5 into round 0
+  ASSERT_EQ(window->team_picks[0][2], 5);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+  QTest::keyClick(frame, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(window->team_picks[0][2], -1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_TRUE(redo->isEnabled());
+  EXPECT_EQ(frame->windowTitle().toStdString(), "New entry[*] - Quorvane Pool");
+  EXPECT_FALSE(frame->isWindowModified());
+  QTest::keyClick(frame, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(window->team_picks[0][2], 5);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->isWindowModified());
 }
 
 // The title names the file and the contestant, or the key, and marks
