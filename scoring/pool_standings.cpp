@@ -5,21 +5,10 @@
 
 #include "core/entry_names.h"
 #include "core/file_names.h"
+#include "core/folder_entries.h"
 #include "sys/directory.h"
 
 namespace {
-
-std::string in_folder(const std::string& folder, const char* name) {
-  if (folder.empty()) return name;
-  return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
-int empty_picks(const TEntry& e) {
-  int n = 0;
-  for (int r = 0; r < kRounds; ++r)
-    for (int j = 0; j < games_in_round(r); ++j) n += e.picks[r][j] < 0 ? 1 : 0;
-  return n;
-}
 
 bool ranks_before(const TPoolEntry& a, const TPoolEntry& b) {
   if (a.score.total != b.score.total) return a.score.total > b.score.total;

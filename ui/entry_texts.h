@@ -14,3 +14,13 @@ inline constexpr char kMsgEntryGone[] =
     "%s is no longer in the pool folder: another program renamed or removed it since it was "
     "loaded. Do you want to save the entry under that name again?";
 inline constexpr char kNoNames[] = "a contestant without a name";
+
+// The checks before an entry is saved: what may be a slip, asked about.
+inline constexpr char kCaptionSaveCheck[] = "Check Before Saving";
+// The file names of the other entries, then the names.
+inline constexpr char kMsgSameNames[] = "%s already holds an entry of %s.";
+inline constexpr char kMsgSamePicks[] = "Its picks are the same as those of %s.";
+inline constexpr char kMsgNoPicks[] = "It has no picks.";
+inline constexpr char kMsgMissingPicks[] = "%d of its 63 games have no pick.";
+inline constexpr char kMsgSaveAnyway[] = "Do you want to save it anyway?";
+inline constexpr char kChoiceSaveAnyway[] = "Save Anyway";

@@ -52,6 +52,7 @@ void TMyWindow::CmFileSave() {
     MessageBox(kMsgNoContestantName, kCaptionDataError, MB_OK | MB_ICONEXCLAMATION);
     return;
   }
+  if (!entry_save_checked()) return;
   FileSave(0, 0);
 }
 

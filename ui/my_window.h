@@ -153,6 +153,9 @@ class TMyWindow : public TWindow {
   // Scoring/Key History: the keys kept before each save, one to restore
   // (ui/key_history_command.cpp).
   void CmScoreHistory();
+  // Asks before an entry is saved whose names or picks are another entry's
+  // of the pool, or which lacks picks (ui/save_checks.cpp); true to save.
+  bool entry_save_checked();
   // Loads the entry at path as File/Open does once a file is chosen.
   void open_entry_path(const std::string& path);
   // Opens an entry file of the pool folder as File/Open would, asking first

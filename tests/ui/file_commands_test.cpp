@@ -197,6 +197,7 @@ TEST_F(FileCommands, ABracketFromAnotherFolderIsSavedAsANewEntryOfThePool) {
   ASSERT_STREQ(w().first_name, "Ada");
   pool.ui.Clear();
   pool.ui.answers = {IDYES};  // what a Yes at the question did before
+  pool.ui.choices = {0};      // saved anyway with the picks of the others
   w().CmFileSave();
 
   EXPECT_EQ(pool.read("ENTRY001.QVR"), pools_own);
@@ -212,6 +213,7 @@ TEST_F(FileCommands, ABracketFromAnotherFolderIsSavedAsANewEntryOfThePool) {
   // Now it is the pool's ENTRY002.QVR: the next save asks as usual.
   pool.ui.Clear();
   pool.ui.answers = {IDYES};
+  pool.ui.choices = {0};
   w().CmFileSave();
   ASSERT_EQ(pool.ui.messages.size(), 2u);
   EXPECT_EQ(pool.ui.messages[0].caption, "Save Method");
@@ -253,6 +255,7 @@ TEST_F(FileCommands, SaveNeedsOneOfTheTwoNames) {
     fresh.ui.Clear();
     std::snprintf(win.first_name, sizeof win.first_name, "%s", c.first);
     std::snprintf(win.last_name, sizeof win.last_name, "%s", c.last);
+    fresh.ui.choices = {0};  // saved without picks
     win.CmFileSave();
     ASSERT_EQ(fresh.ui.messages.size(), 1u);
     if (c.saves) {
@@ -279,6 +282,7 @@ TEST_F(FileCommands, SaveAfterLoadKeyIsRefusedUntilANameIsTyped) {
   // A contestant's name typed over the key: a new numbered entry, no question.
   pool.ui.Clear();
   names("Ada", "");
+  pool.ui.choices = {0};  // with one pick of 63
   w().CmFileSave();
   EXPECT_EQ(only_message().text, "Data was saved in file >>ENTRY000.QVR<<");
   EXPECT_EQ(pool.read("RESULT.QVR"), key);

@@ -91,6 +91,7 @@ TEST_F(Undo, UndoingBackToTheSavedBracketLeavesNoUnsavedEdits) {
   w().make_team_correction(0, 0, 0);
   pool.ui.inputs = {std::string("Ada"), std::string("Lovelace")};
   w().edit_contestant_names();
+  pool.ui.choices = {0};  // saved with one pick
   w().CmFileSave();
   ASSERT_TRUE(pool.exists("ENTRY000.QVR"));
   ASSERT_EQ(w().not_saved_data, 0);

@@ -1,0 +1,30 @@
+#include "core/folder_entries.h"
+
+#include "core/entry_names.h"
+#include "sys/directory.h"
+
+std::string in_folder(const std::string& folder, const char* name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+int empty_picks(const TEntry& e) {
+  int n = 0;
+  for (int r = 0; r < kRounds; ++r)
+    for (int j = 0; j < games_in_round(r); ++j) n += e.picks[r][j] < 0 ? 1 : 0;
+  return n;
+}
+
+std::vector<TFolderEntry> read_folder_entries(const std::string& folder) {
+  std::vector<TFolderEntry> out;
+  const std::string pattern = in_folder(folder.empty() ? "." : folder, kEntrySearchPattern + 2);
+  ffblk found;
+  for (int done = findfirst(pattern.c_str(), &found, FA_ARCH); done == 0; done = findnext(&found)) {
+    TFolderEntry e;
+    e.file_name = found.ff_name;
+    e.error = read_entry_file(in_folder(folder, found.ff_name).c_str(), e.entry);
+    if (e.error != TEntryReadError::None) e.entry = TEntry();
+    out.push_back(std::move(e));
+  }
+  return out;
+}

@@ -1,0 +1,24 @@
+// The entry files of a pool folder, read: every spelling of ENTRY???.QVR in
+// the folder itself (never in a folder inside it), as a scoring run finds
+// them, each with its names and picks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/bracket.h"
+#include "core/entry_file.h"
+
+struct TFolderEntry {
+  std::string file_name;  // the bare name, as found
+  TEntryReadError error = TEntryReadError::None;
+  TEntry entry;  // names and picks as read; empty when the file could not be read
+};
+
+// The entry files of folder ("" or "." for the current directory), in name
+// order.
+std::vector<TFolderEntry> read_folder_entries(const std::string& folder);
+// name in folder ("" for the current directory).
+std::string in_folder(const std::string& folder, const char* name);
+// Games of the bracket left without a pick.
+int empty_picks(const TEntry& e);
