@@ -8,6 +8,12 @@ std::string in_folder(const std::string& folder, const char* name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
+std::string contestant_names(const TEntry& e) {
+  std::string names = e.first_name;
+  if (e.first_name[0] && e.last_name[0]) names += ' ';
+  return names + e.last_name;
+}
+
 int empty_picks(const TEntry& e) {
   int n = 0;
   for (int r = 0; r < kRounds; ++r)

@@ -20,5 +20,7 @@ struct TFolderEntry {
 std::vector<TFolderEntry> read_folder_entries(const std::string& folder);
 // name in folder ("" for the current directory).
 std::string in_folder(const std::string& folder, const char* name);
+// "First Last", or the one name given ("" for none).
+std::string contestant_names(const TEntry& e);
 // Games of the bracket left without a pick.
 int empty_picks(const TEntry& e);

@@ -2,6 +2,7 @@
 
 #include "core/entry_file.h"
 #include "core/entry_names.h"
+#include "core/folder_entries.h"
 
 TEntryOnDisk entry_on_disk(const char* name, std::string bytes) {
   return {file_identity(name), std::move(bytes), true};
@@ -36,9 +37,7 @@ TEntryDiskCheck check_entry_on_disk(const TEntryOnDisk& loaded, const char* name
   check.change = TDiskChange::Changed;
   check.entry_on_disk = error == TEntryReadError::None;
   if (check.entry_on_disk) {
-    check.names_on_disk = entry.first_name;
-    if (entry.first_name[0] && entry.last_name[0]) check.names_on_disk += ' ';
-    check.names_on_disk += entry.last_name;
+    check.names_on_disk = contestant_names(entry);
   }
   return check;
 }

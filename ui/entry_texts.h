@@ -24,3 +24,16 @@ inline constexpr char kMsgNoPicks[] = "It has no picks.";
 inline constexpr char kMsgMissingPicks[] = "%d of its 63 games have no pick.";
 inline constexpr char kMsgSaveAnyway[] = "Do you want to save it anyway?";
 inline constexpr char kChoiceSaveAnyway[] = "Save Anyway";
+
+// Pool/Delete Entry.
+inline constexpr char kCaptionDeleteEntry[] = "Delete Entry";
+inline constexpr char kMsgDeleteWhat[] =
+    "Open the entry to delete first: Delete Entry moves the entry shown to the pool's TRASH "
+    "folder.";
+// The file name, the contestant's names.
+inline constexpr char kMsgDeleteQuestion[] =
+    "Move %s (%s) to the pool's TRASH folder? It leaves the standings; moving it back into the "
+    "pool folder restores it.";
+inline constexpr char kMsgDeleteGone[] = "%s is no longer in the pool folder.";
+inline constexpr char kMsgDeleteFailed[] = "%s could not be moved to the TRASH folder.";
+inline constexpr char kMsgDeleted[] = "%s was moved to %s.";

@@ -42,6 +42,7 @@ const TResponseTableEntry<TMyWindow> kResponseTable[] = {
     {TEventKind::Command, CM_HELPGUIDE, &TMyWindow::CmHelpGuide, nullptr},
     {TEventKind::Command, CM_EDITUNDO, &TMyWindow::CmEditUndo, nullptr},
     {TEventKind::Command, CM_EDITREDO, &TMyWindow::CmEditRedo, nullptr},
+    {TEventKind::Command, CM_POOLDELETE, &TMyWindow::CmPoolDeleteEntry, nullptr},
     {TEventKind::Command, 0, nullptr, nullptr},  // end mark
 };
 

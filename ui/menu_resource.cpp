@@ -42,6 +42,8 @@ const TMenuItemResource kPoolItems[] = {
     {"&Open Pool...", CM_POOLOPEN},
     {"&Recent Pools...", CM_POOLRECENT},
     {"&Teams...", CM_POOLTEAMS},
+    {nullptr, 0},
+    {"&Delete Entry...", CM_POOLDELETE},
 };
 
 const TMenuItemResource kViewItems[] = {

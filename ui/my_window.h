@@ -59,6 +59,7 @@ constexpr int CM_SCOREHISTORY = 240;
 // 250 on: the Edit menu.
 constexpr int CM_EDITUNDO = 250;
 constexpr int CM_EDITREDO = 251;
+constexpr int CM_POOLDELETE = 252;
 
 class TMyWindow : public TWindow {
  public:
@@ -217,6 +218,9 @@ class TMyWindow : public TWindow {
   void CmPoolOpen();
   void CmPoolRecent();
   void CmPoolTeams();
+  // Moves the entry shown to the pool's trash folder, asked first
+  // (ui/entry_trash.cpp).
+  void CmPoolDeleteEntry();
   // Makes dir the pool shown, as if the program had been started there.
   bool switch_pool(const std::string& dir);
 

@@ -27,12 +27,6 @@ std::string joined(const std::vector<std::string>& names) {
   return out;
 }
 
-std::string contestant(const TEntry& e) {
-  std::string name = e.first_name;
-  if (e.last_name[0]) name += name.empty() ? e.last_name : std::string(" ") + e.last_name;
-  return name;
-}
-
 void add_line(std::string& text, const char* format, const std::string& a,
               const std::string& b = {}) {
   char line[kMessageSize];
@@ -62,7 +56,7 @@ TSaveConcerns save_concerns(const std::string& folder, const TEntry& entry,
 std::string save_concerns_text(const TSaveConcerns& concerns, const TEntry& entry) {
   std::string text;
   if (!concerns.same_names.empty())
-    add_line(text, kMsgSameNames, joined(concerns.same_names), contestant(entry));
+    add_line(text, kMsgSameNames, joined(concerns.same_names), contestant_names(entry));
   if (!concerns.same_picks.empty()) add_line(text, kMsgSamePicks, joined(concerns.same_picks));
   if (concerns.empty_picks == kGames) {
     add_line(text, kMsgNoPicks, {});
