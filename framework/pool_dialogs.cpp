@@ -10,6 +10,10 @@ void SetSetting(const char* key, const std::string& value) {
   Platform().SetSetting(key ? key : "", value);
 }
 
+int ChooseRow(TWindow* parent, const TRowChoice& choice) {
+  return Platform().ChooseRow(parent, choice);
+}
+
 int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
                  const std::vector<std::string>& choices) {
   return Platform().ChoiceDialog(parent, caption ? caption : "", text ? text : "", choices);

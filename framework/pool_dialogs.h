@@ -18,6 +18,19 @@ void SetSetting(const char* key, const std::string& value);
 int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
                  const std::vector<std::string>& choices);
 
+// A list to choose one row of: Open, Cancel, and a button that goes another
+// way (such as "Other Folder...").
+struct TRowChoice {
+  std::string caption;
+  std::string heading;  // a line above the list
+  std::vector<std::string> columns;
+  std::vector<std::vector<std::string>> rows;
+  std::string other;  // the other way's button
+};
+constexpr int kChoseOther = -2;
+// The index of the row chosen, -1 when cancelled, or kChoseOther.
+int ChooseRow(TWindow* parent, const TRowChoice& choice);
+
 // Chooses a folder (one may be made in the dialog); path comes in as the
 // folder offered and receives the chosen one. False when cancelled. With
 // may_be_new a typed folder that does not exist yet is taken too, for the

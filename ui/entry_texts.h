@@ -37,3 +37,12 @@ inline constexpr char kMsgDeleteQuestion[] =
 inline constexpr char kMsgDeleteGone[] = "%s is no longer in the pool folder.";
 inline constexpr char kMsgDeleteFailed[] = "%s could not be moved to the TRASH folder.";
 inline constexpr char kMsgDeleted[] = "%s was moved to %s.";
+
+// File/Open's list of the pool's entries.
+inline constexpr char kCaptionOpenEntry[] = "Open Entry";
+inline constexpr char kOpenEntryHeading[] = "The entries of the pool folder %s:";
+inline constexpr char kColumnFile[] = "File";
+inline constexpr char kColumnContestant[] = "Contestant";
+inline constexpr char kColumnPicks[] = "Picks";
+inline constexpr char kNotAnEntry[] = "(not an entry)";
+inline constexpr char kChoiceOtherFolder[] = "Other Folder...";

@@ -27,9 +27,9 @@ void TMyWindow::CmFileNew() {
 
 void TMyWindow::CmFileOpen() {
   if (!CanClose()) return;
-  TFileOpenDialog dialog(this, *FileData);
-  if (dialog.Execute() != IDOK) return;
-  open_entry_path(FileData->FileName);
+  std::string path;
+  if (!choose_entry_file(path)) return;
+  open_entry_path(path);
 }
 
 void TMyWindow::open_entry_path(const std::string& path) {

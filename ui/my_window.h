@@ -157,6 +157,9 @@ class TMyWindow : public TWindow {
   // Asks before an entry is saved whose names or picks are another entry's
   // of the pool, or which lacks picks (ui/save_checks.cpp); true to save.
   bool entry_save_checked();
+  // File/Open's choice: an entry of the pool from the list of them with
+  // their names, or a file of another folder (ui/entry_chooser.cpp).
+  bool choose_entry_file(std::string& path);
   // Loads the entry at path as File/Open does once a file is chosen.
   void open_entry_path(const std::string& path);
   // Opens an entry file of the pool folder as File/Open would, asking first

@@ -124,6 +124,14 @@ int TScriptedPlatform::ChoiceDialog(TWindow*, const char*, const char* text,
   return choose_by_script(choices, choiceLog, text);
 }
 
+int TScriptedPlatform::ChooseRow(TWindow*, const TRowChoice& choice) {
+  rowChoiceLog.push_back(choice);
+  if (rowChoices.empty()) return kChoseOther;
+  const int answer = rowChoices.front();
+  rowChoices.pop_front();
+  return answer;
+}
+
 bool TScriptedPlatform::FolderDialog(TWindow*, const char*, std::string& path, bool) {
   if (folderChoices.empty()) return false;
   std::optional<std::string> choice = folderChoices.front();

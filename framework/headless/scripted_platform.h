@@ -63,6 +63,7 @@ class TScriptedPlatform : public TPlatform {
                    const std::vector<std::string>& choices) override;
   bool FolderDialog(TWindow* parent, const char* caption, std::string& path,
                     bool may_be_new) override;
+  int ChooseRow(TWindow* parent, const TRowChoice& choice) override;
   bool EditTextGrid(TWindow* parent, const TTextGrid& grid, std::vector<std::string>& values,
                     std::vector<std::string>& group_names) override;
   bool SaveFileDialog(TWindow* parent, const char* caption, const char* filter,
@@ -116,6 +117,10 @@ class TScriptedPlatform : public TPlatform {
   // Choice boxes: the index to press (-1 closes the box); none queued: -1.
   std::deque<int> choices;
   std::vector<std::string> choiceLog;  // the text of each choice box
+  // Row lists: the answer of each (a row, -1 for Cancel, kChoseOther); none
+  // queued: kChoseOther, the way a backend without such a list goes.
+  std::deque<int> rowChoices;
+  std::vector<TRowChoice> rowChoiceLog;
   // Folder dialogs: nullopt = Cancel, a path = chosen. None queued: Cancel.
   std::deque<std::optional<std::string>> folderChoices;
   // Grid dialogs: each answer is the values typed (nullopt = Cancel); the

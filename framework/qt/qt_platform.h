@@ -52,6 +52,7 @@ class TQtPlatform : public TPlatform {
                    const std::vector<std::string>& choices) override;
   bool FolderDialog(TWindow* parent, const char* caption, std::string& path,
                     bool may_be_new) override;
+  int ChooseRow(TWindow* parent, const TRowChoice& choice) override;
   bool EditTextGrid(TWindow* parent, const TTextGrid& grid, std::vector<std::string>& values,
                     std::vector<std::string>& group_names) override;
   bool SaveFileDialog(TWindow* parent, const char* caption, const char* filter,
