@@ -13,8 +13,11 @@ All of a pool lives in one folder: start the program there.
    place in the bracket.
 2. **Entries.** For each contestant: File/New, click the header to type the names, then left
    click a team to move it on to the next round (right click a pick to take it back, with every
-   later pick of that team). File/Save writes `ENTRY000.QVR`, `ENTRY001.QVR` ... up to
-   `ENTRY999.QVR`.
+   later pick of that team; Ctrl+Z undoes a click, Ctrl+Shift+Z redoes it). File/Save writes
+   `ENTRY000.QVR`, `ENTRY001.QVR` ... up to `ENTRY999.QVR`, and asks first when another entry
+   has the same names or picks, or when games have no pick. File/Open lists the entries with
+   their names. Pool/Delete Entry moves the entry shown to the `TRASH` folder of the pool,
+   where nothing is scored; moving it back restores it.
 3. **Results.** As games are played: Scoring/Load Key, click each winner on, Scoring/Save Key.
    The result key is `RESULT.QVR`; a new pool starts with one in which no game is decided. Each
    Save Key first keeps the key it replaces in the folder `KEYHIST`: Scoring/Key History lists
@@ -68,6 +71,7 @@ A perfect bracket scores 192.
 | `SCORE.TXT`, `POC_TMP.TXT` | one standings line a contestant |
 | `FILES.LST`, `NME_FLS.LST` | lists of entry files of a scoring run |
 | `OUTCOMES.TXT` | every outcome of the games left, and who wins in it |
+| `TRASH/` | deleted entries, named for the time they were deleted |
 
 An entry file has 72 lines: a header line, the last name, the first name, then for each round
 a line `PICKS-32`, `PICKS-16` ... `PICKS-1` followed by one pick a line: the team's line number
