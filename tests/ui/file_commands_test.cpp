@@ -98,9 +98,12 @@ TEST_F(FileCommands, SaveInTheCloseQuerySavesFirstOrStops) {
   edit();
   names("Ada", "Lovelace");
   const Picks edited = picks_of(w());
-  pool.ui.choices = {0};
+  pool.ui.choices = {0, 0};  // Save, then Save Anyway with one pick of 63
   w().CmFileNew();
-  expect_only_the_close_query();
+  ASSERT_EQ(pool.ui.choiceLog.size(), 2u);
+  EXPECT_EQ(pool.ui.choiceLog[0].rfind(kUnsaved, 0), 0u) << pool.ui.choiceLog[0];
+  EXPECT_EQ(pool.ui.choiceLog[1],
+            "62 of its 63 games have no pick.\nDo you want to save it anyway?");
   ASSERT_TRUE(pool.exists("ENTRY000.QVR"));
   EXPECT_NE(pool.read("ENTRY000.QVR").find("Lovelace\nAda\n"), std::string::npos);
   EXPECT_EQ(picks_of(w()), no_picks());

@@ -128,14 +128,14 @@ TEST_F(Undo, EveryLoadStartsAFreshHistory) {
     w().make_team_correction(0, 1, 1);  // nothing, then an edit
     w().make_team_correction(0, 9, 0);
     ASSERT_TRUE(can_undo());
-    pool.ui.answers = {IDYES};  // continue without the edits
+    pool.ui.choices = {1};  // Discard the edits
     load.load();
     EXPECT_FALSE(can_undo());
     EXPECT_FALSE(can_redo());
   }
   // Loaded and unedited: undo has nothing to go back to.
   pool.ui.fileChoices = {pool.path("ENTRY001.QVR")};
-  pool.ui.answers = {IDYES};
+  pool.ui.choices = {1};
   w().CmFileOpen();
   const Picks loaded = picks_of(w());
   w().make_team_correction(1, 0, 1);
