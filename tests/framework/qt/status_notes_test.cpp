@@ -10,6 +10,7 @@
 #include "framework/qt/qt_fixture.h"
 #include "framework/qt/qt_main_window.h"
 #include "framework/qt/qt_message_log.h"
+#include "support/brackets.h"
 #include "ui/my_window.h"
 
 namespace {
@@ -22,6 +23,8 @@ class StatusNotes : public QtWindowTest {
     qt.CreateMainWindow(*app.GetMainWindow());
     window = static_cast<TMyWindow*>(app.GetMainWindow()->GetClientWindow());
     std::snprintf(window->first_name, sizeof window->first_name, "%s", "Ada");
+    // A whole bracket: nothing for the checks before a save to ask about.
+    first_team_bracket(window->team_picks);
   }
   ~StatusNotes() override { qt.DestroyMainWindow(); }
   TMyApp app;
