@@ -7,6 +7,9 @@
 #include "framework/dc.h"
 #include "framework/geometry.h"
 
+// Keys a window may take: the arrows, and text typed (letters and such).
+enum class TKey { Up, Down, Left, Right, Text };
+
 // What a response table routes.
 enum class TEventKind { Command, LButtonDown, RButtonDown };
 
@@ -55,6 +58,10 @@ class TWindow {
   // the client area, keeping its proportions, and centres; clicks come back
   // in its units. An empty size: one unit is one pixel, from the top left.
   virtual TSize LogicalSize() const { return TSize(); }
+
+  // A key pressed while the window has the focus; text is what it types
+  // (for TKey::Text). True when the window took it.
+  virtual bool KeyDown(TKey /*key*/, const char* /*text*/) { return false; }
 
   // Response table lookup: handles the event and returns true when the window
   // has an entry for it. The base window has none.

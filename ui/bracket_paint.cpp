@@ -124,4 +124,5 @@ void TMyWindow::paint_bracket(TDC& dc, bool printing) {
   }
   dc.MoveTo(xlineL[6], yline[6]);
   dc.LineTo(xlineL[6] + kLineLength, yline[6]);
+  if (!printing) paint_key_focus(dc);
 }

@@ -207,6 +207,19 @@ class TMyWindow : public TWindow {
   void make_team_correction(int column, int row, int button);
   void edit_contestant_names();
 
+  // Pick entry by keyboard (ui/pick_keys.cpp).
+  bool KeyDown(TKey key, const char* text) override;
+  // The game with the focus mark (0 to 62, round by round), -1 before the
+  // first key; the letters typed toward a team's name.
+  int key_game = -1;
+  std::string typed_letters;
+  // The upper (side 0) or lower (1) team playing in game, -1 while unknown.
+  int game_team(int game, int side) const;
+  // Advances that team of the focused game, and moves on to the next game.
+  void choose_in_game(int side);
+  // The frame around the focused game's pick (the screen only).
+  void paint_key_focus(TDC& dc) const;
+
   // Undo and redo (ui/edit_commands.cpp). The picks and names shown.
   TBracketState bracket_state() const;
   // Shows s, with unsaved edits unless it is the bracket as loaded or saved.

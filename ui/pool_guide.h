@@ -13,7 +13,9 @@ All of a pool lives in one folder: start the program there.
    place in the bracket.
 2. **Entries.** For each contestant: File/New, click the header to type the names, then left
    click a team to move it on to the next round (right click a pick to take it back, with every
-   later pick of that team; Ctrl+Z undoes a click, Ctrl+Shift+Z redoes it). File/Save writes
+   later pick of that team; Ctrl+Z undoes a click, Ctrl+Shift+Z redoes it). With the keyboard:
+   Up/Down move the frame from game to game, Left/Right or the first letters of a team's name
+   choose the winner and move on. File/Save writes
    `ENTRY000.QVR`, `ENTRY001.QVR` ... up to `ENTRY999.QVR`, and asks first when another entry
    has the same names or picks, or when games have no pick. File/Open lists the entries with
    their names. Pool/Delete Entry moves the entry shown to the `TRASH` folder of the pool,

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -72,6 +73,8 @@ TQtClientWidget::TQtClientWidget(TWindow& window, QWidget* parent)
     : QWidget(parent), window_(window) {
   setMinimumSize(kClientMinWidth, kClientMinHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The keyboard reaches the window once it is clicked or tabbed to.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 QSize TQtClientWidget::sizeHint() const {
@@ -110,6 +113,34 @@ void TQtClientWidget::mousePressEvent(QMouseEvent* event) {
     window_.HandleRButtonDown(key_state(*event), point);
   }
   event->accept();
+}
+
+void TQtClientWidget::keyPressEvent(QKeyEvent* event) {
+  bool taken = false;
+  const bool plain =
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  switch (event->key()) {
+    case Qt::Key_Up:
+      taken = plain && window_.KeyDown(TKey::Up, "");
+      break;
+    case Qt::Key_Down:
+      taken = plain && window_.KeyDown(TKey::Down, "");
+      break;
+    case Qt::Key_Left:
+      taken = plain && window_.KeyDown(TKey::Left, "");
+      break;
+    case Qt::Key_Right:
+      taken = plain && window_.KeyDown(TKey::Right, "");
+      break;
+    default:
+      if (plain && !event->text().isEmpty() && event->text().at(0).isPrint())
+        taken = window_.KeyDown(TKey::Text, event->text().toUtf8().constData());
+      break;
+  }
+  if (taken)
+    event->accept();
+  else
+    QWidget::keyPressEvent(event);
 }
 
 TQtFrameWindow::TQtFrameWindow(TFrameWindow& frame) : frame_(frame) {

@@ -9,6 +9,7 @@
 #include "framework/qt/qt_view_mapping.h"
 #include "framework/resources.h"
 
+class QKeyEvent;
 class QMenu;
 class TFrameWindow;
 class TQtListDock;
@@ -34,6 +35,7 @@ class TQtClientWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   TWindow& window_;

@@ -246,6 +246,22 @@ TEST_F(BracketWindow, UndoAndRedoKeysFollowTheClicks) {
   EXPECT_TRUE(frame->isWindowModified());
 }
 
+// Keys pressed in the bracket reach the window: the arrows choose winners.
+TEST_F(BracketWindow, ArrowKeysInTheBracketChooseWinners) {
+  pool.write("SETUP.QVS", standard_setup());
+  open_window();
+  frame->show();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  client->setFocus();
+  QTest::keyClick(client, Qt::Key_Down);
+  QTest::keyClick(client, Qt::Key_Right);
+  QTest::keyClick(client, Qt::Key_Left);
+  EXPECT_EQ(window->team_picks[0][0], 1);
+  EXPECT_EQ(window->team_picks[0][1], 2);
+  EXPECT_EQ(window->key_game, 2);
+}
+
 // The title names the file and the contestant, or the key, and marks
 // unsaved edits.
 TEST_F(BracketWindow, TitleNamesTheBracketAndMarksUnsavedEdits) {
