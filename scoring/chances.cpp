@@ -193,8 +193,7 @@ bool run_exact(const TTree& tree, const TGroups& groups, const TNextGames& next,
       threads, static_cast<int>(items.size()),
       [&](int thread, int item) {
         if (!walkers[thread]) walkers[thread] = std::make_unique<TWalker>(shared);
-        return walkers[thread]->walk(items[item], tallies[thread], masses[item],
-                                     next_masses[item]);
+        return walkers[thread]->walk(items[item], tallies[thread], masses[item], next_masses[item]);
       },
       [&] { run.poll(places ? 0.5 : 1); });
   if (!finished || run.cancelled()) return false;
@@ -225,8 +224,7 @@ bool run_exact(const TTree& tree, const TGroups& groups, const TNextGames& next,
     fill_winning(tally, g, e);
     if (tally.won[g])
       chances_detail::exact_rooting(tree, next, &tally.first_if_a[g * next.count],
-                                    e.won_alone + e.tied_first, &next_mass[g * by_next],
-                                    e.rooting);
+                                    e.won_alone + e.tied_first, &next_mass[g * by_next], e.rooting);
   }
   if (!places) return true;
   if (!options.force_place_search &&
@@ -281,7 +279,8 @@ bool run_sampled(const TTree& tree, const TGroups& groups, const TNextGames& nex
       threads, static_cast<int>(2 * blocks),
       [&](int thread, int item) {
         if (run.stop.load(std::memory_order_relaxed) || run.cancelled()) return false;
-        if (!samplers[thread]) samplers[thread] = std::make_unique<TSampler>(tree, groups, rows, next);
+        if (!samplers[thread])
+          samplers[thread] = std::make_unique<TSampler>(tree, groups, rows, next);
         const bool seeded = static_cast<uint64>(item) >= blocks;
         const uint64 block = seeded ? item - blocks : item;
         const int count =
@@ -348,9 +347,8 @@ TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry
   }
   bool finished = true;
   if (groups.count > 0) {
-    finished = result.exact
-                   ? run_exact(*tree, groups, next, options, result.places_known, by_group)
-                   : run_sampled(*tree, groups, next, options, by_group);
+    finished = result.exact ? run_exact(*tree, groups, next, options, result.places_known, by_group)
+                            : run_sampled(*tree, groups, next, options, by_group);
   }
   // Places may have been beyond the search (a group too large for it).
   if (!by_group.empty() && by_group[0].best_place == kUnknownPlace) result.places_known = false;

@@ -119,8 +119,7 @@ void sampled_rooting(const TNextGames& next, uint64 samples, const TSampledFirst
   for (int k = 0; k < next.count; ++k) {
     TRootingChance c;
     c.chance_if_a = share(uniform.first_if_a[k], uniform.drawn_if_a[k]);
-    c.chance_if_b =
-        share(uniform.firsts - uniform.first_if_a[k], samples - uniform.drawn_if_a[k]);
+    c.chance_if_b = share(uniform.firsts - uniform.first_if_a[k], samples - uniform.drawn_if_a[k]);
     c.seeded_if_a = share(seeded.first_if_a[k], seeded.drawn_if_a[k]);
     c.seeded_if_b = share(seeded.firsts - seeded.first_if_a[k], samples - seeded.drawn_if_a[k]);
     out.push_back(c);

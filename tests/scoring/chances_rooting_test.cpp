@@ -42,8 +42,8 @@ enum class TCheck { kPlainSearch, kEngine };
 
 // Every figure of the guide equals the chance alone or tied of the run with
 // the winner fixed; entries that cannot finish first have no guide.
-void expect_guide_of_fixed_keys(const TKey& key, const std::vector<TEntry>& entries,
-                                TCheck check, const std::string& what) {
+void expect_guide_of_fixed_keys(const TKey& key, const std::vector<TEntry>& entries, TCheck check,
+                                const std::string& what) {
   TChancesOptions options;
   options.threads = 3;
   options.places = false;
@@ -164,14 +164,13 @@ TEST(ChancesRooting, SampledGuideIsWithinTheMarginAndTheSameOnAnyThreads) {
       const TNextGame& g = exact.next_games[k];
       // Four standard errors of a share of the draws with that winner.
       const double a = static_cast<double>(options.samples) / 2;
-      const double pa = static_cast<double>(team_seed(g.team_b)) /
-                        (team_seed(g.team_a) + team_seed(g.team_b));
+      const double pa =
+          static_cast<double>(team_seed(g.team_b)) / (team_seed(g.team_a) + team_seed(g.team_b));
       auto margin = [](double draws) { return 100.0 * 4 * std::sqrt(0.25 / draws); };
       const std::string where = "entry " + std::to_string(i) + ", game " + std::to_string(g.game);
       EXPECT_NEAR(e.rooting[k].chance_if_a, x.rooting[k].chance_if_a, margin(a)) << where;
       EXPECT_NEAR(e.rooting[k].chance_if_b, x.rooting[k].chance_if_b, margin(a)) << where;
-      EXPECT_NEAR(e.rooting[k].seeded_if_a, x.rooting[k].seeded_if_a,
-                  margin(options.samples * pa))
+      EXPECT_NEAR(e.rooting[k].seeded_if_a, x.rooting[k].seeded_if_a, margin(options.samples * pa))
           << where;
       EXPECT_NEAR(e.rooting[k].seeded_if_b, x.rooting[k].seeded_if_b,
                   margin(options.samples * (1 - pa)))
