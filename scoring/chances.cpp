@@ -329,7 +329,7 @@ TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry
   TGroups groups;
   make_groups(*tree, entries, groups);
   TNextGames next;
-  chances_detail::make_next_games(*tree, next);
+  if (options.rooting) chances_detail::make_next_games(*tree, next);
 
   TChancesResult result;
   result.open_games = tree->open;

@@ -35,6 +35,9 @@ struct TChancesOptions {
   int threads = 0;
   // Best and worst place of each entry (exact runs with at most kMaxPlaceGames open).
   bool places = true;
+  // The rooting guide: each contender's chance by the winner of every next
+  // game (TEntryChances::rooting). It adds about a quarter to the walk.
+  bool rooting = true;
   // Sample even when every outcome could be played out (for checking the estimate).
   bool force_sampling = false;
   // Find places by the search for each entry even where playing out every

@@ -159,6 +159,20 @@ std::string wrapped_list(const std::string& label, const std::vector<std::string
   return out + "\n";
 }
 
+// A blank line, then "name (file)" of entry i, heading what a section says of it.
+std::string contender_line(size_t i, std::span<const std::string> files,
+                           std::span<const TEntry> entries) {
+  std::string out = "\n";
+  out += entry_name(entries[i]);
+  if (i < files.size()) {
+    out += " (";
+    out += trimmed(fit(files[i], 40));
+    out += ')';
+  }
+  out += '\n';
+  return out;
+}
+
 // The chance of finishing first alone or tied, 7 columns.
 std::string first_percent(double v) {
   return table_percent(std::min(v, 100.0)).substr(1);
@@ -179,14 +193,7 @@ std::string rooting_section(const TChancesResult& r, const std::vector<size_t>& 
           "Games that do not move a contender's chance are left out; the largest swing first.\n";
       if (!r.exact) out += "Estimated from the outcomes drawn.\n";
     }
-    out += '\n';
-    out += entry_name(entries[i]);
-    if (i < files.size()) {
-      out += " (";
-      out += trimmed(fit(files[i], 40));
-      out += ')';
-    }
-    out += '\n';
+    out += contender_line(i, files, entries);
     out += games;
   }
   return out;
@@ -200,14 +207,7 @@ std::string winning_section(const TChancesResult& r, const std::vector<size_t>& 
     const TEntryChances& e = r.entries[i];
     if (e.won_alone + e.tied_first == 0) continue;
     if (out.empty()) out = "\nWHAT THE CONTENDERS NEED\n";
-    out += '\n';
-    out += entry_name(entries[i]);
-    if (i < files.size()) {
-      out += " (";
-      out += trimmed(fit(files[i], 40));
-      out += ')';
-    }
-    out += '\n';
+    out += contender_line(i, files, entries);
     out += chances_needs_text(e, teams);
   }
   return out;

@@ -55,13 +55,25 @@ void make_next_games(const TTree& tree, TNextGames& next) {
     next.team[k][0] = static_cast<int8>(std::countr_zero(tree.candidates[g]));
     next.team[k][1] = static_cast<int8>(63 - std::countl_zero(tree.candidates[g]));
   }
+  std::fill(next.index, next.index + kGames, int8{-1});
   next.beat.assign(static_cast<size_t>(next.count) * 2 * kRounds * kTeams, 0.0);
-  for (int k = 0; k < next.count; ++k)
-    for (int x = 0; x < 2; ++x) set_beat_given(tree, next, k, x);
+  for (int k = 0; k < next.count; ++k) {
+    const int g = next.game[k];
+    next.index[g] = static_cast<int8>(k);
+    for (int x = 0; x < 2; ++x) {
+      next.odds[k][x] = tree.reach[g][next.team[k][x]];
+      set_beat_given(tree, next, k, x);
+    }
+    int length = 0;
+    for (int u = g;; u = parent_game(u)) {
+      next.chain[k][length++] = static_cast<int8>(u);
+      if (is_root(tree, u)) break;
+    }
+    next.chain_length[k] = static_cast<int8>(length);
+  }
 }
 
-void split_outcomes(const TTree& tree, const TNextGames& next, const TWalkState& state,
-                    TSplit& split) {
+void split_outcomes(const TNextGames& next, const TWalkState& state, TSplit& split) {
   for (int k = 0; k < next.count; ++k) {
     const int g = next.game[k];
     if (state.winner[g] >= 0) {
@@ -69,17 +81,16 @@ void split_outcomes(const TTree& tree, const TNextGames& next, const TWalkState&
       continue;
     }
     // The highest undecided game above: its parent is decided, or it is a root.
-    int u = g, level = 0;
-    while (!is_root(tree, u) && state.winner[parent_game(u)] < 0) {
-      u = parent_game(u);
-      ++level;
-    }
-    const double a = tree.reach[g][next.team[k][0]];
+    const int8* chain = next.chain[k];
+    const int length = next.chain_length[k];
+    int level = 0;
+    while (level + 1 < length && state.winner[chain[level + 1]] < 0) ++level;
+    const double a = next.odds[k][0];
     double q = a;
-    if (!is_root(tree, u)) {
-      const int w = state.winner[parent_game(u)];
+    if (level + 1 < length) {
+      const int w = state.winner[chain[level + 1]];
       const double with_a = a * next.beat_given(k, 0, level, w);
-      const double with_b = tree.reach[g][next.team[k][1]] * next.beat_given(k, 1, level, w);
+      const double with_b = next.odds[k][1] * next.beat_given(k, 1, level, w);
       q = with_a / (with_a + with_b);
     }
     split.halves[k] = 1;

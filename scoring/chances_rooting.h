@@ -11,6 +11,7 @@
 // winner fixed, worked out once for the run.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -23,9 +24,16 @@ namespace chances_detail {
 constexpr int kMaxNextGames = kTeams / 2;
 
 struct TNextGames {
+  TNextGames() { std::fill(index, index + kGames, int8{-1}); }
   int count = 0;
   int8 game[kMaxNextGames] = {};
-  int8 team[kMaxNextGames][2] = {};  // the team from the upper feeder, then the lower
+  int8 team[kMaxNextGames][2] = {};    // the team from the upper feeder, then the lower
+  double odds[kMaxNextGames][2] = {};  // seeded probability that each wins
+  int8 index[kGames] = {};             // k of a next game, else -1
+  // The games from next game k up to the root of its tree (the final, or a
+  // game below one the key decides): chain_length[k] of them.
+  int8 chain[kMaxNextGames][kRounds] = {};
+  int8 chain_length[kMaxNextGames] = {};
   // beat[k][x][l][w]: seeded probability that team w beats the winner of the
   // game l levels above next game k, given that team[k][x] won game k.
   std::vector<double> beat;
@@ -44,13 +52,13 @@ struct TSplit {
   double seeded[kMaxNextGames];
 };
 
-void split_outcomes(const TTree& tree, const TNextGames& next, const TWalkState& state,
-                    TSplit& split);
+void split_outcomes(const TNextGames& next, const TWalkState& state, TSplit& split);
 // The split once next game k, undecided in the subtree, is won by team.
 inline void fix_winner(const TNextGames& next, int k, int team, TSplit& split) {
-  const bool first = next.team[k][0] == team;
-  split.halves[k] = first ? 2 : 0;
-  split.seeded[k] = first ? 1 : 0;
+  // Without a branch: which team wins is as good as a coin flip to the CPU.
+  const int first = next.team[k][0] == team;
+  split.halves[k] = static_cast<std::uint8_t>(2 * first);
+  split.seeded[k] = first;
 }
 
 // The next games as the result gives them.

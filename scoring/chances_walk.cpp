@@ -217,10 +217,8 @@ void TWalker::last_game(const TNode& node, int g) {
   const int16 pts = static_cast<int16>(round_points(r));
   const int8* row = node.picks + static_cast<size_t>(h) * node.stride;
   const int16* s = node.s;
-  if (next_count_) split_outcomes(tree_, *shared_.next, state_, split_);
-  int k_last = -1;  // g among the next games
-  for (int k = 0; k < next_count_; ++k)
-    if (shared_.next->game[k] == g) k_last = k;
+  if (next_count_) split_outcomes(*shared_.next, state_, split_);
+  const int k_last = next_count_ ? shared_.next->index[g] : -1;  // g among the next games
   for (uint64 left = tree_.candidates[g]; left; left &= left - 1) {
     const int team = std::countr_zero(left);
     const int8 t = static_cast<int8>(team);
@@ -302,7 +300,7 @@ bool TWalker::settle(int depth, TNode& node) {
     moving += (mx[k] >= top) & (s[k] != mx[k]);
   }
   if ((contenders == 1 || moving == 0) && next_count_)
-    split_outcomes(tree_, *shared_.next, state_, split_);
+    split_outcomes(*shared_.next, state_, split_);
   if (contenders == 1) {
     int k = 0;
     while (mx[k] < top) ++k;
