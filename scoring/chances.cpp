@@ -223,8 +223,9 @@ bool run_exact(const TTree& tree, const TGroups& groups, const TNextGames& next,
     e.seeded_tie_chance = 100.0 * tied[g];
     fill_winning(tally, g, e);
     if (tally.won[g])
-      chances_detail::exact_rooting(tree, next, &tally.first_if_a[g * next.count],
-                                    e.won_alone + e.tied_first, &next_mass[g * by_next], e.rooting);
+      chances_detail::exact_rooting(
+          tree, next, tally.first_if_a.data() + static_cast<size_t>(g) * next.count,
+          e.won_alone + e.tied_first, next_mass.data() + g * by_next, e.rooting);
   }
   if (!places) return true;
   if (!options.force_place_search &&
@@ -312,8 +313,10 @@ bool run_sampled(const TTree& tree, const TGroups& groups, const TNextGames& nex
       const size_t at = static_cast<size_t>(g) * next.count;
       chances_detail::sampled_rooting(
           next, samples,
-          {&uniform.first_if_a[at], uniform.alone[g] + uniform.tied[g], uniform.drawn_if_a.data()},
-          {&seeded.first_if_a[at], seeded.alone[g] + seeded.tied[g], seeded.drawn_if_a.data()},
+          {uniform.first_if_a.data() + at, uniform.alone[g] + uniform.tied[g],
+           uniform.drawn_if_a.data()},
+          {seeded.first_if_a.data() + at, seeded.alone[g] + seeded.tied[g],
+           seeded.drawn_if_a.data()},
           e.rooting);
     }
   }

@@ -40,6 +40,12 @@ void set_winner(TKey& key, int game, int team) {
 
 enum class TCheck { kPlainSearch, kEngine };
 
+// Bit for bit, doubles included.
+bool same_bits(const std::vector<TRootingChance>& a, const std::vector<TRootingChance>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(TRootingChance)) == 0);
+}
+
 // Every figure of the guide equals the chance alone or tied of the run with
 // the winner fixed; entries that cannot finish first have no guide.
 void expect_guide_of_fixed_keys(const TKey& key, const std::vector<TEntry>& entries, TCheck check,
@@ -153,10 +159,7 @@ TEST(ChancesRooting, SampledGuideIsWithinTheMarginAndTheSameOnAnyThreads) {
     const TEntryChances& x = exact.entries[i];
     const TEntryChances& e = one.entries[i];
     ASSERT_EQ(e.rooting.size(), four.entries[i].rooting.size());
-    EXPECT_EQ(std::memcmp(e.rooting.data(), four.entries[i].rooting.data(),
-                          e.rooting.size() * sizeof(TRootingChance)),
-              0)
-        << "entry " << i;
+    EXPECT_TRUE(same_bits(e.rooting, four.entries[i].rooting)) << "entry " << i;
     // An entry never drawn first has no guide; one drawn first can finish first.
     if (e.rooting.empty()) continue;
     ASSERT_EQ(x.rooting.size(), e.rooting.size()) << "entry " << i;
@@ -192,9 +195,7 @@ TEST(ChancesRooting, TheSameFiguresOnAnyNumberOfThreads) {
     const TChancesResult other = compute_chances(key.picks, entries, options);
     for (size_t i = 0; i < entries.size(); ++i) {
       ASSERT_EQ(one.entries[i].rooting.size(), other.entries[i].rooting.size());
-      EXPECT_EQ(std::memcmp(one.entries[i].rooting.data(), other.entries[i].rooting.data(),
-                            one.entries[i].rooting.size() * sizeof(TRootingChance)),
-                0)
+      EXPECT_TRUE(same_bits(one.entries[i].rooting, other.entries[i].rooting))
           << threads << " threads, entry " << i;
     }
   }
