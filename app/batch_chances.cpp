@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/batch_commands.h"
@@ -25,6 +26,7 @@ namespace {
 struct TChancesArgs {
   TChancesOptions options;
   std::string csv;
+  std::string rooting;  // the rooting guide's CSV
 };
 
 bool parse_count(const std::string& text, std::uint64_t& out, std::uint64_t least) {
@@ -55,6 +57,8 @@ bool parse_args(const std::vector<std::string>& args, TChancesArgs& out) {
       out.options.seed = n;
     } else if (option == "--csv" && !value.empty()) {
       out.csv = value;
+    } else if (option == "--rooting" && !value.empty()) {
+      out.rooting = value;
     } else {
       return false;
     }
@@ -96,15 +100,23 @@ int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
   TChancesArgs parsed;
   if (!parse_args(args, parsed)) {
     std::fputs(
-        "quorvane-batch: chances takes [--threads N] [--csv FILE] [--samples N] [--seed N]\n",
+        "quorvane-batch: chances takes [--threads N] [--csv FILE] [--rooting FILE] "
+        "[--samples N] [--seed N]\n",
         stderr);
     return kBatchUsage;
   }
-  if (!parsed.csv.empty() && is_pool_file_name(parsed.csv.c_str())) {
-    std::fprintf(stderr,
-                 "quorvane-batch: %s is the name of one of the pool's files; write the CSV into a "
-                 "file of another name\n",
-                 parsed.csv.c_str());
+  for (const std::string* csv : {&parsed.csv, &parsed.rooting}) {
+    if (!csv->empty() && is_pool_file_name(csv->c_str())) {
+      std::fprintf(stderr,
+                   "quorvane-batch: %s is the name of one of the pool's files; write the CSV into "
+                   "a file of another name\n",
+                   csv->c_str());
+      return kBatchUsage;
+    }
+  }
+  if (!parsed.csv.empty() && parsed.csv == parsed.rooting) {
+    std::fputs("quorvane-batch: --csv and --rooting name the same file; give each its own\n",
+               stderr);
     return kBatchUsage;
   }
 
@@ -126,12 +138,16 @@ int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
     if (st.message) show_message(window, *st.message);
     return kBatchFailed;
   }
-  if (!parsed.csv.empty()) {
-    const std::string csv = chances_csv(result, pool.files, pool.entries);
-    if (replace_file(parsed.csv.c_str(), [&](TOutputFile& out) { return out.write(csv); }) !=
+  const std::pair<const std::string*, std::string> csvs[] = {
+      {&parsed.csv, parsed.csv.empty() ? "" : chances_csv(result, pool.files, pool.entries)},
+      {&parsed.rooting,
+       parsed.rooting.empty() ? "" : rooting_csv(result, pool.files, pool.entries, pool.teams)}};
+  for (const auto& [path, csv] : csvs) {
+    if (path->empty()) continue;
+    if (replace_file(path->c_str(), [&](TOutputFile& out) { return out.write(csv); }) !=
         TReplaceResult::Ok) {
       show_message(window, make_message(kCaptionFileError, TMessageIcon::Exclamation,
-                                        kMsgOutputWrite, parsed.csv.c_str()));
+                                        kMsgOutputWrite, path->c_str()));
       return kBatchFailed;
     }
   }
@@ -143,9 +159,10 @@ int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
 
 const TBatchCommandRegistration kChances{
     "chances",
-    "chances [--threads N] [--csv FILE] [--samples N] [--seed N]\n"
+    "chances [--threads N] [--csv FILE] [--rooting FILE] [--samples N] [--seed N]\n"
     "                         who can still win: for every entry its chance of finishing "
-    "first, best and worst place and what it needs, into CHANCES.TXT (and FILE as CSV)",
+    "first, best and worst place and what it needs, into CHANCES.TXT (and FILE as CSV); "
+    "--rooting: its chance if either team wins each next game, as CSV",
     &run_chances};
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The chances engine on a generated office pool of 1000 entries late in the
-// tournament: the whole analysis (counts, chances, needs, champions, and best
-// and worst places where asked) for 15, 21, 23 and 31 open games; and before
-// any game is played (63 open), estimated from the default samples.
+// tournament: the whole analysis (counts, chances, needs, champions, the
+// rooting guide, and best and worst places where asked) for 15, 21, 23 and 31
+// open games; and before any game is played (63 open), estimated from the
+// default samples. BM_ChancesNoGuide leaves the rooting guide out.
 //
 // The pool: a result key drawn by the seeded odds and decided up to the point
 // where n games are open (rounds from the last one back, then the earliest
@@ -77,12 +78,13 @@ const TBenchPool& pool_for(int open) {
   return pools.back();
 }
 
-// Args: open games, threads, places.
-void BM_Chances(benchmark::State& state) {
+// Args: open games, threads, places; the rooting guide unless told.
+void run_chances(benchmark::State& state, bool rooting) {
   const TBenchPool& pool = pool_for(static_cast<int>(state.range(0)));
   TChancesOptions options;
   options.threads = static_cast<int>(state.range(1));
   options.places = state.range(2) != 0;
+  options.rooting = rooting;
   int contenders = 0;
   for (auto _ : state) {
     const TChancesResult result = compute_chances(pool.key, pool.entries, options);
@@ -93,12 +95,29 @@ void BM_Chances(benchmark::State& state) {
   state.counters["contenders"] = contenders;
 }
 
+void BM_Chances(benchmark::State& state) {
+  run_chances(state, true);
+}
+
+// The same without the rooting guide, for what the guide costs.
+void BM_ChancesNoGuide(benchmark::State& state) {
+  run_chances(state, false);
+}
+
 BENCHMARK(BM_Chances)
     ->ArgNames({"open", "threads", "places"})
     ->Args({15, 1, 1})
     ->Args({21, 1, 0})
     ->Args({21, 1, 1})
     ->Args({23, 2, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_ChancesNoGuide)
+    ->ArgNames({"open", "threads", "places"})
+    ->Args({15, 1, 1})
+    ->Args({21, 1, 0})
+    ->Args({21, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

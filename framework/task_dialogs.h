@@ -44,6 +44,8 @@ struct TTable {
   std::function<bool(int row)> choose;
   // Shown in place of the details while no row is chosen.
   std::string details_hint = "Choose a row to see what it needs.";
+  // Details in a fixed-width font, unwrapped, for text laid out in columns.
+  bool fixed_width_details = false;
 };
 
 // Shows the table in a modal dialog over parent.

@@ -15,6 +15,7 @@ std::vector<TCanWin> can_still_win(const int16 key[][kSlots], std::span<const TE
   TChancesOptions options;
   options.places = false;  // only who can finish first
   options.cancel = stop;
+  options.rooting = false;
   if (open > kCanWinExactGames) {
     options.force_sampling = true;
     options.samples = kCanWinSamples;

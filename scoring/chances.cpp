@@ -8,6 +8,7 @@
 
 #include "scoring/chances_groups.h"
 #include "scoring/chances_places.h"
+#include "scoring/chances_rooting.h"
 #include "scoring/chances_sampling.h"
 #include "scoring/chances_sweep.h"
 #include "scoring/chances_threads.h"
@@ -25,6 +26,7 @@ using chances_detail::run_work_items;
 using chances_detail::TGroupMass;
 using chances_detail::TGroups;
 using chances_detail::TItem;
+using chances_detail::TNextGames;
 using chances_detail::TPlaceSearch;
 using chances_detail::TPlaceSweep;
 using chances_detail::TSampler;
@@ -165,8 +167,9 @@ bool sweep_places(const TTree& tree, const TGroups& groups, const std::vector<TI
 }
 
 // Plays out every outcome; false when cancelled.
-bool run_exact(const TTree& tree, const TGroups& groups, const TChancesOptions& options,
-               bool places, std::vector<TEntryChances>& out_groups) {
+bool run_exact(const TTree& tree, const TGroups& groups, const TNextGames& next,
+               const TChancesOptions& options, bool places,
+               std::vector<TEntryChances>& out_groups) {
   const int n = groups.count;
   const std::vector<TItem> items = make_items(tree, item_target(tree));
   const int threads = std::min<int>(thread_count(options), static_cast<int>(items.size()));
@@ -179,16 +182,18 @@ bool run_exact(const TTree& tree, const TGroups& groups, const TChancesOptions& 
   shared.cancel = options.cancel;
   shared.stop = &run.stop;
   shared.outcomes_done = &run.done;
+  shared.next = &next;
 
   std::vector<std::unique_ptr<TWalker>> walkers(threads);
   std::vector<TTally> tallies(threads);
-  for (TTally& tally : tallies) tally.reset(n);
+  for (TTally& tally : tallies) tally.reset(n, next.count);
   std::vector<std::vector<TGroupMass>> masses(items.size());
+  std::vector<std::vector<double>> next_masses(items.size());
   const bool finished = run_work_items(
       threads, static_cast<int>(items.size()),
       [&](int thread, int item) {
         if (!walkers[thread]) walkers[thread] = std::make_unique<TWalker>(shared);
-        return walkers[thread]->walk(items[item], tallies[thread], masses[item]);
+        return walkers[thread]->walk(items[item], tallies[thread], masses[item], next_masses[item]);
       },
       [&] { run.poll(places ? 0.5 : 1); });
   if (!finished || run.cancelled()) return false;
@@ -196,10 +201,15 @@ bool run_exact(const TTree& tree, const TGroups& groups, const TChancesOptions& 
   TTally& tally = tallies[0];
   for (int t = 1; t < threads; ++t) tally.add(tallies[t]);
   std::vector<double> alone(n, 0), tied(n, 0);
-  for (const std::vector<TGroupMass>& item : masses) {
-    for (const TGroupMass& m : item) {
+  const size_t by_next = 2 * static_cast<size_t>(next.count);
+  std::vector<double> next_mass(n * by_next, 0);
+  for (size_t item = 0; item < masses.size(); ++item) {
+    for (size_t i = 0; i < masses[item].size(); ++i) {
+      const TGroupMass& m = masses[item][i];
       alone[m.group] += m.alone;
       tied[m.group] += m.tied;
+      for (size_t k = 0; k < by_next; ++k)
+        next_mass[m.group * by_next + k] += next_masses[item][i * by_next + k];
     }
   }
   const double outcomes = std::ldexp(1.0, tree.open);
@@ -212,6 +222,10 @@ bool run_exact(const TTree& tree, const TGroups& groups, const TChancesOptions& 
     e.seeded_chance = 100.0 * alone[g];
     e.seeded_tie_chance = 100.0 * tied[g];
     fill_winning(tally, g, e);
+    if (tally.won[g])
+      chances_detail::exact_rooting(
+          tree, next, tally.first_if_a.data() + static_cast<size_t>(g) * next.count,
+          e.won_alone + e.tied_first, next_mass.data() + g * by_next, e.rooting);
   }
   if (!places) return true;
   if (!options.force_place_search &&
@@ -250,8 +264,8 @@ uint64 sample_count(const TChancesOptions& options) {
 static_assert(kMaxSamples % kSampleBlock == 0 && 2 * (kMaxSamples / kSampleBlock) <= INT_MAX);
 
 // Draws outcomes; false when cancelled.
-bool run_sampled(const TTree& tree, const TGroups& groups, const TChancesOptions& options,
-                 std::vector<TEntryChances>& out_groups) {
+bool run_sampled(const TTree& tree, const TGroups& groups, const TNextGames& next,
+                 const TChancesOptions& options, std::vector<TEntryChances>& out_groups) {
   const int n = groups.count;
   const uint64 samples = sample_count(options);
   const uint64 blocks = (samples + kSampleBlock - 1) / kSampleBlock;
@@ -261,12 +275,13 @@ bool run_sampled(const TTree& tree, const TGroups& groups, const TChancesOptions
   std::vector<std::unique_ptr<TSampler>> samplers(threads);
   // Per thread: the uniform drawing, then the seeded one.
   std::vector<TTally> tallies(2 * static_cast<size_t>(threads));
-  for (TTally& tally : tallies) tally.reset(n);
+  for (TTally& tally : tallies) tally.reset(n, next.count);
   const bool finished = run_work_items(
       threads, static_cast<int>(2 * blocks),
       [&](int thread, int item) {
         if (run.stop.load(std::memory_order_relaxed) || run.cancelled()) return false;
-        if (!samplers[thread]) samplers[thread] = std::make_unique<TSampler>(tree, groups, rows);
+        if (!samplers[thread])
+          samplers[thread] = std::make_unique<TSampler>(tree, groups, rows, next);
         const bool seeded = static_cast<uint64>(item) >= blocks;
         const uint64 block = seeded ? item - blocks : item;
         const int count =
@@ -294,6 +309,16 @@ bool run_sampled(const TTree& tree, const TGroups& groups, const TChancesOptions
     e.seeded_chance = 100.0 * static_cast<double>(seeded.alone[g]) / count;
     e.seeded_tie_chance = 100.0 * static_cast<double>(seeded.tied[g]) / count;
     fill_winning(uniform, g, e);
+    if (uniform.won[g] || seeded.won[g]) {
+      const size_t at = static_cast<size_t>(g) * next.count;
+      chances_detail::sampled_rooting(
+          next, samples,
+          {uniform.first_if_a.data() + at, uniform.alone[g] + uniform.tied[g],
+           uniform.drawn_if_a.data()},
+          {seeded.first_if_a.data() + at, seeded.alone[g] + seeded.tied[g],
+           seeded.drawn_if_a.data()},
+          e.rooting);
+    }
   }
   return true;
 }
@@ -306,9 +331,12 @@ TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry
   make_tree(key, *tree);
   TGroups groups;
   make_groups(*tree, entries, groups);
+  TNextGames next;
+  if (options.rooting) chances_detail::make_next_games(*tree, next);
 
   TChancesResult result;
   result.open_games = tree->open;
+  result.next_games = chances_detail::next_game_list(next);
   result.exact = tree->open <= kMaxExactGames && !options.force_sampling;
   result.outcomes = result.exact ? uint64{1} << tree->open : sample_count(options);
   result.places_known = result.exact && options.places && tree->open <= kMaxPlaceGames;
@@ -322,8 +350,8 @@ TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry
   }
   bool finished = true;
   if (groups.count > 0) {
-    finished = result.exact ? run_exact(*tree, groups, options, result.places_known, by_group)
-                            : run_sampled(*tree, groups, options, by_group);
+    finished = result.exact ? run_exact(*tree, groups, next, options, result.places_known, by_group)
+                            : run_sampled(*tree, groups, next, options, by_group);
   }
   // Places may have been beyond the search (a group too large for it).
   if (!by_group.empty() && by_group[0].best_place == kUnknownPlace) result.places_known = false;

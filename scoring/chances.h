@@ -35,6 +35,9 @@ struct TChancesOptions {
   int threads = 0;
   // Best and worst place of each entry (exact runs with at most kMaxPlaceGames open).
   bool places = true;
+  // The rooting guide: each contender's chance by the winner of every next
+  // game (TEntryChances::rooting). It adds about a quarter to the walk.
+  bool rooting = true;
   // Sample even when every outcome could be played out (for checking the estimate).
   bool force_sampling = false;
   // Find places by the search for each entry even where playing out every
@@ -67,6 +70,23 @@ struct TChampionCount {
   std::uint64_t outcomes = 0;
 };
 
+// An open game whose two teams are known: one of the next games to be played.
+struct TNextGame {
+  int game = 0;    // 0 to 62 in the entry file's order: round by round, top to bottom
+  int team_a = 0;  // the team from the game's upper feeder, as drawn
+  int team_b = 0;
+};
+
+// An entry's chance of finishing first, alone or tied, if team A (B) wins a
+// next game: percent of the outcomes in which that team wins it, each open
+// game a coin flip, and by the seeded odds given that it wins.
+struct TRootingChance {
+  double chance_if_a = 0;
+  double chance_if_b = 0;
+  double seeded_if_a = 0;
+  double seeded_if_b = 0;
+};
+
 struct TEntryChances {
   int total = 0;      // points now
   int max_total = 0;  // points now and of every open game whose picked team is alive
@@ -86,6 +106,9 @@ struct TEntryChances {
   // (deepest first), then team. Champions: most outcomes first, then team.
   std::vector<TNeed> needs;
   std::vector<TChampionCount> champions;
+  // By next game (as in TChancesResult::next_games); empty unless the entry
+  // finishes first in some outcome.
+  std::vector<TRootingChance> rooting;
 };
 
 struct TChancesResult {
@@ -100,6 +123,7 @@ struct TChancesResult {
   // Estimated runs: half the width of a 95% interval of any chance, in
   // percentage points (normal approximation at 50%); 0 when exact.
   double margin = 0;
+  std::vector<TNextGame> next_games;   // by game
   std::vector<TEntryChances> entries;  // in the order of the entries given
 };
 
@@ -116,6 +140,6 @@ struct TChancesResult {
 // cheap (about 2^33 entry outcomes), else by a search for each entry. Sampled
 // runs (n > kMaxExactGames or force_sampling) estimate counts and chances,
 // leave places unknown, and give needs and champions of the sampled outcomes
-// only.
+// only. The rooting guide comes from the same walk (or the same samples).
 TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
                                const TChancesOptions& options = {});

@@ -1,6 +1,7 @@
 #include "scoring/chances_report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <numeric>
@@ -158,6 +159,46 @@ std::string wrapped_list(const std::string& label, const std::vector<std::string
   return out + "\n";
 }
 
+// A blank line, then "name (file)" of entry i, heading what a section says of it.
+std::string contender_line(size_t i, std::span<const std::string> files,
+                           std::span<const TEntry> entries) {
+  std::string out = "\n";
+  out += entry_name(entries[i]);
+  if (i < files.size()) {
+    out += " (";
+    out += trimmed(fit(files[i], 40));
+    out += ')';
+  }
+  out += '\n';
+  return out;
+}
+
+// The chance of finishing first alone or tied, 7 columns.
+std::string first_percent(double v) {
+  return table_percent(std::min(v, 100.0)).substr(1);
+}
+
+std::string rooting_section(const TChancesResult& r, const std::vector<size_t>& order,
+                            std::span<const std::string> files, std::span<const TEntry> entries,
+                            std::span<const std::string> teams) {
+  std::string out;
+  for (size_t i : order) {
+    const std::string games = chances_rooting_text(r, i, teams);
+    if (games.empty()) continue;
+    if (out.empty()) {
+      out = "\nWHAT TONIGHT'S GAMES MEAN\n\n";
+      out +=
+          "Each contender's chance of finishing first, alone or tied: now, and if a team wins\n"
+          "one of the next games; of the outcomes (every game a coin flip) and by the seeds.\n"
+          "Games that do not move a contender's chance are left out; the largest swing first.\n";
+      if (!r.exact) out += "Estimated from the outcomes drawn.\n";
+    }
+    out += contender_line(i, files, entries);
+    out += games;
+  }
+  return out;
+}
+
 std::string winning_section(const TChancesResult& r, const std::vector<size_t>& order,
                             std::span<const std::string> files, std::span<const TEntry> entries,
                             std::span<const std::string> teams) {
@@ -166,20 +207,63 @@ std::string winning_section(const TChancesResult& r, const std::vector<size_t>& 
     const TEntryChances& e = r.entries[i];
     if (e.won_alone + e.tied_first == 0) continue;
     if (out.empty()) out = "\nWHAT THE CONTENDERS NEED\n";
-    out += '\n';
-    out += entry_name(entries[i]);
-    if (i < files.size()) {
-      out += " (";
-      out += trimmed(fit(files[i], 40));
-      out += ')';
-    }
-    out += '\n';
+    out += contender_line(i, files, entries);
     out += chances_needs_text(e, teams);
   }
   return out;
 }
 
 }  // namespace
+
+std::string chances_rooting_text(const TChancesResult& r, size_t i,
+                                 std::span<const std::string> teams) {
+  if (i >= r.entries.size()) return "";
+  const TEntryChances& e = r.entries[i];
+  if (e.rooting.size() != r.next_games.size() || e.rooting.empty()) return "";
+  const std::string now = first_percent(e.chance + e.tie_chance);
+  const std::string seeded_now = first_percent(e.seeded_chance + e.seeded_tie_chance);
+  // The games whose chances, as shown, differ by the winner.
+  struct TMove {
+    size_t game;
+    double swing, seeded_swing;
+  };
+  std::vector<TMove> moves;
+  for (size_t k = 0; k < e.rooting.size(); ++k) {
+    const TRootingChance& c = e.rooting[k];
+    if (first_percent(c.chance_if_a) == first_percent(c.chance_if_b) &&
+        first_percent(c.seeded_if_a) == first_percent(c.seeded_if_b))
+      continue;
+    moves.push_back(
+        {k, std::abs(c.chance_if_a - c.chance_if_b), std::abs(c.seeded_if_a - c.seeded_if_b)});
+  }
+  std::stable_sort(moves.begin(), moves.end(), [](const TMove& a, const TMove& b) {
+    if (a.swing != b.swing) return a.swing > b.swing;
+    return a.seeded_swing > b.seeded_swing;
+  });
+  if (moves.empty()) return "  none of the next games moves its chance\n";
+  // "A beats B:" in a column as wide as the widest of the pool's next games.
+  auto label = [&](const TNextGame& g, int side) {
+    return team_name(teams, side ? g.team_b : g.team_a) + " beats " +
+           team_name(teams, side ? g.team_a : g.team_b) + ":";
+  };
+  size_t width = 0;
+  for (const TNextGame& g : r.next_games)
+    for (int side = 0; side < 2; ++side) width = std::max(width, columns(label(g, side)));
+  std::string out;
+  char buf[512];  // labels of up to 4 bytes a character
+  for (const TMove& m : moves) {
+    const TNextGame& g = r.next_games[m.game];
+    const TRootingChance& c = e.rooting[m.game];
+    for (int side = 0; side < 2; ++side) {
+      std::snprintf(buf, sizeof buf, "  %s %s%% -> %s%%   seeded %s%% -> %s%%\n",
+                    fit(label(g, side), width).c_str(), now.c_str(),
+                    first_percent(side ? c.chance_if_b : c.chance_if_a).c_str(), seeded_now.c_str(),
+                    first_percent(side ? c.seeded_if_b : c.seeded_if_a).c_str());
+      out += buf;
+    }
+  }
+  return out;
+}
 
 std::string chances_needs_text(const TEntryChances& e, std::span<const std::string> teams) {
   std::string out;
@@ -220,6 +304,16 @@ std::string csv_number(double v) {
   return buf;
 }
 
+// A row of fields, each quoted as it needs, and its line end.
+std::string csv_row(const std::vector<std::string>& fields) {
+  std::string out;
+  for (size_t f = 0; f < fields.size(); ++f) {
+    if (f) out += ',';
+    out += csv_field(fields[f]);
+  }
+  return out + "\n";
+}
+
 }  // namespace
 
 std::string chances_table(const TChancesResult& result, std::span<const std::string> files,
@@ -247,8 +341,10 @@ std::string chances_table(const TChancesResult& result, std::span<const std::str
                   table_percent(e.seeded_tie_chance).c_str());
     out += buf;
   }
-  if (entries.size() >= result.entries.size())
+  if (entries.size() >= result.entries.size()) {
     out += winning_section(result, order, files, entries, teams);
+    out += rooting_section(result, order, files, entries, teams);
+  }
   return out;
 }
 
@@ -273,11 +369,29 @@ std::string chances_csv(const TChancesResult& result, std::span<const std::strin
     fields.push_back(figures ? csv_number(e.tie_chance) : "");
     fields.push_back(figures ? csv_number(e.seeded_chance) : "");
     fields.push_back(figures ? csv_number(e.seeded_tie_chance) : "");
-    for (size_t f = 0; f < fields.size(); ++f) {
-      if (f) out += ',';
-      out += csv_field(fields[f]);
+    out += csv_row(fields);
+  }
+  return out;
+}
+
+std::string rooting_csv(const TChancesResult& result, std::span<const std::string> files,
+                        std::span<const TEntry> entries, std::span<const std::string> teams) {
+  std::string out = std::string(kRootingCsvHeader) + "\n";
+  if (result.cancelled) return out;
+  for (size_t i = 0; i < result.entries.size(); ++i) {
+    const TEntryChances& e = result.entries[i];
+    if (e.rooting.size() != result.next_games.size()) continue;
+    for (size_t k = 0; k < e.rooting.size(); ++k) {
+      const TNextGame& g = result.next_games[k];
+      const TRootingChance& c = e.rooting[k];
+      out +=
+          csv_row({i < files.size() ? files[i] : "",
+                   i < entries.size() ? field_text(entries[i].last_name, kNameSize) : "",
+                   i < entries.size() ? field_text(entries[i].first_name, kNameSize) : "",
+                   std::to_string(g.game + 1), team_name(teams, g.team_a),
+                   team_name(teams, g.team_b), csv_number(c.chance_if_a), csv_number(c.chance_if_b),
+                   csv_number(c.seeded_if_a), csv_number(c.seeded_if_b)});
     }
-    out += "\n";
   }
   return out;
 }

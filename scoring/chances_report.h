@@ -13,13 +13,18 @@ inline constexpr const char* kChancesCsvHeader =
     "file,last_name,first_name,total,max_total,best_place,worst_place,won_alone,tied_first,"
     "outcomes,chance,tie_chance,seeded_chance,seeded_tie_chance";
 
+// The header row of the rooting guide's CSV, without its line end.
+inline constexpr const char* kRootingCsvHeader =
+    "file,last_name,first_name,game,team_a,team_b,chance_if_a,chance_if_b,seeded_if_a,"
+    "seeded_if_b";
+
 // The table: header lines (open games, outcomes played out or drawn, exact or
 // estimated with its margin), then one row per entry ranked by the outcomes
 // in which it finishes first alone or tied, then alone (equal entries share a
 // rank), then a section with the needs and champions of every entry that can
-// finish first. files[i] and entries[i] name result.entries[i]; teams[t]
-// names team t (a missing name reads "Team t"). Names longer than a column are
-// cut between characters.
+// finish first, and one with what the next games mean to each of them. files[i] and entries[i] name
+// result.entries[i]; teams[t] names team t (a missing name reads "Team t"). Names longer than a
+// column are cut between characters.
 std::string chances_table(const TChancesResult& result, std::span<const std::string> files,
                           std::span<const TEntry> entries, std::span<const std::string> teams);
 
@@ -28,9 +33,25 @@ std::string chances_table(const TChancesResult& result, std::span<const std::str
 // wrapped to the table's width.
 std::string chances_needs_text(const TEntryChances& entry, std::span<const std::string> teams);
 
+// What the next games mean to entry i of result: a line for each team of
+// every game that moves its chance of finishing first (alone or tied), the
+// largest swing first, with the chance now and if that team wins, of the
+// outcomes and by the seeds. Empty unless the entry can finish first.
+std::string chances_rooting_text(const TChancesResult& result, size_t i,
+                                 std::span<const std::string> teams);
+
 // The header row, then one row per entry in the order given, lines ending in
 // LF. Chances are in percent; best and worst place are empty when unknown,
 // and every figure but the totals is empty for a cancelled run. Fields that
 // hold a comma, a quote or a line break are quoted as RFC 4180 says.
 std::string chances_csv(const TChancesResult& result, std::span<const std::string> files,
                         std::span<const TEntry> entries);
+
+// The rooting guide: the header row, then for every entry that can finish
+// first (in the order given) one row per next game, by game; lines end in LF.
+// game is the game's number in the entry file's order (1 to 63); teams by
+// their names in teams; the chances in percent, of the outcomes in which that
+// team wins the game (chance_if_a, chance_if_b) and by the seeded odds given
+// that it wins (seeded_if_a, seeded_if_b). Quoted as chances_csv quotes.
+std::string rooting_csv(const TChancesResult& result, std::span<const std::string> files,
+                        std::span<const TEntry> entries, std::span<const std::string> teams);

@@ -113,8 +113,9 @@ TSampleRows::TSampleRows(const TTree& tree, const TGroups& groups)
   }
 }
 
-TSampler::TSampler(const TTree& tree, const TGroups& groups, const TSampleRows& rows)
-    : tree_(tree), groups_(groups), rows_(rows), totals_(rows.padded, 0) {
+TSampler::TSampler(const TTree& tree, const TGroups& groups, const TSampleRows& rows,
+                   const TNextGames& next)
+    : tree_(tree), groups_(groups), rows_(rows), next_(next), totals_(rows.padded, 0) {
   for (int i = tree.open - 1; i >= 0; --i) bottom_up_.push_back(tree.order[i]);
 }
 
@@ -166,8 +167,17 @@ void TSampler::draw(uint64 seed, uint64 block, bool seeded, int count, TTally& t
       if (first < 0) first = k;
     }
     const bool tie = at_top > 1;
-    for (int k = first; k < groups; ++k)
-      if (totals[k] == top) tally_first(tally, k, tie, 1, win, winner[kFinal]);
+    bool first_team[kMaxNextGames];
+    for (int n = 0; n < next_.count; ++n) {
+      first_team[n] = winner[next_.game[n]] == next_.team[n][0];
+      tally.drawn_if_a[n] += first_team[n];
+    }
+    for (int k = first; k < groups; ++k) {
+      if (totals[k] != top) continue;
+      tally_first(tally, k, tie, 1, win, winner[kFinal]);
+      uint64* by_next = tally.first_if_a.data() + static_cast<size_t>(k) * next_.count;
+      for (int n = 0; n < next_.count; ++n) by_next[n] += first_team[n];
+    }
   }
 }
 

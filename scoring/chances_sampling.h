@@ -36,15 +36,18 @@ struct TSampleRows {
 
 class TSampler {
  public:
-  TSampler(const TTree& tree, const TGroups& groups, const TSampleRows& rows);
+  TSampler(const TTree& tree, const TGroups& groups, const TSampleRows& rows,
+           const TNextGames& next);
   // Draws count outcomes of the given block and drawing (seeded or uniform)
-  // and records in tally who finishes first in each.
+  // and records in tally who finishes first in each, and by the winners of
+  // the next games.
   void draw(uint64 seed, uint64 block, bool seeded, int count, TTally& tally);
 
  private:
   const TTree& tree_;
   const TGroups& groups_;
   const TSampleRows& rows_;
+  const TNextGames& next_;
   std::vector<int8> bottom_up_;  // open games, first round first
   std::vector<int16> totals_;    // rows_.padded of them
 };

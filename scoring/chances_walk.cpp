@@ -57,7 +57,10 @@ std::vector<TItem> make_items(const TTree& tree, int target) {
   return items;
 }
 
-void TTally::reset(int groups) {
+void TTally::reset(int groups, int next_games) {
+  next = next_games;
+  first_if_a.assign(static_cast<size_t>(groups) * next_games, 0);
+  drawn_if_a.assign(next_games, 0);
   alone.assign(groups, 0);
   tied.assign(groups, 0);
   needs.assign(static_cast<size_t>(groups) * kRounds, ~uint64{0});
@@ -73,6 +76,8 @@ void TTally::add(const TTally& other) {
   }
   for (size_t i = 0; i < needs.size(); ++i) needs[i] &= other.needs[i];
   for (size_t i = 0; i < champions.size(); ++i) champions[i] += other.champions[i];
+  for (size_t i = 0; i < first_if_a.size(); ++i) first_if_a[i] += other.first_if_a[i];
+  for (size_t i = 0; i < drawn_if_a.size(); ++i) drawn_if_a[i] += other.drawn_if_a[i];
 }
 
 void tally_first(TTally& tally, int group, bool tie, uint64 count, const uint64* win,
@@ -119,6 +124,8 @@ TWalker::TWalker(const TWalkShared& shared)
   mass_alone_.assign(n, 0);
   mass_tied_.assign(n, 0);
   touched_flag_.assign(n, 0);
+  next_count_ = shared.next ? shared.next->count : 0;
+  next_mass_.assign(static_cast<size_t>(n) * 2 * next_count_, 0.0);
 }
 
 TWalker::~TWalker() = default;
@@ -131,9 +138,11 @@ void TWalker::flush() {
     stopped_ = true;
 }
 
-bool TWalker::walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& masses) {
+bool TWalker::walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& masses,
+                   std::vector<double>& next_masses) {
   tally_ = &tally;
   masses.clear();
+  next_masses.clear();
   touched_.clear();
   stopped_ = false;
   const int n = groups_.count;
@@ -168,6 +177,9 @@ bool TWalker::walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& ma
   for (int g : touched_) {
     masses.push_back({g, mass_alone_[g], mass_tied_[g]});
     mass_alone_[g] = mass_tied_[g] = 0;
+    double* next = next_mass_.data() + static_cast<size_t>(g) * 2 * next_count_;
+    next_masses.insert(next_masses.end(), next, next + 2 * next_count_);
+    std::fill(next, next + 2 * next_count_, 0.0);
     touched_flag_[g] = 0;
   }
   return ok && !stopped_;
@@ -175,17 +187,26 @@ bool TWalker::walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& ma
 
 void TWalker::credit(const TNode& node, int slot, bool tie) {
   credit_group(node.group[slot], tie, uint64{1} << (tree_.open - state_.decided), node.mass,
-               node.win, state_.winner[kFinal]);
+               node.win, state_.winner[kFinal], split_);
 }
 
 void TWalker::credit_group(int g, bool tie, uint64 count, double mass, const uint64* win,
-                           int champion) {
+                           int champion, const TSplit& split) {
   if (!touched_flag_[g]) {
     touched_flag_[g] = 1;
     touched_.push_back(g);
   }
   (tie ? mass_tied_ : mass_alone_)[g] += mass;
   tally_first(*tally_, g, tie, count, win, champion);
+  // Half of the outcomes counted together, or none, or all, go to a next
+  // game's first team: count is even wherever a next game is undecided.
+  uint64* first = tally_->first_if_a.data() + static_cast<size_t>(g) * next_count_;
+  double* next = next_mass_.data() + static_cast<size_t>(g) * 2 * next_count_;
+  for (int k = 0; k < next_count_; ++k) {
+    first[k] += count * split.halves[k] >> 1;
+    next[2 * k] += mass * split.seeded[k];
+    next[2 * k + 1] += mass * (1 - split.seeded[k]);
+  }
 }
 
 // The two outcomes of a node with one game left (g, its feeders decided),
@@ -196,9 +217,12 @@ void TWalker::last_game(const TNode& node, int g) {
   const int16 pts = static_cast<int16>(round_points(r));
   const int8* row = node.picks + static_cast<size_t>(h) * node.stride;
   const int16* s = node.s;
+  if (next_count_) split_outcomes(*shared_.next, state_, split_);
+  const int k_last = next_count_ ? shared_.next->index[g] : -1;  // g among the next games
   for (uint64 left = tree_.candidates[g]; left; left &= left - 1) {
     const int team = std::countr_zero(left);
     const int8 t = static_cast<int8>(team);
+    if (k_last >= 0) fix_winner(*shared_.next, k_last, team, split_);
     int top = -1;
     for (int k = 0; k < node.count; ++k) top = std::max(top, s[k] + (row[k] == t) * pts);
     int first = -1, at_top = 0;
@@ -214,7 +238,7 @@ void TWalker::last_game(const TNode& node, int g) {
     const int champion = g == kFinal ? team : state_.winner[kFinal];
     for (int k = first; k < node.count; ++k)
       if (s[k] + (row[k] == t) * pts == top)
-        credit_group(node.group[k], at_top > 1, 1, mass, win, champion);
+        credit_group(node.group[k], at_top > 1, 1, mass, win, champion, split_);
   }
 }
 
@@ -275,6 +299,8 @@ bool TWalker::settle(int depth, TNode& node) {
     contenders += mx[k] >= top;
     moving += (mx[k] >= top) & (s[k] != mx[k]);
   }
+  if ((contenders == 1 || moving == 0) && next_count_)
+    split_outcomes(*shared_.next, state_, split_);
   if (contenders == 1) {
     int k = 0;
     while (mx[k] < top) ++k;

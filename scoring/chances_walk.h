@@ -8,6 +8,10 @@
 // The work is split into items: the first free choices of the walk. Counts are
 // integers; the seeded sums are kept per item, so that adding the items in
 // order gives the same figures on any number of threads.
+//
+// The same walk tallies the rooting guide: every first place it counts is
+// also counted by the winner of each next game, a settled subtree's outcomes
+// split between the two as split_outcomes says.
 #pragma once
 
 #include <atomic>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "scoring/chances_groups.h"
+#include "scoring/chances_rooting.h"
 #include "scoring/chances_tree.h"
 
 namespace chances_detail {
@@ -36,19 +41,26 @@ struct TWalkShared {
   const std::atomic<bool>* cancel = nullptr;
   const std::atomic<bool>* stop = nullptr;
   std::atomic<uint64>* outcomes_done = nullptr;
+  const TNextGames* next = nullptr;
 };
 
 // One thread's counts over the items it walked.
 struct TTally {
-  void reset(int groups);
+  void reset(int groups, int next_games = 0);
   void add(const TTally& other);
   std::vector<uint64> alone, tied;
   std::vector<uint64> needs;      // kRounds masks of winning teams per group
   std::vector<std::uint8_t> won;  // the group finishes first somewhere
   std::vector<uint64> champions;  // kTeams counts per group
+  // By group and next game: the firsts (alone or tied) with the game's first
+  // team winning; and, when sampling, the draws in which it won.
+  int next = 0;
+  std::vector<uint64> first_if_a;
+  std::vector<uint64> drawn_if_a;
 };
 
-// Seeded probability of the outcomes of one item where a group finishes first.
+// Seeded probability of the outcomes of one item where a group finishes first
+// (and, in the item's next_masses, by either team of each next game).
 struct TGroupMass {
   int group = 0;
   double alone = 0;
@@ -64,9 +76,12 @@ class TWalker {
  public:
   explicit TWalker(const TWalkShared& shared);
   ~TWalker();
-  // Plays out the outcomes of item into tally and masses (cleared first).
-  // False when the run was stopped.
-  bool walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& masses);
+  // Plays out the outcomes of item into tally and masses (cleared first), and
+  // into next_masses 2 * next games seeded sums for each of masses in turn
+  // (with the first team of each winning, then the other). False when the
+  // run was stopped.
+  bool walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& masses,
+            std::vector<double>& next_masses);
 
  private:
   struct TLevel;
@@ -75,7 +90,8 @@ class TWalker {
   bool settle(int depth, TNode& node);
   void compact(int depth, TNode& node, int top);
   void credit(const TNode& node, int slot, bool tie);
-  void credit_group(int g, bool tie, uint64 count, double mass, const uint64* win, int champion);
+  void credit_group(int g, bool tie, uint64 count, double mass, const uint64* win, int champion,
+                    const TSplit& split);
   void last_game(const TNode& node, int g);
   void flush();
 
@@ -90,6 +106,9 @@ class TWalker {
   std::vector<double> mass_alone_, mass_tied_;
   std::vector<int> touched_;  // groups with a mass in this item, in the order first met
   std::vector<std::uint8_t> touched_flag_;
+  int next_count_ = 0;
+  std::vector<double> next_mass_;  // 2 * next_count_ per group
+  TSplit split_;                   // of the node being credited
   uint64 nodes_ = 0;
   uint64 done_ = 0;  // outcomes finished since the last flush
   bool stopped_ = false;

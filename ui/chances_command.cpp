@@ -21,6 +21,10 @@ namespace {
 
 constexpr char kCaptionChances[] = "Chances";
 constexpr char kProgressLabel[] = "Playing out the open games...";
+constexpr char kRootingHeading[] =
+    "What tonight's games mean (its chance of finishing first, alone or tied: now -> if the game "
+    "goes that way)";
+constexpr char kEstimated[] = ", estimated";
 
 std::string number(double v, const char* format) {
   char buf[32];
@@ -47,6 +51,7 @@ TTable chances_dialog_table(const TChancesResult& result, const TChancesPool& po
                {"Chance %", true}, {"Tie %", true}, {"Seeded %", true},  {"Seeded tie %", true}};
   t.sort_column = 8;  // the chance of finishing first, highest first
   t.sort_descending = true;
+  t.fixed_width_details = true;  // the rooting guide's columns
   for (std::size_t i = 0; i < result.entries.size(); ++i) {
     const TEntryChances& e = result.entries[i];
     const TEntry& entry = pool.entries[i];
@@ -57,9 +62,16 @@ TTable chances_dialog_table(const TChancesResult& result, const TChancesPool& po
                       std::to_string(e.tied_first), number(e.chance, "%.3f"),
                       number(e.tie_chance, "%.3f"), number(e.seeded_chance, "%.3f"),
                       number(e.seeded_tie_chance, "%.3f")});
-    t.details.push_back(e.won_alone + e.tied_first > 0 ? name + " can still finish first.\n" +
-                                                             chances_needs_text(e, pool.teams)
-                                                       : name + " can no longer finish first.");
+    if (e.won_alone + e.tied_first == 0) {
+      t.details.push_back(name + " can no longer finish first.");
+      continue;
+    }
+    std::string details = name + " can still finish first.\n" + chances_needs_text(e, pool.teams);
+    const std::string games = chances_rooting_text(result, i, pool.teams);
+    if (!games.empty())
+      details +=
+          std::string("\n") + kRootingHeading + (result.exact ? "" : kEstimated) + ":\n" + games;
+    t.details.push_back(details);
   }
   return t;
 }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -128,9 +129,14 @@ void TQtPlatform::ShowTable(TWindow* parent, const TTable& table) {
   auto* details = new QPlainTextEdit;
   details->setReadOnly(true);
   details->setPlaceholderText(qt_text(table.details_hint.c_str()));
+  if (table.fixed_width_details) {
+    // The details line their figures up in columns.
+    details->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    details->setLineWrapMode(QPlainTextEdit::NoWrap);
+  }
   splitter->addWidget(details);
   splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 1);
+  splitter->setStretchFactor(1, 2);
   layout->addWidget(splitter);
   QObject::connect(grid, &QTableWidget::currentCellChanged, [&](int row, int, int, int) {
     const QTableWidgetItem* item = row >= 0 ? grid->item(row, 0) : nullptr;

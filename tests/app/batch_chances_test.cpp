@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 
 #include "support/batch_run.h"
 #include "support/brackets.h"
+#include "support/setup_text.h"
 
 namespace {
 
@@ -209,6 +211,107 @@ TEST(BatchChances, AClockFarOnDoesNotMakeItSpin) {
   EXPECT_GT(read, 0) << "the clock was read through the library";
   // About two reads each 50 ms; a wait that ends at once reads it millions of times.
   EXPECT_LT(read, 5000);
+}
+
+// The fields of a CSV line, quoted fields unquoted (RFC 4180).
+std::vector<std::string> quoted_fields(const std::string& line) {
+  std::vector<std::string> out(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      out.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      out.emplace_back();
+    } else {
+      out.back() += c;
+    }
+  }
+  return out;
+}
+
+TEST(BatchChances, RootingGuideGivesEachContenderEveryNextGameBothWays) {
+  // Seven games open: the four quarterfinals (games 57 to 60) are the next.
+  // A team and a contender whose names need quoting.
+  TestPool pool;
+  std::string setup = standard_setup();
+  setup.replace(0, setup.find('\n'), "Saint \"Mary's\", CA");
+  TPicks key;
+  first_team_key(key, 3);
+  write_varied_pool(pool, key, 12, 100, 7);
+  pool.write("SETUP.QVS", setup);
+  TPicks p;
+  first_team_bracket(p);
+  write_entry(pool, "ENTRY020.QVR", "O'Hara, Jr", "Ann \"Q\"", p);
+
+  const TBatchRun r = run_batch_in(pool.dir(), "chances --csv chances.csv --rooting rooting.csv");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto rows = lines_of(pool.read("rooting.csv"));
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0],
+            "file,last_name,first_name,game,team_a,team_b,chance_if_a,chance_if_b,seeded_if_a,"
+            "seeded_if_b");
+  // Chance alone or tied of each contender, by file.
+  std::map<std::string, double> now;
+  for (const std::string& line : lines_of(pool.read("chances.csv"))) {
+    const auto f = quoted_fields(line);
+    if (f.size() == 14 && f[0] != "file" && std::stoull(f[7]) + std::stoull(f[8]) > 0)
+      now[f[0]] = std::stod(f[10]) + std::stod(f[11]);
+  }
+  ASSERT_TRUE(now.count("ENTRY020.QVR"));
+  ASSERT_EQ(rows.size(), 1 + 4 * now.size());
+  bool quoted_row = false;
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i]);
+    const auto f = quoted_fields(rows[i]);
+    ASSERT_EQ(f.size(), 10u);
+    ASSERT_TRUE(now.count(f[0]));
+    const int game = std::stoi(f[3]);
+    EXPECT_GE(game, 57);
+    EXPECT_LE(game, 60);
+    // Either team wins in half of the outcomes.
+    EXPECT_NEAR((std::stod(f[6]) + std::stod(f[7])) / 2, now[f[0]], 1e-6);
+    if (f[0] == "ENTRY020.QVR" && game == 57) {
+      quoted_row = true;
+      EXPECT_EQ(rows[i].substr(0, rows[i].find(",57,")),
+                "ENTRY020.QVR,\"O'Hara, Jr\",\"Ann \"\"Q\"\"\"");
+      EXPECT_EQ(f[4], "Saint \"Mary's\", CA");
+      EXPECT_EQ(f[5], "Team08");
+    }
+  }
+  EXPECT_TRUE(quoted_row);
+
+  // Game 57 won by its first team, written into the key: the chances of
+  // that run are the guide's chance_if_a.
+  std::map<std::string, std::pair<double, double>> if_a;  // file: chance, seeded
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    const auto f = quoted_fields(rows[i]);
+    if (f[3] == "57") if_a[f[0]] = {std::stod(f[6]), std::stod(f[8])};
+  }
+  key[3][0] = 0;
+  write_key(pool, key);
+  ASSERT_EQ(run_batch_in(pool.dir(), "chances --csv fixed.csv").status, 0);
+  int checked = 0;
+  for (const std::string& line : lines_of(pool.read("fixed.csv"))) {
+    const auto f = quoted_fields(line);
+    if (f.size() != 14 || !if_a.count(f[0])) continue;
+    EXPECT_NEAR(if_a[f[0]].first, std::stod(f[10]) + std::stod(f[11]), 1e-6) << f[0];
+    EXPECT_NEAR(if_a[f[0]].second, std::stod(f[12]) + std::stod(f[13]), 1e-6) << f[0];
+    ++checked;
+  }
+  EXPECT_EQ(checked, static_cast<int>(if_a.size()));
+
+  // Not over a pool file, nor over the other CSV.
+  for (const char* args : {"chances --rooting SETUP.QVS", "chances --rooting entry001.qvr",
+                           "chances --csv same.csv --rooting same.csv"}) {
+    SCOPED_TRACE(args);
+    const TBatchRun refused = run_batch_in(pool.dir(), args);
+    EXPECT_EQ(refused.status, 2);
+  }
+  EXPECT_EQ(pool.read("SETUP.QVS"), setup);
 }
 
 }  // namespace

@@ -168,6 +168,57 @@ TEST(ChancesTable, HeaderSaysExactOrEstimatedAndContendersGetTheirNeeds) {
   EXPECT_NE(estimated.find("Best and worst places not worked out"), std::string::npos);
 }
 
+TEST(ChancesTable, TonightsGamesBySwingLeavingOutThoseThatDoNotMoveIt) {
+  // Two entries, three next games: the second game does not move the first
+  // entry, whose largest swing is the third; the second entry cannot win.
+  TChancesResult r;
+  r.open_games = 7;
+  r.outcomes = 128;
+  r.next_games = {{56, 0, 8}, {57, 16, 24}, {58, 32, 40}};
+  r.entries.resize(2);
+  TEntryChances& e = r.entries[0];
+  e.won_alone = 40;
+  e.tied_first = 8;
+  e.chance = 31.25;
+  e.tie_chance = 6.25;
+  e.seeded_chance = 30;
+  e.seeded_tie_chance = 2.5;
+  e.rooting = {{50, 25, 40, 20}, {37.5, 37.5, 32.5, 32.5}, {75, 0, 65, 0}};
+  std::vector<TEntry> entries(2);
+  std::snprintf(entries[0].last_name, sizeof entries[0].last_name, "Ñúñez");
+  std::snprintf(entries[0].first_name, sizeof entries[0].first_name, "Zoë");
+  std::snprintf(entries[1].last_name, sizeof entries[1].last_name, "Loser");
+  const std::vector<std::string> files = {"ENTRY000.QVR", "ENTRY001.QVR"};
+  std::vector<std::string> teams(kTeams);
+  for (int t = 0; t < kTeams; ++t) teams[t] = "Team " + std::to_string(t);
+  teams[0] = "Fairleigh Dickinson";
+  teams[32] = "Texas A&M-Corpus Ch";
+  const std::string table = chances_table(r, files, entries, teams);
+  const size_t at = table.find("WHAT TONIGHT'S GAMES MEAN");
+  ASSERT_NE(at, std::string::npos) << table;
+  const std::vector<std::string> lines = lines_of(table.substr(at));
+  const std::vector<std::string> want = {
+      "Ñúñez, Zoë (ENTRY000.QVR)",
+      "  Texas A&M-Corpus Ch beats Team 40:  37.500% ->  75.000%   seeded  32.500% ->  65.000%",
+      "  Team 40 beats Texas A&M-Corpus Ch:  37.500% ->   0.000%   seeded  32.500% ->   0.000%",
+      "  Fairleigh Dickinson beats Team 8:   37.500% ->  50.000%   seeded  32.500% ->  40.000%",
+      "  Team 8 beats Fairleigh Dickinson:   37.500% ->  25.000%   seeded  32.500% ->  20.000%",
+  };
+  ASSERT_GE(lines.size(), 6 + want.size()) << table;
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines[6 + i], want[i]) << table;
+  EXPECT_EQ(lines.size(), 6 + want.size()) << "nothing for the entry that cannot win\n" << table;
+  EXPECT_EQ(table.find("Team 16 beats"), std::string::npos) << table;
+  EXPECT_EQ(chances_rooting_text(r, 1, teams), "");
+
+  const std::vector<std::string> csv = lines_of(rooting_csv(r, files, entries, teams));
+  ASSERT_EQ(csv.size(), 4u);
+  EXPECT_EQ(csv[0], kRootingCsvHeader);
+  EXPECT_EQ(csv[1], "ENTRY000.QVR,Ñúñez,Zoë,57,Fairleigh Dickinson,Team 8,50,25,40,20");
+  EXPECT_EQ(csv[3], "ENTRY000.QVR,Ñúñez,Zoë,59,Texas A&M-Corpus Ch,Team 40,75,0,65,0");
+  r.cancelled = true;
+  EXPECT_EQ(rooting_csv(r, files, entries, teams), std::string(kRootingCsvHeader) + "\n");
+}
+
 TEST(ChancesReport, TheSameTextOnAnyNumberOfThreads) {
   std::mt19937 rng(8);
   const TKey key = random_key(rng, 14);

@@ -50,9 +50,16 @@ TEST_F(ChancesCommand, ShowsEveryEntryAndSavesAndPrintsTheTable) {
   EXPECT_EQ(t.rows[0][1], "ENTRY000.QVR");
   ASSERT_EQ(t.details.size(), 6u);
   int contenders = 0;
-  for (const auto& d : t.details)
-    contenders += d.find("can still finish first") != std::string::npos;
+  for (const auto& d : t.details) {
+    if (d.find("can still finish first") == std::string::npos) continue;
+    ++contenders;
+    // The games tonight: a quarterfinal (Team00 against Team08, Team16
+    // against Team24, ...) that moves its chance, both ways.
+    EXPECT_NE(d.find("What tonight's games mean"), std::string::npos) << d;
+    EXPECT_NE(d.find(" beats Team"), std::string::npos) << d;
+  }
   EXPECT_GE(contenders, 1);
+  EXPECT_TRUE(t.fixed_width_details);
   EXPECT_EQ(pool.read("CHANCES.TXT").rfind("CHANCES OF FINISHING FIRST", 0), 0u);
   EXPECT_EQ(lines_of(pool.read("mine.csv"))[0], kChancesCsvHeader);
   ASSERT_EQ(pool.ui.printJobs.size(), 1u);
