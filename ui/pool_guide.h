@@ -7,10 +7,12 @@ inline constexpr char kPoolGuide[] = R"(# How to run a pool
 
 All of a pool lives in one folder: start the program there.
 
-1. **Teams.** Write `SETUP.QVS`: the 64 team names, one a line, in bracket order. Lines 1 and 2
-   meet in the first game, lines 3 and 4 in the second, and so on; lines 1 to 32 are the left
-   half. A name has at most 19 bytes (an accented letter takes 2). No heading and no blank lines: a team's line is its
-   place in the bracket.
+1. **Teams.** Pool/New Pool makes a pool in a folder of your choice (it offers to make a folder
+   that does not exist yet): type or paste the 64 team names in bracket order, four regions of
+   16 in seed order, and name the regions. Pool/Teams changes them later; a team may be renamed
+   at any time, but not moved once there are entries. The teams are kept in `SETUP.QVS`, one a
+   line: lines 1 and 2 meet in the first game, lines 3 and 4 in the second, and so on; lines 1
+   to 32 are the left half. A name has at most 19 bytes (an accented letter takes 2).
 2. **Entries.** For each contestant: File/New, click the header to type the names, then left
    click a team to move it on to the next round (right click a pick to take it back, with every
    later pick of that team; Ctrl+Z undoes a click, Ctrl+Shift+Z redoes it). With the keyboard:
@@ -31,6 +33,10 @@ All of a pool lives in one folder: start the program there.
    to `SCORE.TXT`; Scoring/Print Score prints them, 50 contestants a page. Once the first three
    rounds are decided, Scoring/Begin also plays out every outcome of the games left and writes
    who wins the pool in each to `OUTCOMES.TXT`.
+5. **Who can still win.** Scoring/Chances plays out every outcome of the open games (from the
+   round of 32 on; earlier, from sampled outcomes) and lists each contestant's chance of
+   finishing first, best and worst place, the teams needed, and what tonight's games mean: the
+   chance if either team of each next game wins.
 
 ## Unsaved edits
 
