@@ -1,6 +1,6 @@
 // The chances engine on a generated office pool of 1000 entries late in the
 // tournament: the whole analysis (counts, chances, needs, champions, and best
-// and worst places where asked) for 15, 21, 23 and 31 open games; and before
+// and worst places where asked) for 15 to 31 open games; and before
 // any game is played (63 open), estimated from the default samples.
 //
 // The pool: a result key drawn by the seeded odds and decided up to the point
@@ -99,12 +99,16 @@ BENCHMARK(BM_Chances)
     ->Args({21, 1, 0})
     ->Args({21, 1, 1})
     ->Args({23, 2, 1})
+    ->Args({25, 2, 1})
+    ->Args({27, 2, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 BENCHMARK(BM_Chances)
     ->ArgNames({"open", "threads", "places"})
+    ->Args({29, 2, 1})
     ->Args({31, 2, 0})
+    ->Args({31, 2, 1})
     ->Args({63, 2, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)

@@ -22,7 +22,7 @@ constexpr int kMaxExactGames = 31;
 // slowly than the walk for first place, by about 1.3 to 2 times for two more
 // open games: at 29 it takes about two thirds of the walk; at 31 it would add
 // a third to a run that is long already.
-constexpr int kMaxPlaceGames = 29;
+constexpr int kMaxPlaceGames = 31;
 constexpr int kUnknownPlace = -1;
 // The most outcomes a sampled run draws by each of its two samplings: the
 // blocks of outcomes it shares out are counted in an int. More are taken as
