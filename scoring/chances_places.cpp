@@ -306,8 +306,9 @@ bool TPlaceSearch::visit_best(int depth, TNode& node, TPlaceCounts counts) {
 
   // e's team first, then the teams fewest entries picked. e's team losing a
   // free game it reached places e no better than its winning it: so it alone
-  // is tried where it reaches g for sure, and the team e picked above g does
-  // not win g where it would lose a free game above.
+  // is tried where it reaches g for sure, and the team e picked in the game
+  // above does not win g where another team won that game and played no
+  // further (it would reach that game and lose it).
   const int mine = mine_[tree_.open_index[g]];
   const bool reached = mine >= 0 && reaches_for_sure(g, mine);
   int barred = -1;
