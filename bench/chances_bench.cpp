@@ -1,8 +1,8 @@
 // The chances engine on a generated office pool of 1000 entries late in the
 // tournament: the whole analysis (counts, chances, needs, champions, the
-// rooting guide, and best and worst places where asked) for 15, 21, 23 and 31
-// open games; and before any game is played (63 open), estimated from the
-// default samples. BM_ChancesNoGuide leaves the rooting guide out.
+// rooting guide, and best and worst places where asked) for 15 to 31 open
+// games; and before any game is played (63 open), estimated from the default
+// samples. BM_ChancesNoGuide leaves the rooting guide out.
 //
 // The pool: a result key drawn by the seeded odds and decided up to the point
 // where n games are open (rounds from the last one back, then the earliest
@@ -110,6 +110,8 @@ BENCHMARK(BM_Chances)
     ->Args({21, 1, 0})
     ->Args({21, 1, 1})
     ->Args({23, 2, 1})
+    ->Args({25, 2, 1})
+    ->Args({27, 2, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -123,7 +125,10 @@ BENCHMARK(BM_ChancesNoGuide)
 
 BENCHMARK(BM_Chances)
     ->ArgNames({"open", "threads", "places"})
+    ->Args({29, 2, 1})
+    ->Args({30, 2, 1})
     ->Args({31, 2, 0})
+    ->Args({31, 2, 1})
     ->Args({63, 2, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)

@@ -17,12 +17,12 @@
 
 // Open games up to which every outcome is played out.
 constexpr int kMaxExactGames = 31;
-// Open games up to which an exact run also finds best and worst places; above
-// it they are left unknown. The search for every entry's extremes grows more
-// slowly than the walk for first place, by about 1.3 to 2 times for two more
-// open games: at 29 it takes about two thirds of the walk; at 31 it would add
-// a third to a run that is long already.
-constexpr int kMaxPlaceGames = 29;
+// Open games up to which an exact run also finds best and worst places: every
+// size played out exactly. The search for every entry's extremes grows more
+// slowly than the walk for first place: for 1000 entries on two threads, on a
+// shared machine, 29 open games took 32 s with places, 30 took 69 s, and 31
+// took 104 to 117 s with places against 84 to 116 s without.
+constexpr int kMaxPlaceGames = 31;
 constexpr int kUnknownPlace = -1;
 // The most outcomes a sampled run draws by each of its two samplings: the
 // blocks of outcomes it shares out are counted in an int. More are taken as

@@ -7,44 +7,52 @@ namespace chances_detail {
 
 namespace {
 
-// A need is kept as the open game it is in and a code: the team that must
-// win, or kLoses + the team that must not.
+// The tally counts a need by the open game it is in and a code: the team that
+// must win, or kLoses + the team that must not.
 constexpr int kLoses = 64;
 constexpr int kCodes = 128;
 constexpr int8 kNotOpen = -2;
 constexpr int8 kNoNeed = -1;
+// A need is kept as its open game, plus this where the team the group picked
+// there must win (else e's team must not).
+constexpr int8 kWinsNeed = 64;
 // Spare counts ahead of the tally, for the slots without a need.
 constexpr int kSpare = 8;
 // Needs are looked for in the highest open game of each branch and the games
 // right below it: deeper ones seldom tell more.
 constexpr int kNeedDepth = 1;
+static_assert(kNeedDepth == 1, "needs_of_game keeps the chains of the highest games only");
 
 // The needs of open game h (pts, e's pick y) for the slots whose need is not
-// found yet. chain: what f's team x losing there costs f; up_row and up_chain
-// are those of the game above (a row of no picks when it is decided). The
-// masks are 0 or -1, so that the loop runs without branches on bytes.
+// found yet. chain: what f's team x losing there costs f. In the highest open
+// game of a branch (Top) x losing costs f only the game's points, and chain
+// is kept for the games below; right below it (not Top) up_row and up_chain
+// are those of the game above, and chain is not needed again. The masks are
+// 0 or -1, so that the loop runs without branches on bytes.
+template <bool Top>
 void needs_of_game(const int8* __restrict row, const int8* __restrict up_row,
                    const int8* __restrict up_chain, int8 y, int8 pts, int8 h,
                    const int8* __restrict slack, int8* __restrict chain, int8* __restrict need_game,
-                   int8* __restrict need_code, int count) {
+                   int count) {
   const int8 e_live = static_cast<int8>(-(y >= 0));
-  const int8 lose_code = static_cast<int8>(kLoses + y);
   for (int k = 0; k < count; ++k) {
     const int8 x = row[k];
     const int8 live = static_cast<int8>(-(x >= 0));
     const int8 other = static_cast<int8>(-(x != y));
-    const int8 same_up = static_cast<int8>(-(up_row[k] == x));
-    const int8 c = static_cast<int8>((pts & live & other) + (up_chain[k] & live & same_up));
-    chain[k] = c;
+    int8 c = static_cast<int8>(pts & live & other);
+    if constexpr (Top) {
+      chain[k] = c;
+    } else {
+      const int8 same_up = static_cast<int8>(-(up_row[k] == x));
+      c = static_cast<int8>(c + (up_chain[k] & live & same_up));
+    }
     const int8 s = slack[k];
     const int8 with_e = static_cast<int8>(pts + c);
     const int8 wins = static_cast<int8>(live & -(c >= s));
     const int8 loses = static_cast<int8>(e_live & other & -(with_e >= s));
     const int8 was = need_game[k];
     const int8 take = static_cast<int8>(-(was == kNoNeed) & (wins | loses));
-    const int8 code = static_cast<int8>((wins & x) | (~wins & lose_code));
-    need_game[k] = static_cast<int8>((take & h) | (~take & was));
-    need_code[k] = static_cast<int8>((take & code) | (~take & need_code[k]));
+    need_game[k] = static_cast<int8>((take & (h | (wins & kWinsNeed))) | (~take & was));
   }
 }
 
@@ -54,9 +62,6 @@ TPassBound::TPassBound(const TTree& tree, int groups) : tree_(tree) {
   slack_.resize(groups);
   chain_.resize(static_cast<size_t>(tree.open) * groups);
   need_game_.resize(groups);
-  need_code_.resize(groups);
-  no_row_.assign(groups, kNotOpen);
-  no_chain_.assign(groups, 0);
   tally_.assign(kSpare + static_cast<size_t>(tree.open) * kCodes, 0);
 }
 
@@ -96,17 +101,18 @@ void TPassBound::find_needs(const TPassSlots& slots, const int8* mine, const TWa
   for (int h = 0; h < tree_.open; ++h) {
     const int g = tree_.open_game[h];
     if (state.winner[g] >= 0 || reach_[h] < least_sigma || below_[h] > kNeedDepth) continue;
-    const int8* up_row = no_row_.data();
-    const int8* up_chain = no_chain_.data();
+    const int8* row = slots.picks + static_cast<size_t>(h) * slots.stride;
+    const int8 pts = static_cast<int8>(round_points(game_round(g)));
+    int8* chain = chain_.data() + static_cast<size_t>(h) * count;
     if (g != kFinal && state.winner[parent_game(g)] < 0) {
       const int up = tree_.open_index[parent_game(g)];
-      up_row = slots.picks + static_cast<size_t>(up) * slots.stride;
-      up_chain = chain_.data() + static_cast<size_t>(up) * count;
+      needs_of_game<false>(row, slots.picks + static_cast<size_t>(up) * slots.stride,
+                           chain_.data() + static_cast<size_t>(up) * count, mine[h], pts,
+                           static_cast<int8>(h), slack, chain, need_game, count);
+    } else {
+      needs_of_game<true>(row, nullptr, nullptr, mine[h], pts, static_cast<int8>(h), slack, chain,
+                          need_game, count);
     }
-    needs_of_game(slots.picks + static_cast<size_t>(h) * slots.stride, up_row, up_chain, mine[h],
-                  static_cast<int8>(round_points(game_round(g))), static_cast<int8>(h), slack,
-                  chain_.data() + static_cast<size_t>(h) * count, need_game, need_code_.data(),
-                  count);
   }
   int free_weight = 0;
   for (int k = 0; k < count; ++k)
@@ -116,8 +122,15 @@ void TPassBound::find_needs(const TPassSlots& slots, const int8* mine, const TWa
   // turn, so that the adds do not wait on each other.
   int* tally = tally_.data();
   for (int k = 0; k < count; ++k) {
-    const int h = need_game[k];
-    tally[h >= 0 ? kSpare + h * kCodes + need_code_[k] : k % kSpare] += slots.weight[k];
+    const int need = need_game[k];
+    int at = k % kSpare;
+    if (need >= 0) {
+      const int h = need & (kWinsNeed - 1);
+      at = kSpare + h * kCodes +
+           (need & kWinsNeed ? slots.picks[static_cast<size_t>(h) * slots.stride + k]
+                             : kLoses + mine[h]);
+    }
+    tally[at] += slots.weight[k];
   }
 }
 

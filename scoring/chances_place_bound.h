@@ -57,11 +57,10 @@ class TPassBound {
   const TTree& tree_;
   int reach_[kGames] = {};  // per open game: the most a need there can cost
   int below_[kGames] = {};  // per open game: games between it and the highest open above
-  // Per slot: sigma within a byte, and the game (-2 not open, -1 none) and
-  // code of its need.
-  std::vector<int8> slack_, need_game_, need_code_;
-  std::vector<int8> chain_;              // per open game and slot: what x losing there costs f
-  std::vector<int8> no_row_, no_chain_;  // a row of no picks, and its chain
+  // Per slot: sigma within a byte, and its need: the game, and whether a
+  // team must win it (-2 not open, -1 none).
+  std::vector<int8> slack_, need_game_;
+  std::vector<int8> chain_;  // per open game and slot: what x losing there costs f
   // Weight of each need (open game * 128 + code, after spare counts); kept at
   // 0 between calls.
   std::vector<int> tally_;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "scoring/chances_place_games.h"
-
 namespace chances_detail {
 
 namespace {
@@ -114,7 +112,6 @@ TPlaceSearch::TPlaceSearch(const TTree& tree, const TGroups& groups,
   }
   slots_.resize(groups.count);
   mine_.resize(tree.open);
-  find_single_games(tree, single_);
   for (int w : groups.weight) weight_.push_back(static_cast<int16>(w));
   // Candidates of each game, the most picked first.
   for (int h = 0; h < tree.open; ++h) {
@@ -259,10 +256,9 @@ bool TPlaceSearch::visit_worst(int depth, TNode& node, TPlaceCounts counts) {
     if (t != mine) order[placed++] = t;
   if (mine >= 0) order[placed++] = mine;
   std::stable_sort(order, order + placed, [&](int a, int b) { return if_wins[a] > if_wins[b]; });
-  // In a free game whose feeders are decided only its points are at stake:
-  // e's team winning it places e no worse than the other team winning.
-  if (mine >= 0 && single_[g])
-    placed = static_cast<int>(std::remove(order, order + placed, mine) - order);
+  // A free game's winner plays no further: only its points are at stake, and
+  // e's team winning it places e no worse than the team it beat winning.
+  if (mine >= 0) placed = static_cast<int>(std::remove(order, order + placed, mine) - order);
   const int saved_next = state_.next;
   int8 path[kRounds];
   for (int c = 0; c < placed; ++c) {
@@ -308,15 +304,22 @@ bool TPlaceSearch::visit_best(int depth, TNode& node, TPlaceCounts counts) {
   if (g < 0) return true;
   if (counts.settled * 2 >= node.count && counts.settled >= 32) compact(depth, node);
 
-  // e's team first, then the teams fewest entries picked; e's team alone in a
-  // free game whose feeders are decided.
+  // e's team first, then the teams fewest entries picked. e's team losing a
+  // free game it reached places e no better than its winning it: so it alone
+  // is tried where it reaches g for sure, and the team e picked in the game
+  // above does not win g where another team won that game and played no
+  // further (it would reach that game and lose it).
   const int mine = mine_[tree_.open_index[g]];
+  const bool reached = mine >= 0 && reaches_for_sure(g, mine);
+  int barred = -1;
+  const int up = g == kFinal ? -1 : parent_game(g);
+  if (up >= 0 && tree_.open_index[up] >= 0 && is_free(up)) barred = mine_[tree_.open_index[up]];
   const std::vector<int8>& favour = by_favour_[g];
   int order[kTeams], placed = 0;
-  if (mine >= 0) order[placed++] = mine;
-  if (mine < 0 || !single_[g])
+  if (mine >= 0 && mine != barred && (tree_.candidates[g] >> mine & 1)) order[placed++] = mine;
+  if (!reached)
     for (auto t = favour.rbegin(); t != favour.rend(); ++t)
-      if (*t != mine) order[placed++] = *t;
+      if (*t != mine && *t != barred) order[placed++] = *t;
   const int saved_next = state_.next;
   int8 path[kRounds];
   for (int c = 0; c < placed; ++c) {
@@ -331,6 +334,21 @@ bool TPlaceSearch::visit_best(int depth, TNode& node, TPlaceCounts counts) {
   }
   state_.next = saved_next;
   return true;
+}
+
+// The winner of game up, decided in the walk, plays no further.
+bool TPlaceSearch::is_free(int up) const {
+  if (up == kFinal) return true;
+  const int above = parent_game(up);
+  return tree_.open_index[above] < 0 || state_.winner[above] != state_.winner[up];
+}
+
+// Team reaches free game g whatever the open games below: g opens the
+// tournament, or the game below on team's side is decided.
+bool TPlaceSearch::reaches_for_sure(int g, int team) const {
+  if (!(tree_.candidates[g] >> team & 1)) return false;
+  const int r = game_round(g);
+  return r == 0 || tree_.open_index[team_game(team, r - 1)] < 0;
 }
 
 // Takes out the groups whose order against e is settled: those past it for

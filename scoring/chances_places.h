@@ -13,9 +13,11 @@
 // is no worse than the worst place found so far, and decides next, of the
 // free games of the highest round, the one with the fewest winners left to
 // try. The search for the best place leaves a subtree whose lower bound is no
-// better than the best. In a free game whose feeders are decided only e's
-// team losing is tried for the worst place, and winning for the best
-// (chances_place_games.h).
+// better than the best. A free game's winner plays no further, so only its
+// points are at stake: e's team winning one places e no worse than the team it
+// beat winning. So the search for the worst place never has e's team win a
+// free game, and the one for the best never has it lose a free game it
+// reached.
 #pragma once
 
 #include <atomic>
@@ -61,6 +63,8 @@ class TPlaceSearch {
   void play(const TNode& node, TNode& child, int depth, int g, int team, bool worst, int8* path,
             int& len, TPlaceCounts& counts);
   void compact(int depth, TNode& node);
+  bool is_free(int up) const;
+  bool reaches_for_sure(int g, int team) const;
 
   const TTree& tree_;
   const TGroups& groups_;
@@ -73,7 +77,6 @@ class TPlaceSearch {
   std::vector<int16> weight_;
   std::vector<int8> mine_;               // e's pick of each open game
   std::vector<int8> by_favour_[kGames];  // candidates of each open game, most picked first
-  bool single_[kGames] = {};             // open games whose feeders are decided
   int e_ = 0;
   int incumbent_ = 0;
   uint64 nodes_ = 0;

@@ -18,19 +18,57 @@ int score(const TEntry& e, const int16 winners[][kSlots]) {
   return score_picks(picks, winners).total;
 }
 
+// The key as the scoring run scores it: as read, a winner out of its slot's
+// range aside; and its open games, first round first.
+struct TReadKey {
+  explicit TReadKey(const int16 given[][kSlots]) {
+    std::copy(&given[0][0], &given[0][0] + kRounds * kSlots, &key[0][0]);
+    clear_out_of_range_picks(key);
+    for (int r = 0; r < kRounds; ++r)
+      for (int j = 0; j < games_in_round(r); ++j)
+        if (key[r][j] < 0) open.push_back({r, j});
+  }
+  int16 key[kRounds][kSlots];
+  std::vector<std::pair<int, int>> open;
+};
+
+// The winners of outcome: open game i won by the team from its second feeder
+// when bit i is set. Returns the seeded probability of the outcome.
+double play_outcome(const TReadKey& read, std::uint64_t outcome, int16 winners[][kSlots],
+                    std::uint64_t* won = nullptr) {
+  for (int r = 0; r < kRounds; ++r) std::copy(read.key[r], read.key[r] + kSlots, winners[r]);
+  double probability = 1;
+  for (size_t i = 0; i < read.open.size(); ++i) {
+    const auto [r, j] = read.open[i];
+    const int a = r == 0 ? 2 * j : winners[r - 1][2 * j];
+    const int b = r == 0 ? 2 * j + 1 : winners[r - 1][2 * j + 1];
+    const bool second = outcome >> i & 1;
+    const int winner = second ? b : a, loser = second ? a : b;
+    probability *= static_cast<double>(team_seed(loser)) / (team_seed(winner) + team_seed(loser));
+    winners[r][j] = static_cast<int16>(winner);
+    if (won) won[r] |= std::uint64_t{1} << winner;
+  }
+  return probability;
+}
+
 }  // namespace
 
+std::vector<int> reference_places(const int16 given[][kSlots], std::span<const TEntry> entries,
+                                  std::uint64_t outcome) {
+  const TReadKey read(given);
+  int16 winners[kRounds][kSlots];
+  play_outcome(read, outcome, winners);
+  std::vector<int> totals(entries.size()), places(entries.size(), 1);
+  for (size_t e = 0; e < entries.size(); ++e) totals[e] = score(entries[e], winners);
+  for (size_t e = 0; e < entries.size(); ++e)
+    for (size_t f = 0; f < entries.size(); ++f) places[e] += totals[f] > totals[e];
+  return places;
+}
+
 TChancesResult reference_chances(const int16 given[][kSlots], std::span<const TEntry> entries) {
-  // The key as the scoring run scores it: as read, a winner out of its slot's
-  // range aside.
-  int16 key[kRounds][kSlots];
-  std::copy(&given[0][0], &given[0][0] + kRounds * kSlots, &key[0][0]);
-  clear_out_of_range_picks(key);
-  std::vector<std::pair<int, int>> open;  // first round first
-  for (int r = 0; r < kRounds; ++r)
-    for (int j = 0; j < games_in_round(r); ++j)
-      if (key[r][j] < 0) open.push_back({r, j});
-  const int n = static_cast<int>(open.size());
+  const TReadKey read(given);
+  const auto& key = read.key;
+  const int n = static_cast<int>(read.open.size());
   const size_t count = entries.size();
 
   TChancesResult result;
@@ -51,19 +89,8 @@ TChancesResult reference_chances(const int16 given[][kSlots], std::span<const TE
   std::vector<int> totals(count);
   for (std::uint64_t outcome = 0; outcome < result.outcomes; ++outcome) {
     int16 winners[kRounds][kSlots];
-    for (int r = 0; r < kRounds; ++r) std::copy(key[r], key[r] + kSlots, winners[r]);
-    double probability = 1;
     std::uint64_t won[kRounds] = {};
-    for (int i = 0; i < n; ++i) {
-      const auto [r, j] = open[i];
-      const int a = r == 0 ? 2 * j : winners[r - 1][2 * j];
-      const int b = r == 0 ? 2 * j + 1 : winners[r - 1][2 * j + 1];
-      const bool second = outcome >> i & 1;
-      const int winner = second ? b : a, loser = second ? a : b;
-      probability *= static_cast<double>(team_seed(loser)) / (team_seed(winner) + team_seed(loser));
-      winners[r][j] = static_cast<int16>(winner);
-      won[r] |= std::uint64_t{1} << winner;
-    }
+    const double probability = play_outcome(read, outcome, winners, won);
     int top = -1, at_top = 0;
     for (size_t e = 0; e < count; ++e) {
       totals[e] = score(entries[e], winners);

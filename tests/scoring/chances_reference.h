@@ -3,7 +3,9 @@
 // every entry scored afresh in each as the scoring run scores it.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/bracket.h"
 #include "scoring/chances.h"
@@ -11,3 +13,8 @@
 // Every figure of compute_chances for a key and consistent entries, by brute
 // force (2^open outcomes: keep open small).
 TChancesResult reference_chances(const int16 key[][kSlots], std::span<const TEntry> entries);
+// Every entry's place (1 + entries with a higher total) in one outcome of the
+// open games of key, taken first round first: open game i is won by the team
+// from its second feeder when bit i of outcome is set.
+std::vector<int> reference_places(const int16 key[][kSlots], std::span<const TEntry> entries,
+                                  std::uint64_t outcome);

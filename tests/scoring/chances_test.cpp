@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
@@ -281,6 +283,15 @@ const TCrowdCase kCrowdCases[] = {
      11,
      true,
      {.entries = 40, .one_pick = 0.05, .accuracy = 1.0}},
+    // Free games with open feeders from the round of 16 on.
+    {"the rounds from the sweet sixteen on open",
+     15,
+     true,
+     {.entries = 40, .clones = 0.05, .accuracy = 0.9}},
+    {"games of every round open, more of them",
+     14,
+     false,
+     {.entries = 32, .clones = 0.1, .holes = 0.05, .accuracy = 0.85}},
 };
 
 TEST(Chances, PlacesInCrowdedFieldsMatchThePlainSearch) {
@@ -324,6 +335,41 @@ TEST(Chances, PlacesFromEveryOutcomeAndFromTheSearchAgreeOnALargerField) {
     }
     EXPECT_GT(spread, 50) << open << " open: a field where places are far apart";
   }
+}
+
+TEST(Chances, PlacesInSampledOutcomesLieWithinTheBestAndWorst) {
+  // Beyond the plain search: every entry's place in sampled outcomes of a key
+  // with the rounds from the sweet sixteen on open and most of the round
+  // before.
+  const int open = 27;
+  std::mt19937 rng(4099);
+  const TKey key = key_open_from_the_final(rng, open);
+  const std::vector<TEntry> entries =
+      random_entries(rng, key, {.entries = 30, .clones = 0.05, .accuracy = 0.9});
+  TChancesOptions options;
+  options.threads = 2;
+  // The search for each entry, as a large field has it at 31 open games.
+  options.force_place_search = true;
+  const TChancesResult got = compute_chances(key.picks, entries, options);
+  ASSERT_TRUE(got.exact);
+  ASSERT_TRUE(got.places_known);
+  std::vector<int> best(entries.size(), INT_MAX), worst(entries.size(), 0);
+  std::uniform_int_distribution<std::uint64_t> outcomes(0, (std::uint64_t{1} << open) - 1);
+  for (int sample = 0; sample < 3000; ++sample) {
+    const std::uint64_t outcome = outcomes(rng);
+    const std::vector<int> places = reference_places(key.picks, entries, outcome);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const TEntryChances& e = got.entries[i];
+      ASSERT_GE(places[i], e.best_place) << "entry " << i << ", outcome " << outcome;
+      ASSERT_LE(places[i], e.worst_place) << "entry " << i << ", outcome " << outcome;
+      best[i] = std::min(best[i], places[i]);
+      worst[i] = std::max(worst[i], places[i]);
+    }
+  }
+  // The field spreads: the samples alone place some entries far apart.
+  int spread = 0;
+  for (size_t i = 0; i < entries.size(); ++i) spread = std::max(spread, worst[i] - best[i]);
+  EXPECT_GT(spread, 10);
 }
 
 // A pool big enough that threads share many items.
