@@ -21,11 +21,17 @@ int empty_picks(const TEntry& e) {
   return n;
 }
 
-std::vector<TFolderEntry> read_folder_entries(const std::string& folder) {
+std::vector<TFolderEntry> read_folder_entries(const std::string& folder,
+                                              std::vector<std::string>* left_out,
+                                              const std::atomic<bool>* stop) {
   std::vector<TFolderEntry> out;
   const std::string pattern = in_folder(folder.empty() ? "." : folder, kEntrySearchPattern + 2);
   ffblk found;
-  for (int done = findfirst(pattern.c_str(), &found, FA_ARCH); done == 0; done = findnext(&found)) {
+  int done = findfirst(pattern.c_str(), &found, FA_ARCH);
+  if (left_out)
+    for (const TLeftOut& left : found.left_out) left_out->push_back(left.name);
+  for (; done == 0; done = findnext(&found)) {
+    if (stop && *stop) break;
     TFolderEntry e;
     e.file_name = found.ff_name;
     e.error = read_entry_file(in_folder(folder, found.ff_name).c_str(), e.entry);

@@ -3,6 +3,7 @@
 // them, each with its names and picks.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,12 @@ struct TFolderEntry {
 };
 
 // The entry files of folder ("" or "." for the current directory), in name
-// order.
-std::vector<TFolderEntry> read_folder_entries(const std::string& folder);
+// order. The links the search leaves out (to nothing, to no file, to an entry
+// found already) are named in left_out when given. Once stop is set it ends
+// early with what it has.
+std::vector<TFolderEntry> read_folder_entries(const std::string& folder,
+                                              std::vector<std::string>* left_out = nullptr,
+                                              const std::atomic<bool>* stop = nullptr);
 // name in folder ("" for the current directory).
 std::string in_folder(const std::string& folder, const char* name);
 // "First Last", or the one name given ("" for none).

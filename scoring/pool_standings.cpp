@@ -6,7 +6,6 @@
 #include "core/entry_names.h"
 #include "core/file_names.h"
 #include "core/folder_entries.h"
-#include "sys/directory.h"
 
 namespace {
 
@@ -27,22 +26,18 @@ TPoolStandings read_pool_standings(const std::string& folder, const std::atomic<
   for (int r = 0; r < kRounds; ++r)
     for (int j = 0; j < games_in_round(r); ++j) out.played |= key.picks[r][j] >= 0;
 
-  const std::string pattern = in_folder(folder.empty() ? "." : folder, "ENTRY???.QVR");
-  ffblk found;
-  int done = findfirst(pattern.c_str(), &found, FA_ARCH);
-  // Links the search leaves out (to nothing, to no file, to an entry found
-  // already) are named with the files that cannot be read, never dropped
-  // without a word.
-  for (const TLeftOut& left : found.left_out) out.unreadable.push_back(left.name);
-  for (; done == 0; done = findnext(&found)) {
-    if (stop && *stop) return out;
-    TPoolEntry e;
-    e.file_name = found.ff_name;
-    if (read_entry_file(in_folder(folder, found.ff_name).c_str(), e.entry) !=
-        TEntryReadError::None) {
-      out.unreadable.push_back(e.file_name);
+  // Links the search leaves out are named with the files that cannot be read,
+  // never dropped without a word.
+  std::vector<TFolderEntry> found = read_folder_entries(folder, &out.unreadable, stop);
+  if (stop && *stop) return out;
+  for (TFolderEntry& f : found) {
+    if (f.error != TEntryReadError::None) {
+      out.unreadable.push_back(f.file_name);
       continue;
     }
+    TPoolEntry e;
+    e.file_name = std::move(f.file_name);
+    e.entry = f.entry;
     e.empty_picks = empty_picks(e.entry);
     int16 picks[kRounds][kSlots];
     std::memcpy(picks, e.entry.picks, sizeof picks);
