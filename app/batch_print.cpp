@@ -12,6 +12,7 @@
 #include "print/text_print.h"
 #include "sys/directory.h"
 #include "sys/file_output.h"
+#include "ui/command_ids.h"
 #include "ui/my_window.h"
 #if QV_WITH_QT
 #include "framework/qt/qt_offscreen_app.h"

@@ -4,6 +4,7 @@
 #include "app/batch_commands.h"
 #include "core/file_names.h"
 #include "scoring/scoring_globals.h"
+#include "ui/command_ids.h"
 #include "ui/my_window.h"
 
 namespace {

@@ -4,7 +4,8 @@
 
 #include "framework/qt/qt_program.h"
 #include "sys/directory.h"
-#include "ui/my_window.h"
+#include "ui/my_app.h"
+#include "ui/pool_choice.h"
 
 int OwlMain(int argc, char* argv[]) {
   // quorvane DIR: the pool in DIR. Without one, where the program starts is

@@ -14,7 +14,7 @@
 #include "core/entry_file.h"
 #include "framework/headless/scripted_platform.h"
 #include "scoring/pool_standings.h"
-#include "ui/my_window.h"
+#include "support/main_window.h"
 #include "ui/standings_panel.h"
 #if QV_WITH_QT
 #include <QAbstractItemModel>

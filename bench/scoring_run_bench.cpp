@@ -16,7 +16,7 @@
 #include "core/file_names.h"
 #include "framework/headless/scripted_platform.h"
 #include "scoring/scoring_globals.h"
-#include "ui/my_window.h"
+#include "support/main_window.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "scoring/scoring_globals.h"
 #include "scoring/standings_page.h"
 #include "scoring/standings_ranking.h"
+#include "support/main_window.h"
 #include "support/reference_ranking.h"
 #include "sys/file_input.h"
-#include "ui/my_window.h"
 #if QV_WITH_QT
 #include "framework/qt/qt_offscreen_app.h"
 #include "framework/qt/qt_print.h"

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "fuzz/fuzz_pool.h"
-#include "ui/my_window.h"
 
 namespace {
 

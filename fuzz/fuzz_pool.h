@@ -10,7 +10,7 @@
 #include <string>
 
 #include "framework/headless/scripted_platform.h"
-#include "ui/my_window.h"
+#include "support/main_window.h"
 
 // Thrown by end_program inside a fuzz target.
 struct TFuzzProgramEnded {

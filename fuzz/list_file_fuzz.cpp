@@ -9,7 +9,6 @@
 
 #include "fuzz/fuzz_pool.h"
 #include "sys/file_output.h"
-#include "ui/my_window.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "fuzz/fuzz_pool.h"
-#include "ui/my_window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TFuzzPool& pool = TFuzzPool::Get();

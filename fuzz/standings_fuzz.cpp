@@ -11,7 +11,6 @@
 #include "scoring/scoring_globals.h"
 #include "scoring/standings_ranking.h"
 #include "support/reference_ranking.h"
-#include "ui/my_window.h"
 
 namespace {
 

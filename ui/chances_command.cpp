@@ -16,6 +16,7 @@
 #include "sys/file_output.h"
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
+#include "ui/print_checked.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // history starts afresh whenever another bracket is shown.
 #include <cstring>
 
+#include "ui/command_ids.h"
 #include "ui/my_window.h"
 
 TBracketState TMyWindow::bracket_state() const {

@@ -8,6 +8,7 @@
 #include "print/print_state.h"
 #include "scoring/scoring_globals.h"
 #include "sys/directory.h"
+#include "ui/command_ids.h"
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
 #include "ui/shell_messages.h"

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "ui/my_window.h"
+#include "ui/command_ids.h"
 
 const char kMenuCommands[] = "COMMANDS";
 

@@ -14,12 +14,12 @@
 #include <string>
 
 #include "core/bracket.h"
-#include "framework/application.h"
 #include "framework/dialogs.h"
 #include "framework/pen.h"
 #include "framework/printer.h"
 #include "framework/window.h"
 #include "ui/entry_on_disk.h"
+#include "ui/path_sizes.h"
 #include "ui/undo_history.h"
 
 class TOutputFile;
@@ -28,38 +28,7 @@ class TScoringRun;
 class TStandingsPanel;
 class TFolderWatch;
 
-constexpr int kFileNameSize = 300;  // last_file_name
-constexpr int kWorkingDirSize = 4096;
 constexpr std::size_t kSetupCompareLimit = 1 << 20;
-
-// Command ids of the menu "COMMANDS".
-constexpr int CM_FILENEW = 201;
-constexpr int CM_FILEOPEN = 202;
-constexpr int CM_FILESAVE = 203;
-constexpr int CM_ABOUT = 204;
-constexpr int CM_SCORELOAD = 205;
-constexpr int CM_SCORESAVE = 206;
-constexpr int CM_SCOREBEGIN = 207;
-constexpr int CM_FILEEXIT = 208;
-constexpr int CM_FILEPRINT = 209;
-constexpr int CM_SCOREPRINT = 210;
-constexpr int CM_SCORECHANCES = 211;
-constexpr int CM_POOLNEW = 230;
-constexpr int CM_POOLOPEN = 231;
-constexpr int CM_POOLRECENT = 232;
-constexpr int CM_POOLTEAMS = 233;
-// 212 to 229: the print previews, the View menu and the guide.
-constexpr int CM_FILEPREVIEW = 212;
-constexpr int CM_SCOREPREVIEW = 213;
-constexpr int CM_VIEWSTANDINGS = 214;
-constexpr int CM_VIEWMARKS = 215;
-constexpr int CM_VIEWMESSAGELOG = 216;
-constexpr int CM_HELPGUIDE = 217;
-constexpr int CM_SCOREHISTORY = 240;
-// 250 on: the Edit menu.
-constexpr int CM_EDITUNDO = 250;
-constexpr int CM_EDITREDO = 251;
-constexpr int CM_POOLDELETE = 252;
 
 class TMyWindow : public TWindow {
  public:
@@ -282,26 +251,3 @@ class TMyWindow : public TWindow {
   std::unique_ptr<TStandingsPanel> standings_panel_;
   std::unique_ptr<TFolderWatch> folder_watch_;
 };
-
-// The application object: creates the frame window with the main window.
-class TMyApp : public TApplication {
- public:
-  TMyApp() : TApplication(nullptr) {}
-  ~TMyApp() override;
-  void InitMainWindow() override;
-};
-
-// Runs a print job through the print dialog, and says so when a file it
-// printed into could not be written whole (ui/print_commands.cpp).
-void print_checked(TWindow& owner, TPrinter& printer, TPrintout& printout);
-
-// Pools the program remembers between runs (ui/pool_commands.cpp).
-void remember_pool(const std::string& dir);
-std::string last_pool();
-// Chooses a folder and makes a new pool there through the teams dialog;
-// true with dir the new pool's folder.
-bool make_new_pool(TWindow* parent, std::string& dir);
-// Where the program starts (ui/pool_start.cpp): unless a pool was named,
-// a folder without a pool gives way to the pool used last, else to the
-// user's choice of a new pool, another pool or a copy of the demo pool.
-void choose_start_pool(bool pool_named);

@@ -19,6 +19,7 @@
 #include "sys/file_output.h"
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
+#include "ui/pool_choice.h"
 #include "ui/pool_texts.h"
 
 namespace {

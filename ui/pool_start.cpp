@@ -10,7 +10,8 @@
 #include "framework/pool_dialogs.h"
 #include "sys/directory.h"
 #include "ui/message_boxes.h"
-#include "ui/my_window.h"
+#include "ui/path_sizes.h"
+#include "ui/pool_choice.h"
 #include "ui/pool_texts.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "print/window_printout.h"
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
+#include "ui/print_checked.h"
 
 namespace {
 

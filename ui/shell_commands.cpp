@@ -3,6 +3,7 @@
 #include "framework/platform.h"
 #include "sys/directory.h"
 #include "ui/menu_resource.h"
+#include "ui/my_app.h"
 #include "ui/my_window.h"
 #include "ui/pool_guide.h"
 #include "ui/shell_messages.h"

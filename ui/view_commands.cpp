@@ -1,6 +1,7 @@
 // The View menu: the standings panel, the marks against the key, and the log
 // of the notes that confirmed success.
 #include "framework/platform.h"
+#include "ui/command_ids.h"
 #include "ui/my_window.h"
 #include "ui/standings_panel.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "framework/message_box.h"
+#include "support/main_window.h"
 #include "support/test_pool.h"
 #include "sys/file_output.h"
-#include "ui/my_window.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "support/main_window.h"
 #include "support/test_pool.h"
-#include "ui/my_window.h"
 
 namespace {
 

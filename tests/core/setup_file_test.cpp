@@ -11,8 +11,8 @@
 #include "core/entry_file.h"
 #include "core/text_encoding.h"
 #include "framework/message_box.h"
+#include "support/main_window.h"
 #include "support/test_pool.h"
-#include "ui/my_window.h"
 
 namespace {
 

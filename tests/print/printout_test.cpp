@@ -12,6 +12,7 @@
 #include "scoring/scoring_globals.h"
 #include "scoring/standings_page.h"
 #include "scoring/standings_ranking.h"
+#include "support/main_window.h"
 #include "support/standings_fixture.h"
 
 namespace {

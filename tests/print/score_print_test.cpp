@@ -7,6 +7,7 @@
 #include "print/print_state.h"
 #include "scoring/standings_page.h"
 #include "scoring/standings_ranking.h"
+#include "support/main_window.h"
 #include "support/standings_fixture.h"
 
 namespace {

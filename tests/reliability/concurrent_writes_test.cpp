@@ -25,8 +25,8 @@
 #include "reliability/races.h"
 #include "scoring/standings_ranking.h"
 #include "support/brackets.h"
+#include "support/main_window.h"
 #include "sys/file_output.h"
-#include "ui/my_window.h"
 
 namespace {
 

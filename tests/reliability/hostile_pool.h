@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "support/main_window.h"
 #include "support/test_pool.h"
-#include "ui/my_window.h"
 
 class HostilePool : public ::testing::Test {
  protected:

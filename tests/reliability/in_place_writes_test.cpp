@@ -19,6 +19,7 @@
 #include "reliability/mounted_image.h"
 #include "reliability/races.h"
 #include "support/brackets.h"
+#include "support/main_window.h"
 #include "support/test_pool.h"
 #include "support/without_root.h"
 #include "sys/file_output.h"

@@ -20,6 +20,7 @@
 #include "reliability/races.h"
 #include "support/batch_run.h"
 #include "support/brackets.h"
+#include "support/main_window.h"
 #include "support/test_pool.h"
 #include "sys/file_output.h"
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "support/main_window.h"
+
 std::map<std::string, std::string> folder_content(const TestPool& pool) {
   std::map<std::string, std::string> out;
   for (const std::string& name : pool.files()) {

@@ -5,8 +5,10 @@
 #include <map>
 #include <string>
 
+#include "core/bracket.h"
 #include "support/test_pool.h"
-#include "ui/my_window.h"
+
+class TMyWindow;
 
 // Every file of the folder (no subfolders) and its content.
 std::map<std::string, std::string> folder_content(const TestPool& pool);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/brackets.h"
+#include "support/main_window.h"
 
 std::vector<int> run_together(const std::vector<std::function<int()>>& bodies) {
   int go[2];

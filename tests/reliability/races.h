@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/my_window.h"
+class TMyWindow;
 
 // Runs each body in a process of its own; all start when every one of them
 // is ready. Returns the exit statuses (-1 for a process that did not exit,

@@ -14,8 +14,8 @@
 #include "framework/message_box.h"
 #include "reliability/fault_points.h"
 #include "reliability/pool_snapshot.h"
+#include "support/main_window.h"
 #include "support/test_pool.h"
-#include "ui/my_window.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "core/entry_names.h"
 #include "framework/message_box.h"
 #include "support/brackets.h"
+#include "support/main_window.h"
 #include "support/without_root.h"
 #include "sys/directory.h"
-#include "ui/my_window.h"
 
 namespace {
 

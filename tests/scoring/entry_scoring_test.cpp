@@ -12,8 +12,8 @@
 #include "scoring/scoring_globals.h"
 #include "scoring/standings_line.h"
 #include "support/brackets.h"
+#include "support/main_window.h"
 #include "sys/file_output.h"
-#include "ui/my_window.h"
 
 namespace {
 

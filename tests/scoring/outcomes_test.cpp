@@ -13,7 +13,7 @@
 #include "framework/message_box.h"
 #include "scoring/scoring_globals.h"
 #include "support/brackets.h"
-#include "ui/my_window.h"
+#include "support/main_window.h"
 
 namespace {
 

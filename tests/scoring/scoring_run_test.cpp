@@ -13,8 +13,8 @@
 #include "framework/message_box.h"
 #include "scoring/scoring_globals.h"
 #include "support/brackets.h"
+#include "support/main_window.h"
 #include "support/window_state.h"
-#include "ui/my_window.h"
 
 namespace {
 

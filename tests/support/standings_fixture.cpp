@@ -5,6 +5,7 @@
 #include "framework/headless/recording_dc.h"
 #include "print/print_state.h"
 #include "scoring/scoring_globals.h"
+#include "support/main_window.h"
 
 std::string score_line(const TScoreLine& s) {
   char buf[256];

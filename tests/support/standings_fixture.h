@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "support/test_pool.h"
-#include "ui/my_window.h"
+
+class TMyWindow;
 
 struct TScoreLine {
   std::string last;

@@ -1,6 +1,6 @@
 #include "support/window_state.h"
 
-#include "ui/my_window.h"
+#include "support/main_window.h"
 
 std::string window_state(const TMyWindow& w) {
   std::string s = std::string(w.last_name) + "|" + w.first_name + "|" + w.last_file_name + "|" +

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "framework/message_box.h"
+#include "support/main_window.h"
 #include "support/test_pool.h"
 #include "sys/file_input.h"
-#include "ui/my_window.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 
 #include "scoring/chances_report.h"
 #include "support/brackets.h"
+#include "support/main_window.h"
 #include "support/window_state.h"
-#include "ui/my_window.h"
+#include "ui/command_ids.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "framework/message_box.h"
 #include "support/batch_run.h"
 #include "sys/directory.h"
+#include "ui/command_ids.h"
 #include "ui/entry_trash.h"
 #include "ui/window_fixture.h"
 

@@ -15,7 +15,7 @@
 #include "framework/message_box.h"
 #include "support/batch_run.h"
 #include "support/brackets.h"
-#include "ui/my_window.h"
+#include "support/main_window.h"
 
 namespace {
 

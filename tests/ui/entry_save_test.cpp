@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "framework/message_box.h"
+#include "support/main_window.h"
 #include "support/test_pool.h"
 #include "sys/directory.h"
 #include "sys/file_output.h"
-#include "ui/my_window.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "core/key_history.h"
 #include "framework/message_box.h"
 #include "support/brackets.h"
+#include "ui/command_ids.h"
 #include "ui/window_fixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "core/file_names.h"
 #include "support/brackets.h"
+#include "support/main_window.h"
 #include "support/window_state.h"
-#include "ui/my_window.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/folder_entries.h"
+#include "ui/command_ids.h"
 #include "ui/window_fixture.h"
 
 namespace {

@@ -9,7 +9,9 @@
 
 #include "framework/message_box.h"
 #include "support/brackets.h"
-#include "ui/my_window.h"
+#include "support/main_window.h"
+#include "ui/command_ids.h"
+#include "ui/pool_choice.h"
 
 namespace {
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/message_box.h"
+#include "ui/command_ids.h"
 #include "ui/menu_resource.h"
+#include "ui/my_app.h"
 #include "ui/window_fixture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "core/file_names.h"
 #include "framework/message_box.h"
+#include "ui/command_ids.h"
 #include "ui/window_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "support/brackets.h"
+#include "support/main_window.h"
 #include "support/test_pool.h"
-#include "ui/my_window.h"
 
 using Picks = std::array<std::array<int16, kSlots>, kRounds>;
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "print/print_state.h"
+#include "support/main_window.h"
 #include "support/test_pool.h"
 #include "sys/directory.h"
-#include "ui/my_window.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "framework/qt/qt_fixture.h"
 #include "print/print_state.h"
 #include "support/brackets.h"
-#include "ui/my_window.h"
+#include "support/main_window.h"
 
 namespace {
 

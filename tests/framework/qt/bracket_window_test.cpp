@@ -20,7 +20,9 @@
 #include "framework/message_box.h"
 #include "framework/qt/qt_fixture.h"
 #include "framework/qt/qt_main_window.h"
-#include "ui/my_window.h"
+#include "support/main_window.h"
+#include "ui/command_ids.h"
+#include "ui/my_app.h"
 #include "ui/standings_panel.h"
 
 namespace {

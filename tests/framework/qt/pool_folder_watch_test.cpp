@@ -9,7 +9,7 @@
 #include <string>
 
 #include "framework/qt/qt_fixture.h"
-#include "ui/my_window.h"
+#include "support/main_window.h"
 
 namespace {
 

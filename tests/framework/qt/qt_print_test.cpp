@@ -18,8 +18,8 @@
 #include "print/print_state.h"
 #include "print/window_printout.h"
 #include "scoring/standings_page.h"
+#include "support/main_window.h"
 #include "support/standings_fixture.h"
-#include "ui/my_window.h"
 
 namespace {
 

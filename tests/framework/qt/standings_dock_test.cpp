@@ -19,7 +19,9 @@
 #include "framework/qt/qt_list_dock.h"
 #include "framework/qt/qt_main_window.h"
 #include "support/brackets.h"
-#include "ui/my_window.h"
+#include "support/main_window.h"
+#include "ui/command_ids.h"
+#include "ui/my_app.h"
 #include "ui/standings_panel.h"
 
 namespace {

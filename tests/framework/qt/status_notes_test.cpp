@@ -11,7 +11,8 @@
 #include "framework/qt/qt_main_window.h"
 #include "framework/qt/qt_message_log.h"
 #include "support/brackets.h"
-#include "ui/my_window.h"
+#include "support/main_window.h"
+#include "ui/my_app.h"
 
 namespace {
 
