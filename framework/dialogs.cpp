@@ -1,7 +1,7 @@
 #include "framework/dialogs.h"
 
+#include "framework/dialog_service.h"
 #include "framework/message_box.h"
-#include "framework/platform.h"
 
 TOpenSaveDialog::TData::TData(unsigned long flags, const char* filter, const char* customFilter,
                               const char* initialDir, const char* defExt)
@@ -15,7 +15,7 @@ TFileOpenDialog::TFileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data)
     : parent_(parent), data_(data) {}
 
 int TFileOpenDialog::Execute() {
-  return Platform().FileOpenDialog(parent_, data_) ? IDOK : IDCANCEL;
+  return Dialogs().FileOpenDialog(parent_, data_) ? IDOK : IDCANCEL;
 }
 
 TInputDialog::TInputDialog(TWindow* parent, const char* title, const char* prompt, char* buffer,
@@ -28,7 +28,7 @@ TInputDialog::TInputDialog(TWindow* parent, const char* title, const char* promp
 
 int TInputDialog::Execute() {
   if (!buffer_ || bufferSize_ < 1) return IDCANCEL;
-  return Platform().InputDialog(parent_, title_.c_str(), prompt_.c_str(), buffer_, bufferSize_)
+  return Dialogs().InputDialog(parent_, title_.c_str(), prompt_.c_str(), buffer_, bufferSize_)
              ? IDOK
              : IDCANCEL;
 }

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "framework/busy_cursor.h"
+
 namespace {
 TPlatform* installed = nullptr;
 }
 
-std::unique_ptr<TBackgroundTask> TPlatform::StartTask(TTaskWork work) {
+std::unique_ptr<TBackgroundTask> TTaskRunner::StartTask(TTaskWork work) {
   const std::atomic<bool> stop{false};
   if (TTaskResult result = work(stop)) result();
   return nullptr;
@@ -27,4 +29,36 @@ void SetPlatform(TPlatform* platform) {
 
 bool HasPlatform() {
   return installed != nullptr;
+}
+
+TMessageService& Messages() {
+  return Platform();
+}
+
+TDialogService& Dialogs() {
+  return Platform();
+}
+
+TPrintService& PrintService() {
+  return Platform();
+}
+
+TSettingsStore& SettingsStore() {
+  return Platform();
+}
+
+TFolderWatcher& FolderWatcher() {
+  return Platform();
+}
+
+TTaskRunner& TaskRunner() {
+  return Platform();
+}
+
+TBusyCursor::TBusyCursor() {
+  Platform().SetBusy(true);
+}
+
+TBusyCursor::~TBusyCursor() {
+  Platform().SetBusy(false);
 }

@@ -1,6 +1,6 @@
 #include "framework/printer.h"
 
-#include "framework/platform.h"
+#include "framework/print_service.h"
 
 TPrintout::TPrintout(const char* title) : Title(title ? title : "") {}
 
@@ -20,9 +20,9 @@ bool TPrintout::HasPage(int pageNumber) {
 }
 
 bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
-  return Platform().Print(parent, *this, printout, prompt);
+  return PrintService().Print(parent, *this, printout, prompt);
 }
 
 bool TPrinter::Preview(TWindow* parent, TPrintout& printout) {
-  return Platform().PrintPreview(parent, *this, printout);
+  return PrintService().PrintPreview(parent, *this, printout);
 }

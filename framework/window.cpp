@@ -1,5 +1,6 @@
 #include "framework/window.h"
 
+#include "framework/message_service.h"
 #include "framework/platform.h"
 
 TWindow::TWindow(TWindow* parent, const char* /*title*/) : parent_(parent) {}
@@ -7,16 +8,16 @@ TWindow::TWindow(TWindow* parent, const char* /*title*/) : parent_(parent) {}
 TWindow::~TWindow() = default;
 
 int TWindow::MessageBox(const char* text, const char* caption, unsigned type) {
-  return Platform().MessageBox(this, text ? text : "", caption ? caption : "", type);
+  return Messages().MessageBox(this, text ? text : "", caption ? caption : "", type);
 }
 
 bool TWindow::ShowNote(const char* text, const char* caption) {
-  return Platform().ShowNote(this, text ? text : "", caption ? caption : "");
+  return Messages().ShowNote(this, text ? text : "", caption ? caption : "");
 }
 
 int TWindow::MessageBox(const char* text, const char* caption, unsigned type, const char* subject) {
   if (!subject || !*subject) return MessageBox(text, caption, type);
-  return Platform().MessageBoxAbout(this, subject, text ? text : "", caption ? caption : "", type);
+  return Messages().MessageBoxAbout(this, subject, text ? text : "", caption ? caption : "", type);
 }
 
 void TWindow::Invalidate(bool erase) {

@@ -2,15 +2,17 @@
 #include <cstring>
 
 #include "core/file_names.h"
+#include "framework/folder_watcher.h"
 #include "framework/message_box.h"
-#include "framework/platform.h"
 #include "framework/pool_dialogs.h"
+#include "framework/task_runner.h"
 #include "print/print_state.h"
 #include "scoring/scoring_globals.h"
 #include "sys/directory.h"
 #include "ui/command_ids.h"
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
+#include "ui/pool_watch.h"
 #include "ui/shell_messages.h"
 #include "ui/standings_panel.h"
 
@@ -90,15 +92,15 @@ TMyWindow::TMyWindow(TWindow* parent) : TWindow(parent, nullptr) {
   Printer = new TPrinter;
   scoring_done = 0;
   print_results_flag = 0;
-  standings_panel_ = std::make_unique<TStandingsPanel>(*this);
+  standings_panel_ = std::make_unique<TStandingsPanel>(*this, FolderWatcher(), TaskRunner());
   warn_of_writes_in_place();
   watch_pool_folder();
 }
 
 void TMyWindow::watch_pool_folder() {
   folder_watch_.reset();
-  folder_watch_ = Platform().WatchFolder(working_dir[0] ? working_dir : ".",
-                                         [this] { reload_changed_setup(); });
+  folder_watch_ = FolderWatcher().WatchFolder(working_dir[0] ? working_dir : ".", kWatchedPoolFiles,
+                                              [this] { reload_changed_setup(); });
 }
 
 TMyWindow::~TMyWindow() {

@@ -7,8 +7,8 @@
 
 #include "core/entry_file.h"
 #include "core/file_names.h"
+#include "framework/busy_cursor.h"
 #include "framework/message_box.h"
-#include "framework/platform.h"
 #include "scoring/messages.h"
 #include "scoring/scoring_globals.h"
 #include "scoring/scoring_run.h"

@@ -1,6 +1,6 @@
 // Help/About, File/Exit and the application object.
 #include "framework/message_box.h"
-#include "framework/platform.h"
+#include "framework/message_service.h"
 #include "sys/directory.h"
 #include "ui/menu_resource.h"
 #include "ui/my_app.h"
@@ -14,7 +14,7 @@ void TMyWindow::CmAbout() {
 }
 
 void TMyWindow::CmHelpGuide() {
-  Platform().ShowText(this, kCaptionPoolGuide, kPoolGuide);
+  Messages().ShowText(this, kCaptionPoolGuide, kPoolGuide);
 }
 
 void TMyWindow::CmFileExit() {

@@ -7,7 +7,9 @@
 
 #include "core/entry_file.h"
 #include "core/messages.h"
+#include "framework/task_runner.h"
 #include "ui/my_window.h"
+#include "ui/pool_watch.h"
 #include "ui/standings_texts.h"
 
 namespace {
@@ -90,8 +92,10 @@ std::string standings_note(const TPoolStandings& standings) {
   return note;
 }
 
-TStandingsPanel::TStandingsPanel(TMyWindow& window)
+TStandingsPanel::TStandingsPanel(TMyWindow& window, TFolderWatcher& watcher, TTaskRunner& tasks)
     : window_(window),
+      watcher_(watcher),
+      tasks_(tasks),
       panel_(kPanelTitle, {{kColumnPlace, true},
                            {kColumnName, false, true},
                            {kColumnEntry, false},
@@ -114,7 +118,7 @@ void TStandingsPanel::Refresh() {
   const std::string folder = Folder();
   if (!watch_ || watched_ != folder) {
     // A change of the folder's files may change the standings and the marks.
-    watch_ = Platform().WatchFolder(folder, [this] {
+    watch_ = watcher_.WatchFolder(folder, kWatchedPoolFiles, [this] {
       Refresh();
       window_.Invalidate(true);
     });
@@ -141,7 +145,7 @@ void TStandingsPanel::Start(const std::string& folder) {
   panel_.SetStatus(kStatusUpdating);  // the rows stay until the new ones are ready
   // The work reads the folder and touches nothing of the panel; its result
   // shows the rows on the interface thread.
-  task_ = Platform().StartTask([this, folder](const std::atomic<bool>& stop) -> TTaskResult {
+  task_ = tasks_.StartTask([this, folder](const std::atomic<bool>& stop) -> TTaskResult {
     const TPoolStandings standings = read_pool_standings(folder, &stop);
     if (stop) return {};
     auto shown = std::make_shared<TShownStandings>();

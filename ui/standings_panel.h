@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/background_task.h"
+#include "framework/folder_watcher.h"
 #include "framework/list_panel.h"
-#include "framework/platform.h"
 #include "scoring/pool_standings.h"
 
 class TMyWindow;
@@ -29,9 +30,13 @@ struct TShownStandings {
 std::vector<TListRow> standings_rows(const TPoolStandings& standings);
 std::string standings_note(const TPoolStandings& standings);
 
+class TTaskRunner;
+
 class TStandingsPanel {
  public:
-  explicit TStandingsPanel(TMyWindow& window);
+  // The panel watches the pool folder through watcher and scores it through
+  // tasks.
+  TStandingsPanel(TMyWindow& window, TFolderWatcher& watcher, TTaskRunner& tasks);
   TStandingsPanel(const TStandingsPanel&) = delete;
   TStandingsPanel& operator=(const TStandingsPanel&) = delete;
 
@@ -48,6 +53,8 @@ class TStandingsPanel {
   void Show(TShownStandings shown);
 
   TMyWindow& window_;
+  TFolderWatcher& watcher_;
+  TTaskRunner& tasks_;
   TListPanel panel_;
   std::vector<std::string> files_;
   std::unique_ptr<TFolderWatch> watch_;

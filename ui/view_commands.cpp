@@ -1,6 +1,6 @@
 // The View menu: the standings panel, the marks against the key, and the log
 // of the notes that confirmed success.
-#include "framework/platform.h"
+#include "framework/message_service.h"
 #include "ui/command_ids.h"
 #include "ui/my_window.h"
 #include "ui/standings_panel.h"
@@ -16,7 +16,7 @@ void TMyWindow::CmViewMarks() {
 }
 
 void TMyWindow::CmViewMessageLog() {
-  Platform().ShowMessageLog(this);
+  Messages().ShowMessageLog(this);
 }
 
 bool TMyWindow::IsCommandChecked(int id) const {

@@ -4,13 +4,15 @@
 
 #include "framework/qt/qt_text.h"
 
-TQtFolderWatch::TQtFolderWatch(const std::string& folder, std::function<void()> changed)
+TQtFolderWatch::TQtFolderWatch(const std::string& folder, const std::vector<std::string>& patterns,
+                               std::function<void()> changed)
     : folder_(qt_text(folder.c_str())), changed_(std::move(changed)) {
+  for (const std::string& p : patterns) patterns_ << qt_text(p.c_str());
   clock_.start();
   due_.setSingleShot(true);
   QObject::connect(&due_, &QTimer::timeout, [this] { TimedOut(); });
-  // The folder tells of files added, removed and renamed; each pool file of
-  // its own rewrites in place.
+  // The folder tells of files added, removed and renamed; each file of the
+  // patterns of its own rewrites in place.
   QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { Noticed(); });
   QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, [this] { Noticed(); });
   watcher_.addPath(folder_);
@@ -40,7 +42,7 @@ void TQtFolderWatch::TimedOut() {
 
 void TQtFolderWatch::WatchFiles() {
   const QStringList names =
-      QDir(folder_).entryList({QStringLiteral("*.QVR"), QStringLiteral("*.qvr")}, QDir::Files);
+      patterns_.isEmpty() ? QStringList() : QDir(folder_).entryList(patterns_, QDir::Files);
   QStringList paths;
   for (const QString& name : names) paths << QDir(folder_).filePath(name);
   const QStringList watched = watcher_.files();

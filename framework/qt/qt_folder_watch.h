@@ -9,13 +9,17 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/change_timing.h"
-#include "framework/platform.h"
+#include "framework/folder_watcher.h"
 
 class TQtFolderWatch : public TFolderWatch {
  public:
-  TQtFolderWatch(const std::string& folder, std::function<void()> changed);
+  // Besides files added, removed and renamed, the files whose names match
+  // one of patterns tell of rewrites in place.
+  TQtFolderWatch(const std::string& folder, const std::vector<std::string>& patterns,
+                 std::function<void()> changed);
 
  private:
   void Noticed();
@@ -24,6 +28,7 @@ class TQtFolderWatch : public TFolderWatch {
   void WatchFiles();
 
   QString folder_;
+  QStringList patterns_;
   std::function<void()> changed_;
   QFileSystemWatcher watcher_;
   QElapsedTimer clock_;

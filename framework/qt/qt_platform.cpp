@@ -112,8 +112,9 @@ int TQtPlatform::RunDialog(QDialog& dialog) {
 }
 
 std::unique_ptr<TFolderWatch> TQtPlatform::WatchFolder(const std::string& folder,
+                                                       const std::vector<std::string>& patterns,
                                                        std::function<void()> changed) {
-  return std::make_unique<TQtFolderWatch>(folder, std::move(changed));
+  return std::make_unique<TQtFolderWatch>(folder, patterns, std::move(changed));
 }
 
 std::unique_ptr<TBackgroundTask> TQtPlatform::StartTask(TTaskWork work) {

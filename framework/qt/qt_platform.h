@@ -39,6 +39,7 @@ class TQtPlatform : public TPlatform {
   // Qt's print preview: page navigation, zoom, and a button that prints.
   bool PrintPreview(TWindow* parent, TPrinter& printer, TPrintout& printout) override;
   std::unique_ptr<TFolderWatch> WatchFolder(const std::string& folder,
+                                            const std::vector<std::string>& patterns,
                                             std::function<void()> changed) override;
   // On a thread of the platform's own; the result comes through the event loop.
   std::unique_ptr<TBackgroundTask> StartTask(TTaskWork work) override;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "framework/busy_cursor.h"
 #include "framework/print_job.h"
 #include "framework/printer.h"
 #include "framework/qt/qt_dc.h"
