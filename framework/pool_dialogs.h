@@ -51,6 +51,19 @@ struct TTextGrid {
   // The most bytes of UTF-8 a field takes (0: no limit); each field then
   // refuses what would go past it and shows the room used.
   std::size_t field_bytes = 0;
+  // Each group's own name field: its label and the hint it shows while empty.
+  std::string group_name_label;
+  std::string group_name_hint;
+  // Every field is made wide enough to show this text whole.
+  std::string widest_value;
+  // Shown under the groups until a field has the focus, when field_bytes is
+  // set: what a field holds.
+  std::string room_note;
+  // The paste button, the caption of the dialog it opens and the line above
+  // that dialog's box for the pasted text.
+  std::string paste_label;
+  std::string paste_caption;
+  std::string paste_prompt;
   // Turns pasted text into the values of every field, or says what is wrong
   // (values empty, message set: every bad line). The pasted text stays in
   // its box to be mended.

@@ -38,6 +38,8 @@ struct TTable {
   bool sort_descending = false;
   std::function<void()> print;  // the Print button, when set
   std::function<void()> save;   // the Save button, when set
+  std::string print_label;      // their texts
+  std::string save_label;
   // A button that acts on the row chosen (its index in rows), when set; the
   // table closes when it returns true.
   std::string choose_label;

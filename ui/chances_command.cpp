@@ -106,6 +106,8 @@ void TMyWindow::CmScoreChances() {
     return;
   }
   TTable dialog = chances_dialog_table(result, pool);
+  dialog.print_label = "&Print...";
+  dialog.save_label = "&Save CSV...";
   dialog.print = [this, &table] {
     TLinesPrintout printout(kCaptionChances, split_lines(table));
     print_checked(*this, *Printer, printout);

@@ -89,6 +89,15 @@ bool ask_for_teams(TWindow* parent, std::vector<std::string>& teams,
   for (const char* t : titles) grid.groups.push_back({t, region_labels()});
   grid.groups_across = 4;
   grid.field_bytes = kTeamNameSize - 1;  // as the setup file holds a name
+  grid.group_name_label = kTeamsRegionNameLabel;
+  grid.group_name_hint = kTeamsRegionNameHint;
+  grid.widest_value = kTeamsWidestName;
+  char room[160];
+  std::snprintf(room, sizeof room, kTeamsNameRoom, static_cast<int>(grid.field_bytes));
+  grid.room_note = room;
+  grid.paste_label = kTeamsPasteButton;
+  grid.paste_caption = kCaptionTeamsPaste;
+  grid.paste_prompt = kTeamsPastePrompt;
   grid.paste = [](const std::string& pasted, std::string& msg) {
     const TTeamList list = parse_team_list(pasted);
     if (!list.ok()) msg = all_errors(list);

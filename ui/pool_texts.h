@@ -29,6 +29,18 @@ inline constexpr char kTeamsIntro[] =
     "half (regions 3 and 4) in the final. Type the names, or paste a list.";
 inline constexpr char kTeamsIntroEntries[] =
     " Entries keep their picks by position: renaming a team is safe, moving one is not.";
+// The teams dialog's region name fields, the name its fields are made wide
+// enough for, the note on the room a name has (%d: its bytes) and the paste
+// button with its dialog.
+inline constexpr char kTeamsRegionNameLabel[] = "Name";
+inline constexpr char kTeamsRegionNameHint[] = "name (optional)";
+inline constexpr char kTeamsWidestName[] = "Fairleigh Dickinson";
+inline constexpr char kTeamsNameRoom[] =
+    "A name holds at most %d bytes: a letter such as \u00e9 takes 2.";
+inline constexpr char kTeamsPasteButton[] = "&Paste a list...";
+inline constexpr char kCaptionTeamsPaste[] = "Paste a list";
+inline constexpr char kTeamsPastePrompt[] =
+    "One name a line in bracket order, or \"name,seed\" lines in any order.";
 inline constexpr char kMsgTeamsReordered[] =
     "The team \"%s\" would move to another place, but entries rest on the order of the teams. "
     "Rename teams in place; to change the order, start a new pool.";

@@ -126,6 +126,7 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
   auto* groups = new QGridLayout(inner);
   std::vector<QLineEdit*> fields;
   std::vector<QLineEdit*> names;
+  const QString widest = qt_text(grid.widest_value.c_str());
   std::size_t v = 0;
   for (std::size_t g = 0; g < grid.groups.size(); ++g) {
     const TTextGrid::TGroup& group = grid.groups[g];
@@ -133,10 +134,9 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
     auto* form = new QFormLayout(box);
     auto* name =
         new QLineEdit(g < group_names.size() ? qt_text(group_names[g].c_str()) : QString());
-    name->setPlaceholderText(QStringLiteral("name (optional)"));
-    name->setMinimumWidth(
-        name->fontMetrics().horizontalAdvance(QStringLiteral("Fairleigh Dickinson")) + 16);
-    form->addRow(QStringLiteral("Name"), name);
+    name->setPlaceholderText(qt_text(grid.group_name_hint.c_str()));
+    name->setMinimumWidth(name->fontMetrics().horizontalAdvance(widest) + 16);
+    form->addRow(qt_text(grid.group_name_label.c_str()), name);
     names.push_back(name);
     for (const std::string& label : group.labels) {
       auto* field = new QLineEdit(v < values.size() ? qt_text(values[v].c_str()) : QString());
@@ -145,9 +145,8 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
         field->setProperty("qv_label",
                            QString(box->title() + QStringLiteral(", ") + qt_text(label.c_str())));
       }
-      // Room for the longest names a pool has.
-      field->setMinimumWidth(
-          field->fontMetrics().horizontalAdvance(QStringLiteral("Fairleigh Dickinson")) + 16);
+      // Room for the longest values the caller expects.
+      field->setMinimumWidth(field->fontMetrics().horizontalAdvance(widest) + 16);
       form->addRow(qt_text(label.c_str()), field);
       fields.push_back(field);
       ++v;
@@ -164,8 +163,7 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
   room->setObjectName(QStringLiteral("room"));
   if (grid.field_bytes > 0) {
     const int limit = static_cast<int>(grid.field_bytes);
-    room->setText(QStringLiteral("A name holds at most %1 bytes: a letter such as \u00e9 takes 2.")
-                      .arg(limit));
+    room->setText(qt_text(grid.room_note.c_str()));
     auto show = [room, limit](QLineEdit* f) {
       room->setText(f->property("qv_label").toString() + QStringLiteral(": ") +
                     qt_room_used(f->text(), limit));
@@ -187,13 +185,12 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   if (grid.paste) {
     QPushButton* paste =
-        buttons->addButton(QStringLiteral("&Paste a list..."), QDialogButtonBox::ActionRole);
+        buttons->addButton(qt_text(grid.paste_label.c_str()), QDialogButtonBox::ActionRole);
     QObject::connect(paste, &QPushButton::clicked, [&] {
       QDialog ask(&dialog);
-      ask.setWindowTitle(QStringLiteral("Paste a list"));
+      ask.setWindowTitle(qt_text(grid.paste_caption.c_str()));
       auto* l = new QVBoxLayout(&ask);
-      l->addWidget(new QLabel(QStringLiteral(
-          "One name a line in bracket order, or \"name,seed\" lines in any order.")));
+      l->addWidget(new QLabel(qt_text(grid.paste_prompt.c_str())));
       auto* text = new TPlainPasteEdit;
       l->addWidget(text);
       auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -148,12 +148,13 @@ void TQtPlatform::ShowTable(TWindow* parent, const TTable& table) {
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
   if (table.print) {
-    QPushButton* b = buttons->addButton(QStringLiteral("&Print..."), QDialogButtonBox::ActionRole);
+    QPushButton* b =
+        buttons->addButton(qt_text(table.print_label.c_str()), QDialogButtonBox::ActionRole);
     QObject::connect(b, &QPushButton::clicked, [&] { table.print(); });
   }
   if (table.save) {
     QPushButton* b =
-        buttons->addButton(QStringLiteral("&Save CSV..."), QDialogButtonBox::ActionRole);
+        buttons->addButton(qt_text(table.save_label.c_str()), QDialogButtonBox::ActionRole);
     QObject::connect(b, &QPushButton::clicked, [&] { table.save(); });
   }
   if (table.choose) {

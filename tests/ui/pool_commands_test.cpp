@@ -162,6 +162,23 @@ TEST_F(PoolCommands, TeamsRenamedInAnotherWindowAreReadAgainNotWrittenBack) {
   EXPECT_TRUE(pool.ui.messages.empty());
 }
 
+// The teams dialog's words come from the window: the room a name has, the
+// name its fields are sized for, the region name fields and the paste button.
+TEST_F(PoolCommands, TheTeamsDialogIsGivenItsWordsByTheWindow) {
+  pool.ui.gridAnswers.push_back(std::nullopt);
+  w->HandleCommand(CM_POOLTEAMS);
+  ASSERT_EQ(pool.ui.grids.size(), 1u);
+  const TTextGrid& grid = pool.ui.grids[0];
+  EXPECT_EQ(grid.room_note, "A name holds at most 19 bytes: a letter such as \u00e9 takes 2.");
+  EXPECT_EQ(grid.widest_value, "Fairleigh Dickinson");
+  EXPECT_EQ(grid.group_name_label, "Name");
+  EXPECT_EQ(grid.group_name_hint, "name (optional)");
+  EXPECT_EQ(grid.paste_label, "&Paste a list...");
+  EXPECT_EQ(grid.paste_caption, "Paste a list");
+  EXPECT_EQ(grid.paste_prompt,
+            "One name a line in bracket order, or \"name,seed\" lines in any order.");
+}
+
 // The teams dialog's fields take what the setup file holds of a name, and
 // the regions' names typed in it are kept in POOL.QVS and shown again.
 TEST_F(PoolCommands, TeamFieldsHoldWhatTheFileHoldsAndRegionNamesAreKept) {

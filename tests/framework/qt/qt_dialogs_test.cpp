@@ -292,6 +292,8 @@ TEST_F(QtDialogs, PasteAListTakesOnlyPlainTextFromTheClipboard) {
   TTextGrid grid;
   grid.caption = "Teams";
   grid.groups.push_back({"Region", {"Seed 1"}});
+  grid.paste_label = "&Paste a list...";
+  grid.paste_caption = "Paste a list";
   grid.paste = [](const std::string&, std::string& msg) {
     msg = "none";
     return std::vector<std::string>();
@@ -371,6 +373,8 @@ TEST_F(QtDialogs, TeamsGridKeepsWhatWasTypedAndPasted) {
   grid.caption = "Teams";
   grid.groups.push_back({"Region", {"Seed 1", "Seed 16"}});
   grid.field_bytes = 19;
+  grid.paste_label = "&Paste a list...";
+  grid.paste_caption = "Paste a list";
   int pastes = 0;
   grid.paste = [&](const std::string&, std::string& msg) {
     msg = "Line 1 is bad.\nLine 2 is bad.";
