@@ -6,9 +6,11 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "framework/qt/qt_fixture.h"
+#include "framework/qt/qt_folder_watch.h"
 #include "support/main_window.h"
 
 namespace {
@@ -30,6 +32,30 @@ TEST_F(PoolFolderWatch, TheTeamsAreReadAgainWhenAnotherWindowRewritesTheSetupFil
     QApplication::processEvents(QEventLoop::AllEvents, 50);
   EXPECT_STREQ(w.team[3], "Renamed Three");
   EXPECT_TRUE(qt.messages.empty());
+}
+
+// Files rewritten in place (no file added, removed or renamed) are told of
+// only when their names match one of the patterns the watch was given.
+TEST_F(PoolFolderWatch, RewritesInPlaceAreToldOnlyOfTheFilesOfThePatterns) {
+  pool.write("ENTRY000.QVR", "one\n");
+  pool.write("NOTES.TXT", "one\n");
+  int told = 0;
+  TQtFolderWatch watch(pool.dir(), {"*.QVR"}, [&] { ++told; });
+  const auto rewrite = [&](const char* name) {
+    std::ofstream(pool.path(name), std::ios::trunc) << "two\n";
+  };
+  const auto wait = [&](int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (told == 0 && clock.elapsed() < ms)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+  };
+  rewrite("NOTES.TXT");
+  wait(1500);
+  EXPECT_EQ(told, 0);
+  rewrite("ENTRY000.QVR");
+  wait(5000);
+  EXPECT_EQ(told, 1);
 }
 
 }  // namespace
