@@ -1,5 +1,6 @@
 // The window on the desktop reads the teams again when another program
-// rewrites the pool's setup file, through the watch of the pool folder.
+// rewrites the pool's setup file, through the watch of the pool folder; the
+// watch tells of the files rewritten in place that match its patterns.
 #include <gtest/gtest.h>
 
 #include <QApplication>
