@@ -45,7 +45,7 @@ struct TTable {
   std::string choose_label;
   std::function<bool(int row)> choose;
   // Shown in place of the details while no row is chosen.
-  std::string details_hint = "Choose a row to see what it needs.";
+  std::string details_hint;
   // Details in a fixed-width font, unwrapped, for text laid out in columns.
   bool fixed_width_details = false;
 };

@@ -108,6 +108,7 @@ void TMyWindow::CmScoreChances() {
   TTable dialog = chances_dialog_table(result, pool);
   dialog.print_label = "&Print...";
   dialog.save_label = "&Save CSV...";
+  dialog.details_hint = "Choose a row to see what it needs.";
   dialog.print = [this, &table] {
     TLinesPrintout printout(kCaptionChances, split_lines(table));
     print_checked(*this, *Printer, printout);
