@@ -23,8 +23,15 @@ int run_new_pool(TBatchSession&, const std::vector<std::string>& args) {
   }
   const std::string& dir = args[0];
   std::string text;
-  if (!read_file(args[2].c_str(), text, 1 << 20)) {
+  constexpr std::size_t kTeamListLimit = 1 << 20;
+  const TReadResult read = read_file(args[2].c_str(), text, kTeamListLimit);
+  if (!read || read.status == TReadStatus::ReadFailed) {
     std::fprintf(stderr, "quorvane-batch: cannot read the team list %s\n", args[2].c_str());
+    return kBatchUsage;
+  }
+  if (read.status == TReadStatus::TooLong) {
+    std::fprintf(stderr, "quorvane-batch: the team list %s is longer than %zu bytes\n",
+                 args[2].c_str(), kTeamListLimit);
     return kBatchUsage;
   }
   const TTeamList list = parse_team_list(text);

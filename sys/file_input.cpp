@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -37,34 +38,41 @@ std::FILE* open_input(const char* name) {
   return fh;
 }
 
-bool read_file(const char* name, std::string& out, std::size_t limit) {
+TReadResult read_file(const char* name, std::string& out, std::size_t limit) {
   out.clear();
   off_t file_size = 0;
   const int fd = open_regular(name, file_size);
-  if (fd < 0) return false;
-  // The size the file has at once, then whatever more there turns out to be.
-  const std::size_t size = std::min(limit, static_cast<std::size_t>(file_size > 0 ? file_size : 0));
-  out.resize(size);
+  if (fd < 0) return {TReadStatus::NotOpened};
+  // One byte past the limit tells a file that holds more from one that ends there.
+  const std::size_t most = limit == SIZE_MAX ? limit : limit + 1;
+  constexpr std::size_t kStep = 16 * 1024;
+  // Room for the size the file has now and one byte more, to meet its end in
+  // one read; the room grows as long as there are bytes.
+  std::size_t room = std::min(most, static_cast<std::size_t>(file_size > 0 ? file_size : 0) + 1);
+  out.resize(room);
   std::size_t got = 0;
-  bool more = true;
-  while (got < size) {
-    const ssize_t n = read(fd, out.data() + got, size - got);
-    if (n <= 0) {  // the end, or a failed read: the contents end here
-      more = false;
+  TReadStatus status = TReadStatus::Whole;
+  while (got < most) {
+    if (got == room) {
+      room = most - got > std::max(kStep, got) ? got + std::max(kStep, got) : most;
+      out.resize(room);
+    }
+    const ssize_t n = read(fd, out.data() + got, room - got);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      status = TReadStatus::ReadFailed;
       break;
     }
     got += static_cast<std::size_t>(n);
   }
-  out.resize(got);
-  char chunk[16 * 1024];
-  while (more && out.size() < limit) {
-    const ssize_t n = read(fd, chunk, std::min(sizeof chunk, limit - out.size()));
-    if (n <= 0) break;
-    out.append(chunk, static_cast<std::size_t>(n));
-  }
   close(fd);
+  if (got > limit) {
+    got = limit;
+    status = TReadStatus::TooLong;
+  }
   out.resize(got);
-  return true;
+  return {status};
 }
 
 bool is_empty_file(const char* name) {

@@ -11,10 +11,26 @@
 // Opens name for reading if it is a regular file; nullptr otherwise.
 std::FILE* open_input(const char* name);
 
-// Reads at most limit bytes of name into out. False (out empty) when the
-// file cannot be opened as a regular file; a failed read ends the contents
-// there, as it would end a reading line by line.
-bool read_file(const char* name, std::string& out, std::size_t limit = SIZE_MAX);
+// How a read of a whole file ended.
+enum class TReadStatus {
+  Whole,       // every byte to the end of the file
+  TooLong,     // the file holds more than the limit: out has the first limit bytes
+  ReadFailed,  // a read failed: out has the bytes before it
+  NotOpened,   // no regular file of that name could be opened: out is empty
+};
+
+struct TReadResult {
+  TReadStatus status = TReadStatus::NotOpened;
+  // The file was opened: out holds its contents, whole or as far as status says.
+  explicit operator bool() const { return status != TReadStatus::NotOpened; }
+};
+
+// Reads name into out up to the end of the file, however large the file said
+// it was when opened (a file that grows meanwhile is read to its new end, a
+// file that reports no size, as under /proc, is read all the same), but never
+// more than limit bytes. A failed read ends the contents there, as it would
+// end a reading line by line; the status tells.
+TReadResult read_file(const char* name, std::string& out, std::size_t limit = SIZE_MAX);
 
 // True for a regular file that holds nothing (links followed).
 bool is_empty_file(const char* name);

@@ -81,6 +81,7 @@ TEST(BatchNewPool, BadInputWritesNothing) {
   pool.write("short.txt", list);
   pool.write("teams.txt", list + "Team 63\n");
   pool.write("escape.txt", "Team A\nTeam\x1B]0;owned\x07\n" + list.substr(7));
+  pool.write("huge.txt", list + "Team 63\n" + std::string(1 << 20, '\n'));
   std::filesystem::create_directory(pool.path("used"));
   pool.write("used/notes.txt", "mine\n");
   const struct {
@@ -91,6 +92,7 @@ TEST(BatchNewPool, BadInputWritesNothing) {
       {"new-pool fresh --teams missing.txt", "cannot read the team list missing.txt"},
       {"new-pool fresh --teams escape.txt",
        "Teams: Line 2 holds a control character (code 27), which no team name may have.\n"},
+      {"new-pool fresh --teams huge.txt", "the team list huge.txt is longer than 1048576 bytes"},
       {"new-pool used --teams teams.txt", "used is not an empty folder"},
       {"new-pool fresh", "new-pool takes DIR --teams FILE"},
   };
