@@ -10,7 +10,6 @@
 #include "core/message.h"
 
 constexpr int kEntryLineLimit = 99;  // one read of an entry line: at most 98 characters
-constexpr int kEntryLines = 72;
 // Reading never looks further into a file than this.
 constexpr std::size_t kEntryReadLimit = 8192;
 

@@ -2,8 +2,7 @@
 
 #include "framework/platform.h"
 
-TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client,
-                           bool /*shrinkToClient*/)
+TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client)
     : TWindow(parent, title), title_(title ? title : ""), client_(client) {}
 
 TFrameWindow::~TFrameWindow() {

@@ -9,10 +9,11 @@
 #include "framework/window.h"
 
 // The main frame: a title, a menu by resource name, an icon by resource id
-// and one client window, which it owns.
+// and one client window, which it owns; the platform sizes it (it is never
+// shrunk to its client).
 class TFrameWindow : public TWindow {
  public:
-  TFrameWindow(TWindow* parent, const char* title, TWindow* client, bool shrinkToClient = false);
+  TFrameWindow(TWindow* parent, const char* title, TWindow* client);
   ~TFrameWindow() override;
 
   void AssignMenu(const char* menuName) { menuName_ = menuName ? menuName : ""; }

@@ -27,10 +27,6 @@ void SetPlatform(TPlatform* platform) {
   installed = platform;
 }
 
-bool HasPlatform() {
-  return installed != nullptr;
-}
-
 TMessageService& Messages() {
   return Platform();
 }

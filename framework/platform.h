@@ -34,4 +34,3 @@ class TPlatform : public TMessageService,
 // The installed backend. Installing one does not take ownership.
 TPlatform& Platform();
 void SetPlatform(TPlatform* platform);
-bool HasPlatform();

@@ -28,12 +28,12 @@ class TPrintout {
   // The orientation a job starts with; the print dialog may change it.
   virtual TPageOrientation Orientation() const { return TPageOrientation::Portrait; }
 
-  void SetBanding(bool banding) { Banding = banding; }
+  // Pages are never printed in bands here; the print commands still ask for it.
+  void SetBanding(bool /*banding*/) {}
   const std::string& GetTitle() const { return Title; }
 
  protected:
   std::string Title;
-  bool Banding = false;
   TDC* DC = nullptr;
   TSize PageSize;
 };

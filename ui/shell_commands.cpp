@@ -26,7 +26,7 @@ TMyApp::~TMyApp() = default;
 void TMyApp::InitMainWindow() {
   register_menu_resources();
   auto* window = new TMyWindow(nullptr);
-  auto* frame = new TFrameWindow(nullptr, "Quorvane Pool", window, false);
+  auto* frame = new TFrameWindow(nullptr, "Quorvane Pool", window);
   frame->AddPanel(&window->StandingsPanel().Panel());
   SetMainWindow(frame);
   frame->AssignMenu("COMMANDS");

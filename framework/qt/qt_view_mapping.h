@@ -10,7 +10,6 @@ struct TQtViewMapping {
   double scale = 1.0;
   QPointF offset;  // where the field's top-left corner lands in the widget
 
-  QPointF ToDevice(const QPointF& logical) const { return offset + logical * scale; }
   QPointF ToLogical(const QPointF& device) const { return (device - offset) / scale; }
 };
 
