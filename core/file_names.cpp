@@ -30,3 +30,7 @@ bool is_pool_file_name(const char* path) {
     if (strcasecmp(name, own) == 0) return true;
   return false;
 }
+
+bool is_key_name(const char* first_name) {
+  return first_name && std::strcmp(first_name, result_name_token) == 0;
+}

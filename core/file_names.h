@@ -20,6 +20,10 @@ extern const char chances_file[];              // "CHANCES.TXT"
 // written over one of them.
 bool is_pool_file_name(const char* path);
 
+// True when first_name is the marker a result key carries in place of a
+// contestant's first name: the bracket so named is the key.
+bool is_key_name(const char* first_name);
+
 // Values of the mode arguments alg and alg_0 of OpenFile and FileSave.
 constexpr int ALG_RESULT_KEY = 100;  // alg: the result key
 constexpr int ALG_QUIET = 101;       // alg_0: no confirmation box

@@ -55,7 +55,7 @@ void TMyWindow::PaintScreen(TDC& dc, TRect& /*rect*/) {
 }
 
 bool TMyWindow::read_marks_key(int16 key[][kSlots]) const {
-  if (!show_marks || std::strcmp(first_name, result_name_token) == 0) return false;
+  if (!show_marks || is_key_name(first_name)) return false;
   TEntry entry;
   if (read_entry_file(pool_file(qv_key_file).c_str(), entry) != TEntryReadError::None) return false;
   std::memcpy(key, entry.picks, sizeof entry.picks);

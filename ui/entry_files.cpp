@@ -145,8 +145,8 @@ void TMyWindow::FileSave(int alg, int alg_0) {
   bool key_save = false;
   bool from_other_dir = false;
 
-  if (alg != ALG_RESULT_KEY && (std::strcmp(first_name, result_name_token) == 0 ||
-                                std::strcmp(last_file_name, qv_key_file) == 0)) {
+  if (alg != ALG_RESULT_KEY &&
+      (is_key_name(first_name) || std::strcmp(last_file_name, qv_key_file) == 0)) {
     // The key's bracket, renamed by hand: always a new entry, never the key.
     new_name = true;
   } else if (alg == ALG_RESULT_KEY) {

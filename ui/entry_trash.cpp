@@ -50,8 +50,7 @@ TTrashResult move_to_trash(const std::string& folder, const std::string& file_na
 void TMyWindow::CmPoolDeleteEntry() {
   // Only an entry of this pool, loaded from its file, is deleted.
   if (file_was_loaded != 1 || file_from_other_dir == 1 || !last_file_name[0] ||
-      std::strcmp(first_name, result_name_token) == 0 ||
-      std::strcmp(last_file_name, qv_key_file) == 0) {
+      is_key_name(first_name) || std::strcmp(last_file_name, qv_key_file) == 0) {
     MessageBox(kMsgDeleteWhat, kCaptionDeleteEntry, MB_OK | MB_ICONEXCLAMATION);
     return;
   }

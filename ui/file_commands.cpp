@@ -48,7 +48,7 @@ void TMyWindow::open_pool_entry(const std::string& file_name) {
 }
 
 void TMyWindow::CmFileSave() {
-  if (std::strcmp(first_name, result_name_token) == 0 || (!first_name[0] && !last_name[0])) {
+  if (is_key_name(first_name) || (!first_name[0] && !last_name[0])) {
     MessageBox(kMsgNoContestantName, kCaptionDataError, MB_OK | MB_ICONEXCLAMATION);
     return;
   }
@@ -65,7 +65,7 @@ void TMyWindow::CmScoreLoad() {
 }
 
 void TMyWindow::CmScoreSave() {
-  if (std::strcmp(first_name, result_name_token) != 0) {
+  if (!is_key_name(first_name)) {
     // What the save would do to the key on disk is said with the question,
     // and No, the safe answer, is the one Enter presses.
     TEntry saved;

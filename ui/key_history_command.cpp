@@ -95,7 +95,7 @@ void TMyWindow::CmScoreHistory() {
       return false;
     // The key shown is read again after the restore: its edits are asked
     // about first.
-    const bool key_shown = std::strcmp(first_name, result_name_token) == 0;
+    const bool key_shown = is_key_name(first_name);
     if (key_shown && !CanClose()) return false;
     const TRestoreResult result = restore_key(dir, copy, std::time(nullptr));
     if (result != TRestoreResult::Ok) {

@@ -119,7 +119,7 @@ bool TMyWindow::Find(TEventKind kind, int id, unsigned modKeys, TPoint& point) {
 }
 
 int TMyWindow::unsaved_edits() {
-  const bool key = std::strcmp(first_name, result_name_token) == 0;
+  const bool key = is_key_name(first_name);
   const std::string text = std::string(kMsgUnsavedEdits) + "\n\n" +
                            (key ? kMsgUnsavedChoicesKey : kMsgUnsavedChoicesEntry);
   switch (ChoiceDialog(this, kCaptionWarning, text.c_str(), {kChoiceSave, kChoiceDiscard})) {
@@ -133,7 +133,7 @@ int TMyWindow::unsaved_edits() {
 }
 
 bool TMyWindow::save_edits() {
-  if (std::strcmp(first_name, result_name_token) == 0)
+  if (is_key_name(first_name))
     FileSave(ALG_RESULT_KEY, 0);
   else
     CmFileSave();

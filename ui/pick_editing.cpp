@@ -90,7 +90,7 @@ void TMyWindow::edit_contestant_names() {
   } record{*this, before};
   char r_s[kNameBufferSize];
 
-  const bool is_key = std::strcmp(first_name, result_name_token) == 0;
+  const bool is_key = is_key_name(first_name);
   std::snprintf(r_s, sizeof r_s, "%s", is_key ? "" : first_name);
   TInputDialog first(this, kCaptionContestantName, kPromptFirstName, r_s, sizeof r_s);
   if (first.Execute() != IDOK) return;

@@ -13,8 +13,7 @@ constexpr char kNewEntry[] = "New entry";
 }  // namespace
 
 std::string document_name(const char* first_name, const char* last_name, const char* file_name) {
-  if (std::strcmp(first_name, result_name_token) == 0)
-    return std::string(qv_key_file) + " - " + kCaptionResultKey;
+  if (is_key_name(first_name)) return std::string(qv_key_file) + " - " + kCaptionResultKey;
   std::string names = first_name;
   if (last_name[0]) names += names.empty() ? last_name : std::string(" ") + last_name;
   std::string name = file_name;
