@@ -9,6 +9,7 @@
 #include "core/text_helpers.h"
 #include "sys/file_input.h"
 #include "sys/text_lines.h"
+#include "sys/utf8_cut.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "core/text_encoding.h"
 #include "sys/file_input.h"
 #include "sys/text_lines.h"
+#include "sys/utf8_cut.h"
 
 namespace {
 

@@ -30,11 +30,6 @@ bool next_utf8(std::string_view text, std::size_t& pos, char32_t& cp);
 // Appends the character cp (at most U+10FFFF) as UTF-8.
 void append_utf8(std::string& out, char32_t cp);
 
-// The length at most max (and at most len) at which text may be cut without
-// splitting a UTF-8 character that the cut would end in the middle of. Bytes
-// that are no UTF-8 sequence are cut where they are.
-std::size_t utf8_cut(const char* text, std::size_t len, std::size_t max);
-
 // Characters of a text as a fixed-pitch line shows them: each UTF-8
 // character one, and each byte that is no UTF-8 sequence one as well.
 std::size_t utf8_chars(std::string_view text);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/text_encoding.h"
+#include "sys/utf8_cut.h"
 
 namespace {
 bool is_white(char c) {

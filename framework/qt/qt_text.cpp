@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <cstring>
 
+#include "sys/utf8_cut.h"
+
 QString qt_text(const char* text, int len) {
   if (!text) return QString();
   if (len < 0) len = static_cast<int>(std::strlen(text));
@@ -18,11 +20,8 @@ void qt_copy_text(const QString& text, char* buffer, int size) {
   if (!buffer || size < 1) return;
   const QByteArray bytes = text.toUtf8();
   int n = static_cast<int>(bytes.size());
-  if (n > size - 1) {
-    n = size - 1;
-    // Step back over continuation bytes to the start of the cut character.
-    while (n > 0 && (static_cast<unsigned char>(bytes[n]) & 0xC0) == 0x80) --n;
-  }
+  n = static_cast<int>(
+      utf8_cut(bytes.constData(), static_cast<std::size_t>(n), static_cast<std::size_t>(size - 1)));
   std::memcpy(buffer, bytes.constData(), static_cast<std::size_t>(n));
   buffer[n] = '\0';
 }
