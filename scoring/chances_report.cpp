@@ -7,6 +7,9 @@
 #include <numeric>
 #include <vector>
 
+#include "core/display_name.h"
+#include "core/text_encoding.h"
+
 namespace {
 
 constexpr int kNameColumns = 32;
@@ -14,60 +17,16 @@ constexpr int kFileColumns = 12;
 constexpr int kTeamColumns = kTeamNameSize - 1;
 constexpr size_t kLineWidth = 100;  // the needs and champions lists wrap here
 
-bool continuation(unsigned char c) {
-  return (c & 0xc0) == 0x80;
-}
-
-// Length of the lead byte's sequence, 1 for a stray byte.
-size_t sequence_length(unsigned char c) {
-  if (c >= 0xf0 && c < 0xf8) return 4;
-  if (c >= 0xe0) return 3;
-  if (c >= 0xc0) return 2;
-  return 1;
-}
-
-// The text of a name field (at most its size less one bytes, up to its
-// terminator), without a character cut short at the end.
-std::string field_text(const char* field, size_t size) {
-  size_t n = strnlen(field, size - 1);
-  size_t start = n;
-  while (start > 0 && continuation(static_cast<unsigned char>(field[start - 1]))) --start;
-  if (start > 0 && start - 1 + sequence_length(static_cast<unsigned char>(field[start - 1])) > n)
-    n = start - 1;
-  return std::string(field, n);
-}
-
-// Columns a text takes: one per character.
-size_t columns(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += !continuation(c);
-  return n;
-}
-
-// s cut between characters to at most width columns, padded to width.
+// s cut between characters to at most width columns (one a character),
+// padded to width.
 std::string fit(const std::string& s, size_t width) {
-  size_t used = 0, end = 0;
-  while (end < s.size()) {
-    size_t next = end + 1;
-    while (next < s.size() && continuation(static_cast<unsigned char>(s[next]))) ++next;
-    if (used + 1 > width) break;
-    ++used;
-    end = next;
-  }
-  return s.substr(0, end) + std::string(width - used, ' ');
+  const std::string cut = s.substr(0, utf8_prefix(s, width));
+  return cut + std::string(width - utf8_chars(cut), ' ');
 }
 
 std::string trimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
-}
-
-std::string entry_name(const TEntry& e) {
-  const std::string last = field_text(e.last_name, sizeof e.last_name);
-  const std::string first = field_text(e.first_name, sizeof e.first_name);
-  if (first.empty()) return last;
-  if (last.empty()) return first;
-  return last + ", " + first;
 }
 
 std::string team_name(std::span<const std::string> teams, int t) {
@@ -143,10 +102,10 @@ std::vector<size_t> table_order(const TChancesResult& r, std::vector<int>& rank)
 std::string wrapped_list(const std::string& label, const std::vector<std::string>& items) {
   std::string out = label;
   std::string line_start(label.size(), ' ');
-  size_t line = columns(label);
+  size_t line = utf8_chars(label);
   for (size_t i = 0; i < items.size(); ++i) {
     const std::string item = items[i] + (i + 1 < items.size() ? "," : "");
-    const size_t width = columns(item) + (i ? 1 : 0);
+    const size_t width = utf8_chars(item) + (i ? 1 : 0);
     if (i > 0 && line + width > kLineWidth) {
       out += "\n" + line_start;
       line = line_start.size();
@@ -163,7 +122,7 @@ std::string wrapped_list(const std::string& label, const std::vector<std::string
 std::string contender_line(size_t i, std::span<const std::string> files,
                            std::span<const TEntry> entries) {
   std::string out = "\n";
-  out += entry_name(entries[i]);
+  out += display_name(entries[i]);
   if (i < files.size()) {
     out += " (";
     out += trimmed(fit(files[i], 40));
@@ -248,7 +207,7 @@ std::string chances_rooting_text(const TChancesResult& r, size_t i,
   };
   size_t width = 0;
   for (const TNextGame& g : r.next_games)
-    for (int side = 0; side < 2; ++side) width = std::max(width, columns(label(g, side)));
+    for (int side = 0; side < 2; ++side) width = std::max(width, utf8_chars(label(g, side)));
   std::string out;
   char buf[512];  // labels of up to 4 bytes a character
   for (const TMove& m : moves) {
@@ -330,7 +289,7 @@ std::string chances_table(const TChancesResult& result, std::span<const std::str
   for (size_t row = 0; row < order.size(); ++row) {
     const size_t i = order[row];
     const TEntryChances& e = result.entries[i];
-    const std::string name = i < entries.size() ? entry_name(entries[i]) : std::string();
+    const std::string name = i < entries.size() ? display_name(entries[i]) : std::string();
     const std::string file = i < files.size() ? files[i] : std::string();
     std::snprintf(buf, sizeof buf, "%4d %s %s %5d %5d %5s %5s %11llu %11llu %s %s %s %s\n",
                   rank[row], fit(name, kNameColumns).c_str(), fit(file, kFileColumns).c_str(),
@@ -356,8 +315,8 @@ std::string chances_csv(const TChancesResult& result, std::span<const std::strin
     const TEntryChances& e = result.entries[i];
     std::vector<std::string> fields;
     fields.push_back(i < files.size() ? files[i] : "");
-    fields.push_back(i < entries.size() ? field_text(entries[i].last_name, kNameSize) : "");
-    fields.push_back(i < entries.size() ? field_text(entries[i].first_name, kNameSize) : "");
+    fields.push_back(i < entries.size() ? name_field_text(entries[i].last_name) : "");
+    fields.push_back(i < entries.size() ? name_field_text(entries[i].first_name) : "");
     fields.push_back(std::to_string(e.total));
     fields.push_back(std::to_string(e.max_total));
     fields.push_back(e.best_place == kUnknownPlace ? "" : std::to_string(e.best_place));
@@ -386,8 +345,8 @@ std::string rooting_csv(const TChancesResult& result, std::span<const std::strin
       const TRootingChance& c = e.rooting[k];
       out +=
           csv_row({i < files.size() ? files[i] : "",
-                   i < entries.size() ? field_text(entries[i].last_name, kNameSize) : "",
-                   i < entries.size() ? field_text(entries[i].first_name, kNameSize) : "",
+                   i < entries.size() ? name_field_text(entries[i].last_name) : "",
+                   i < entries.size() ? name_field_text(entries[i].first_name) : "",
                    std::to_string(g.game + 1), team_name(teams, g.team_a),
                    team_name(teams, g.team_b), csv_number(c.chance_if_a), csv_number(c.chance_if_b),
                    csv_number(c.seeded_if_a), csv_number(c.seeded_if_b)});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/display_name.h"
 #include "core/file_names.h"
 #include "core/messages.h"
 #include "framework/task_dialogs.h"
@@ -55,9 +56,7 @@ TTable chances_dialog_table(const TChancesResult& result, const TChancesPool& po
   t.fixed_width_details = true;  // the rooting guide's columns
   for (std::size_t i = 0; i < result.entries.size(); ++i) {
     const TEntryChances& e = result.entries[i];
-    const TEntry& entry = pool.entries[i];
-    std::string name = entry.last_name;
-    if (entry.first_name[0]) name += std::string(", ") + entry.first_name;
+    const std::string name = display_name(pool.entries[i]);
     t.rows.push_back({name, pool.files[i], std::to_string(e.total), std::to_string(e.max_total),
                       place(e.best_place), place(e.worst_place), std::to_string(e.won_alone),
                       std::to_string(e.tied_first), number(e.chance, "%.3f"),

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/display_name.h"
 #include "core/entry_file.h"
 #include "core/messages.h"
 #include "framework/task_runner.h"
@@ -18,10 +19,8 @@ TListCell number_cell(int n) {
   return {std::to_string(n), n};
 }
 
-// "Last, First", or the one name given.
 std::string panel_name(const TEntry& e) {
-  std::string name = e.last_name;
-  if (e.first_name[0]) name += name.empty() ? e.first_name : std::string(", ") + e.first_name;
+  const std::string name = display_name(e);
   return name.empty() ? kNoName : name;
 }
 

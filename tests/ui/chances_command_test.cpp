@@ -69,6 +69,18 @@ TEST_F(ChancesCommand, ShowsEveryEntryAndSavesAndPrintsTheTable) {
   EXPECT_EQ(window_state(*w), before);
 }
 
+TEST_F(ChancesCommand, AContestantWithOnlyAFirstNameIsShownByIt) {
+  TPicks p;
+  varied_bracket(p, 40u);
+  write_entry(pool, "ENTRY006.QVR", "", "ANN", p);
+  ASSERT_TRUE(w->HandleCommand(CM_SCORECHANCES));
+  ASSERT_EQ(pool.ui.tables.size(), 1u);
+  const TTable& t = pool.ui.tables[0];
+  ASSERT_EQ(t.rows.size(), 7u);
+  EXPECT_EQ(t.rows[6][0], "ANN");
+  EXPECT_EQ(t.details[6].rfind("ANN can ", 0), 0u) << t.details[6];
+}
+
 TEST_F(ChancesCommand, ACancelledRunChangesNothing) {
   pool.write("CHANCES.TXT", "the earlier chances\n");
   const std::string before = window_state(*w);
