@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/view_mapping.h"
+
 bool TTextPageDC::TextOut(int x, int y, const char* text, int len) {
   if (clipped_ && (x < clip_.left || x >= clip_.right || y < clip_.top || y >= clip_.bottom))
     return true;
@@ -40,15 +42,7 @@ int TTextPageDC::IntersectClipRect(const TRect& rect) {
 }
 
 bool TTextPageDC::DPtoLP(TPoint* points, int count) const {
-  if (mapMode_ != MM_ISOTROPIC || windowExt_.cx == 0 || windowExt_.cy == 0) return true;
-  const double f = std::min(static_cast<double>(viewportExt_.cx) / windowExt_.cx,
-                            static_cast<double>(viewportExt_.cy) / windowExt_.cy);
-  if (f <= 0) return false;
-  for (int i = 0; i < count; ++i) {
-    points[i].x = static_cast<int>(points[i].x / f);
-    points[i].y = static_cast<int>(points[i].y / f);
-  }
-  return true;
+  return device_to_logical(mapMode_, viewportExt_, windowExt_, points, count);
 }
 
 std::string TTextPageDC::PageText() const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/view_mapping.h"
+
 void TRecordingDC::SelectObject(const TPen& pen) {
   ops.push_back({TDrawOp::SelectPen, pen.Width(), pen.Style(), 0, 0, {}, 0, {}});
 }
@@ -58,17 +60,7 @@ int TRecordingDC::IntersectClipRect(const TRect& rect) {
 }
 
 bool TRecordingDC::DPtoLP(TPoint* points, int count) const {
-  if (mapMode != MM_ISOTROPIC || windowExt.cx == 0 || windowExt.cy == 0) return true;
-  // Isotropic: one factor for both axes, the one at which the window fits.
-  const double fx = static_cast<double>(viewportExt.cx) / windowExt.cx;
-  const double fy = static_cast<double>(viewportExt.cy) / windowExt.cy;
-  const double f = std::min(fx, fy);
-  if (f <= 0) return false;
-  for (int i = 0; i < count; ++i) {
-    points[i].x = static_cast<int>(points[i].x / f);
-    points[i].y = static_cast<int>(points[i].y / f);
-  }
-  return true;
+  return device_to_logical(mapMode, viewportExt, windowExt, points, count);
 }
 
 std::vector<TDrawOp> TRecordingDC::Texts() const {

@@ -13,6 +13,7 @@
 
 #include "framework/qt/qt_text.h"
 #include "framework/qt/qt_text_fit.h"
+#include "framework/view_mapping.h"
 
 namespace {
 
@@ -181,11 +182,7 @@ bool TQtDC::SetWindowExt(const TSize& extent, TSize* oldExtent) {
 }
 
 double TQtDC::Scale() const {
-  if (mapMode_ != MM_ISOTROPIC || windowExt_.cx == 0 || windowExt_.cy == 0) return 1.0;
-  // One factor for both axes: the largest at which the window fits the viewport.
-  const double fx = std::abs(static_cast<double>(viewportExt_.cx) / windowExt_.cx);
-  const double fy = std::abs(static_cast<double>(viewportExt_.cy) / windowExt_.cy);
-  const double f = std::min(fx, fy);
+  const double f = mapMode_ == MM_ISOTROPIC ? isotropic_scale(viewportExt_, windowExt_) : 0.0;
   return f > 0 ? f : 1.0;
 }
 
@@ -202,11 +199,5 @@ int TQtDC::IntersectClipRect(const TRect& rect) {
 }
 
 bool TQtDC::DPtoLP(TPoint* points, int count) const {
-  if (!points) return false;
-  const double f = Scale();
-  for (int i = 0; i < count; ++i) {
-    points[i].x = static_cast<int>(std::lround(points[i].x / f));
-    points[i].y = static_cast<int>(std::lround(points[i].y / f));
-  }
-  return true;
+  return device_to_logical(mapMode_, viewportExt_, windowExt_, points, count);
 }

@@ -20,7 +20,6 @@
 #include "framework/qt/qt_list_dock.h"
 #include "framework/qt/qt_settings.h"
 #include "framework/qt/qt_text.h"
-#include "framework/qt/qt_view_mapping.h"
 #include "framework/window.h"
 
 namespace {
@@ -81,9 +80,9 @@ QSize TQtClientWidget::sizeHint() const {
   return QSize(kClientWidth, kClientHeight);
 }
 
-TQtViewMapping TQtClientWidget::Mapping() const {
+TViewMapping TQtClientWidget::Mapping() const {
   const TSize field = window_.LogicalSize();
-  return qt_view_mapping(QSizeF(size()), QSizeF(field.cx, field.cy));
+  return fit_view(width(), height(), field.cx, field.cy);
 }
 
 void TQtClientWidget::paintEvent(QPaintEvent* event) {
@@ -92,21 +91,21 @@ void TQtClientWidget::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   // The field drawn at the scale of the window: text is laid out at its
   // scaled size, never a scaled picture.
-  const TQtViewMapping m = Mapping();
-  painter.translate(m.offset);
+  const TViewMapping m = Mapping();
+  painter.translate(m.x, m.y);
   painter.scale(m.scale, m.scale);
   TQtDC dc(painter, TQtDC::kScreenTextLeading);
-  const QRectF area(m.ToLogical(event->rect().topLeft()),
-                    m.ToLogical(event->rect().bottomRight() + QPoint(1, 1)));
-  TRect rect(static_cast<int>(std::floor(area.left())), static_cast<int>(std::floor(area.top())),
-             static_cast<int>(std::ceil(area.right())), static_cast<int>(std::ceil(area.bottom())));
+  // Every logical unit the repainted area touches.
+  const QRect area = event->rect();
+  const TPoint topLeft = m.ToLogical(area.left(), area.top());
+  TRect rect(topLeft.x, topLeft.y, static_cast<int>(std::ceil(m.LogicalX(area.right() + 1))),
+             static_cast<int>(std::ceil(m.LogicalY(area.bottom() + 1))));
   window_.PaintScreen(dc, rect);
 }
 
 void TQtClientWidget::mousePressEvent(QMouseEvent* event) {
   // A click in the units the window draws in, so its hit bands hold at any size.
-  const QPointF pos = Mapping().ToLogical(event->position());
-  const TPoint point(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
+  const TPoint point = Mapping().ToLogical(event->position().x(), event->position().y());
   if (event->button() == Qt::LeftButton) {
     window_.HandleLButtonDown(key_state(*event), point);
   } else if (event->button() == Qt::RightButton) {

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "framework/qt/qt_view_mapping.h"
 #include "framework/resources.h"
+#include "framework/view_mapping.h"
 
 class QKeyEvent;
 class QMenu;
@@ -30,7 +30,7 @@ class TQtClientWidget : public QWidget {
   TWindow& Window() const { return window_; }
   QSize sizeHint() const override;
   // How the window's logical field lies in the widget at its present size.
-  TQtViewMapping Mapping() const;
+  TViewMapping Mapping() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
