@@ -6,6 +6,7 @@
 #include "core/entry_names.h"
 #include "core/file_names.h"
 #include "core/folder_entries.h"
+#include "scoring/outcomes.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ TPoolStandings read_pool_standings(const std::string& folder, const std::atomic<
   if (out.key_error != TEntryReadError::None) clear_picks(key.picks);
   for (int r = 0; r < kRounds; ++r)
     for (int j = 0; j < games_in_round(r); ++j) out.played |= key.picks[r][j] >= 0;
+  out.outcomes_played_out = perm_outcomes_ready(key.picks) != 0;
 
   // Links the search leaves out are named with the files that cannot be read,
   // never dropped without a word.

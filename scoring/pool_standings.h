@@ -25,6 +25,9 @@ struct TPoolStandings {
   // How the result key read; without one every game counts as open.
   TEntryReadError key_error = TEntryReadError::Open;
   bool played = false;  // some game of the key decided
+  // Only games of the last three rounds open: a scoring run plays out their
+  // outcomes, and the printed "ME" marks those who win none.
+  bool outcomes_played_out = false;
   // Ranked: total descending, then last name, first name and file name.
   std::vector<TPoolEntry> entries;
   std::vector<std::string> unreadable;  // entry files that could not be read

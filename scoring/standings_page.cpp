@@ -11,6 +11,7 @@
 
 #include "core/text_encoding.h"
 #include "core/text_helpers.h"
+#include "scoring/me_mark.h"
 #include "scoring/scoring_run.h"
 
 namespace {
@@ -122,9 +123,8 @@ std::size_t build_contestant_line(const TStandingsMarks& marks, int place, const
   line.Pad(3);
   line.Number(poss_sc, 3);
   line.Pad(4);
-  const bool out_of_reach = total_sc + poss_sc < marks.max_score;
   const bool wins_no_outcome = entry_number_valid(name_inx) && marks.winner_list[name_inx] == 0;
-  if (out_of_reach || wins_no_outcome) {
+  if (me_mark(total_sc, poss_sc, marks.max_score, wins_no_outcome)) {
     line.Set(remain_start + 7, 'M');
     line.Set(remain_start + 8, 'E');
   }

@@ -62,9 +62,15 @@ A perfect bracket scores 192.
 
 - **Rmng**: the points a contestant can still win: every game not yet played whose picked team
   is still alive on the contestant's own bracket.
-- **ME**: marks a contestant who can no longer win the pool: the total and Rmng together stay
-  below the leader's total, or, late in the tournament, the contestant wins none of the outcomes
-  played out. The panel's "Can win" column says the same in words.
+- **ME**: on the printed standings, marks a contestant who can no longer win the pool by the
+  points: the total and Rmng together stay below the leader's total; once only the last three
+  rounds are open, also one who wins none of the outcomes Scoring/Begin plays out. Before that
+  it goes by the points alone, so a contestant who trails the leader with the same picks still
+  open is not marked yet. The panel's ME column shows the same mark.
+- **Can win** (on the panel): whether some outcome of the open games, played out one by one,
+  puts the contestant first or tied for first. It can say No before ME marks the contestant,
+  as for the one who trails with the same open picks; with only the last three rounds open
+  the two agree.
 - On an entry's bracket, decided picks are marked against the key: right ones in dark green,
   wrong ones struck through in red (View/Marks Against the Key turns this off).
 

@@ -1,5 +1,6 @@
 #include "ui/standings_panel.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "core/entry_file.h"
 #include "core/messages.h"
 #include "framework/task_runner.h"
+#include "scoring/me_mark.h"
 #include "ui/my_window.h"
 #include "ui/pool_watch.h"
 #include "ui/standings_texts.h"
@@ -47,7 +49,12 @@ std::string formatted(const char* format, int count, const char* text = "") {
 std::vector<TListRow> standings_rows(const TPoolStandings& standings) {
   std::vector<TListRow> rows;
   rows.reserve(standings.entries.size());
+  int leader = 0;
+  for (const TPoolEntry& e : standings.entries) leader = std::max(leader, e.score.total);
   for (const TPoolEntry& e : standings.entries) {
+    // The printed standings' mark, as a scoring run would print it now.
+    const bool me = me_mark(e.score.total, e.score.remaining, leader,
+                            standings.outcomes_played_out && e.can_win == TCanWin::No);
     rows.push_back({
         number_cell(e.place),
         {panel_name(e.entry), 0},
@@ -57,6 +64,7 @@ std::vector<TListRow> standings_rows(const TPoolStandings& standings) {
         can_win_cell(e.can_win),
         // Blank for a complete bracket, so that the incomplete ones stand out.
         {e.empty_picks ? std::to_string(e.empty_picks) : "", e.empty_picks},
+        {me ? kMarkMe : "", me ? 1 : 0},
     });
   }
   return rows;
@@ -101,7 +109,8 @@ TStandingsPanel::TStandingsPanel(TMyWindow& window, TFolderWatcher& watcher, TTa
                            {kColumnTotal, true},
                            {kColumnRemaining, true},
                            {kColumnCanWin, false},
-                           {kColumnEmpty, true}}) {
+                           {kColumnEmpty, true},
+                           {kColumnMe, false}}) {
   panel_.onShown = [this] { Refresh(); };
   panel_.onActivate = [this](std::size_t row) {
     if (row < files_.size()) window_.open_pool_entry(files_[row]);

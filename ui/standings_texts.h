@@ -9,6 +9,9 @@ inline constexpr char kColumnTotal[] = "Total";
 inline constexpr char kColumnRemaining[] = "Rmng";
 inline constexpr char kColumnCanWin[] = "Can win";
 inline constexpr char kColumnEmpty[] = "Empty";
+inline constexpr char kColumnMe[] = "ME";
+
+inline constexpr char kMarkMe[] = "ME";
 
 inline constexpr char kCanWinYes[] = "Yes";
 inline constexpr char kCanWinNo[] = "No";

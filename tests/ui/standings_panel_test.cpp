@@ -23,7 +23,7 @@ class TShownView : public TListPanelView {
 
 std::vector<std::string> column(const TListPanel& panel, std::size_t c) {
   std::vector<std::string> out;
-  for (const TListRow& row : panel.Rows()) out.push_back(row[c].text);
+  for (const TListRow& row : panel.Rows()) out.push_back(row.at(c).text);
   return out;
 }
 
@@ -51,7 +51,7 @@ TEST_F(StandingsPanel, ListsEveryEntryRankedAndTellsSameNamesApartByFile) {
   panel().Attach(&view);
   EXPECT_EQ(view.changes, 1);
   const auto& columns = panel().Columns();
-  ASSERT_EQ(columns.size(), 7u);
+  ASSERT_EQ(columns.size(), 8u);
   EXPECT_EQ(columns[5].title, "Can win");
   EXPECT_EQ(column(panel(), 0), (std::vector<std::string>{"1", "1", "3"}));
   EXPECT_EQ(column(panel(), 1), (std::vector<std::string>{"COLE", "SMITH, ANN", "SMITH, ANN"}));
@@ -68,6 +68,66 @@ TEST_F(StandingsPanel, ListsEveryEntryRankedAndTellsSameNamesApartByFile) {
   EXPECT_EQ(panel().Rows()[0][3].number, 96);
   EXPECT_EQ(panel().Note(), "Entries: 3, scored against RESULT.QVR.");
   panel().Attach(nullptr);
+}
+
+// The mark the printed standings give each row, by the name that begins it.
+std::vector<std::string> printed_marks(const TScriptedPlatform& ui,
+                                       const std::vector<std::string>& names) {
+  std::vector<std::string> out;
+  for (const std::string& name : names) {
+    std::string mark = "?";
+    for (const auto& page : ui.printJobs.at(0).pages)
+      for (const auto& text : page.Texts())
+        if (text.text.find(" " + name + ",") != std::string::npos)
+          mark = text.text.find("ME") != std::string::npos ? "ME" : "";
+    out.push_back(mark);
+  }
+  return out;
+}
+
+class StandingsMarks : public WindowTest {};
+
+TEST_F(StandingsMarks, TheMeColumnIsThePrintedMarkAndCanWinIsThePlayOut) {
+  // Rounds 1 and 2 decided: the printed mark goes by the points alone.
+  TPicks key, leader, behind, out;
+  first_team_key(key, 2);
+  write_key(pool, key);
+  first_team_bracket(leader);
+  // The same open picks, 16 points behind: the other team of every second
+  // first-round game, each of which loses the next round anyway.
+  first_team_bracket(behind);
+  for (int j = 1; j < 32; j += 2) behind[0][j] = static_cast<int16>(2 * j + 1);
+  // Every pick wrong: nothing left to win.
+  for (int j = 0; j < 32; ++j) out[0][j] = static_cast<int16>(2 * j + 1);
+  for (int r = 1; r < kRounds; ++r)
+    for (int j = 0; j < games_in_round(r); ++j) out[r][j] = out[r - 1][2 * j];
+  write_entry(pool, "ENTRY000.QVR", "AHL", "ANN", leader);
+  write_entry(pool, "ENTRY001.QVR", "BOYD", "ANN", behind);
+  write_entry(pool, "ENTRY002.QVR", "CORY", "ANN", out);
+
+  TShownView view;
+  TListPanel& panel = w().StandingsPanel().Panel();
+  panel.Attach(&view);
+  EXPECT_EQ(column(panel, 1), (std::vector<std::string>{"AHL, ANN", "BOYD, ANN", "CORY, ANN"}));
+  EXPECT_EQ(column(panel, 3), (std::vector<std::string>{"64", "48", "0"}));
+  // BOYD can never catch up, though the points do not tell yet.
+  EXPECT_EQ(column(panel, 5), (std::vector<std::string>{"Yes", "No", "No"}));
+  EXPECT_EQ(column(panel, 7), (std::vector<std::string>{"", "", "ME"}));
+  w().CmScorePrint();
+  EXPECT_EQ(printed_marks(pool.ui, {"AHL", "BOYD", "CORY"}), column(panel, 7));
+  panel.Attach(nullptr);
+
+  // Once only the last three rounds are open the outcomes are played out on
+  // paper too, and both say the same.
+  first_team_key(key, 3);
+  write_key(pool, key);
+  panel.Attach(&view);
+  EXPECT_EQ(column(panel, 5), (std::vector<std::string>{"Yes", "No", "No"}));
+  EXPECT_EQ(column(panel, 7), (std::vector<std::string>{"", "ME", "ME"}));
+  pool.ui.printJobs.clear();
+  w().CmScorePrint();
+  EXPECT_EQ(printed_marks(pool.ui, {"AHL", "BOYD", "CORY"}), column(panel, 7));
+  panel.Attach(nullptr);
 }
 
 TEST_F(StandingsPanel, ReadsThePoolAgainAfterASaveWhileShown) {
@@ -140,7 +200,7 @@ TEST_F(StandingsPanel, RefreshesInABackgroundTaskAndShowsRowsWhileTheFolderKeeps
 TEST_F(StandingsPanel, ADoubleClickOpensTheEntryAsFileOpenWould) {
   panel().Attach(&view);
   w().make_team_correction(0, 0, 0);  // an unsaved edit
-  panel().Activate(2);  // ENTRY001.QVR; the close query is closed: Cancel
+  panel().Activate(2);                // ENTRY001.QVR; the close query is closed: Cancel
   EXPECT_EQ(pool.ui.choiceLog.size(), 1u);
   EXPECT_STREQ(w().last_file_name, "");
   pool.ui.choices = {1};  // Discard
