@@ -13,6 +13,8 @@ struct TListColumn {
   std::string title;
   bool numeric = false;  // sorted by number and aligned right
   bool stretch = false;  // takes the room the others leave, cut short when narrow
+  // No cell is wider than the title: sized to the title once, never to the rows.
+  bool titleWide = false;
 };
 
 struct TListCell {

@@ -110,7 +110,7 @@ TStandingsPanel::TStandingsPanel(TMyWindow& window, TFolderWatcher& watcher, TTa
                            {kColumnRemaining, true},
                            {kColumnCanWin, false},
                            {kColumnEmpty, true},
-                           {kColumnMe, false}}) {
+                           {kColumnMe, false, false, true}}) {
   panel_.onShown = [this] { Refresh(); };
   panel_.onActivate = [this](std::size_t row) {
     if (row < files_.size()) window_.open_pool_entry(files_[row]);

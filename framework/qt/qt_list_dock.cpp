@@ -109,9 +109,16 @@ TQtListDock::TQtListDock(TListPanel& panel, QWidget* parent)
   // Columns sized to the rows on screen and a few hundred more, not to every
   // row of a large pool each time the rows are set.
   table_->horizontalHeader()->setResizeContentsPrecision(kRowsLooked);
-  for (std::size_t c = 0; c < panel_.Columns().size(); ++c)
-    if (panel_.Columns()[c].stretch)
-      table_->horizontalHeader()->setSectionResizeMode(static_cast<int>(c), QHeaderView::Stretch);
+  for (std::size_t c = 0; c < panel_.Columns().size(); ++c) {
+    QHeaderView* header = table_->horizontalHeader();
+    const int section = static_cast<int>(c);
+    if (panel_.Columns()[c].stretch) {
+      header->setSectionResizeMode(section, QHeaderView::Stretch);
+    } else if (panel_.Columns()[c].titleWide) {
+      header->setSectionResizeMode(section, QHeaderView::Fixed);
+      header->resizeSection(section, header->sectionSizeHint(section));
+    }
+  }
   table_->horizontalHeader()->setHighlightSections(false);
   connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
     const int row = PanelRow(index.row());
