@@ -22,7 +22,7 @@ using chances_detail::kSampleBlock;
 using chances_detail::make_groups;
 using chances_detail::make_items;
 using chances_detail::make_tree;
-using chances_detail::run_work_items;
+using chances_detail::share_threads;
 using chances_detail::TGroupMass;
 using chances_detail::TGroups;
 using chances_detail::TItem;
@@ -68,15 +68,24 @@ struct TRun {
   std::atomic<bool> stop{false};
 
   bool cancelled() const { return options.cancel && options.cancel->load(); }
-  // Reports progress: the share of total_work done, scaled by share; or, when
-  // fraction is given, that fraction.
-  void poll(double share, double fraction = -1) {
-    if (cancelled()) stop.store(true);
+  // The share of total_work done, scaled by share.
+  double outcome_share(double share) const {
     const uint64 now = done.load(std::memory_order_relaxed);
-    if (fraction < 0)
-      fraction =
-          share * (total_work ? static_cast<double>(now) / static_cast<double>(total_work) : 1);
-    if (options.progress) options.progress(fraction, now);
+    return share * (total_work ? static_cast<double>(now) / static_cast<double>(total_work) : 1);
+  }
+  // Reports progress at fraction.
+  void poll(double fraction) {
+    if (cancelled()) stop.store(true);
+    if (options.progress) options.progress(fraction, done.load(std::memory_order_relaxed));
+  }
+  // Shares items out to threads (share_threads of them), each with a worker
+  // made by make: work(worker, thread, item). Progress is at(share of the
+  // items done). False when stopped or cancelled.
+  template <typename Worker, typename Make, typename Work, typename At>
+  bool share(int threads, size_t items, Make make, Work work, At at) {
+    return chances_detail::share_items<Worker>(threads, items, make, work,
+                                               [&](double items_done) { poll(at(items_done)); }) &&
+           !cancelled();
   }
 };
 
@@ -113,26 +122,20 @@ bool sweep_places(const TTree& tree, const TGroups& groups, const std::vector<TI
   std::vector<int> first_best(n, INT_MAX);
   for (int g = 0; g < n; ++g)
     if (search_best || out_groups[g].won_alone + out_groups[g].tied_first > 0) first_best[g] = 1;
-  const int threads = std::min<int>(thread_count(run.options), static_cast<int>(items.size()));
-  std::vector<std::unique_ptr<TPlaceSweep>> sweeps(threads);
+  const int threads = share_threads(thread_count(run.options), items.size());
   std::vector<std::vector<int>> best(threads, first_best);
   std::vector<std::vector<int>> worst(threads, std::vector<int>(n, 0));
   const double sweep_share = search_best ? 0.45 : 0.5;
-  std::atomic<int> items_done{0};
-  const bool finished = run_work_items(
-      threads, static_cast<int>(items.size()),
-      [&](int thread, int item) {
-        if (!sweeps[thread])
-          sweeps[thread] =
-              std::make_unique<TPlaceSweep>(tree, groups, run.options.cancel, &run.stop);
-        if (!sweeps[thread]->sweep(items[item], best[thread], worst[thread])) return false;
-        items_done.fetch_add(1, std::memory_order_relaxed);
-        return true;
-      },
-      [&] {
-        run.poll(0.5, 0.5 + sweep_share * items_done.load() / static_cast<double>(items.size()));
-      });
-  if (!finished || run.cancelled()) return false;
+  if (!run.share<TPlaceSweep>(
+          threads, items.size(),
+          [&] {
+            return std::make_unique<TPlaceSweep>(tree, groups, run.options.cancel, &run.stop);
+          },
+          [&](TPlaceSweep& sweep, int thread, int item) {
+            return sweep.sweep(items[item], best[thread], worst[thread]);
+          },
+          [&](double done) { return 0.5 + sweep_share * done; }))
+    return false;
   for (int g = 0; g < n; ++g) {
     out_groups[g].best_place = INT_MAX;
     out_groups[g].worst_place = 0;
@@ -146,24 +149,13 @@ bool sweep_places(const TTree& tree, const TGroups& groups, const std::vector<TI
   for (int g = 0; g < n; ++g)
     if (out_groups[g].won_alone + out_groups[g].tied_first == 0) searched.push_back(g);
   if (searched.empty()) return true;
-  std::vector<std::unique_ptr<TPlaceSearch>> searches(
-      std::min<size_t>(thread_count(run.options), searched.size()));
-  std::atomic<int> groups_done{0};
-  const bool placed = run_work_items(
-      static_cast<int>(searches.size()), static_cast<int>(searched.size()),
-      [&](int thread, int i) {
-        if (!searches[thread])
-          searches[thread] =
-              std::make_unique<TPlaceSearch>(tree, groups, run.options.cancel, &run.stop);
-        if (!searches[thread]->find_best(searched[i], out_groups[searched[i]].best_place))
-          return false;
-        groups_done.fetch_add(1, std::memory_order_relaxed);
-        return true;
+  return run.share<TPlaceSearch>(
+      share_threads(thread_count(run.options), searched.size()), searched.size(),
+      [&] { return std::make_unique<TPlaceSearch>(tree, groups, run.options.cancel, &run.stop); },
+      [&](TPlaceSearch& search, int, int i) {
+        return search.find_best(searched[i], out_groups[searched[i]].best_place);
       },
-      [&] {
-        run.poll(0.5, 0.95 + 0.05 * groups_done.load() / static_cast<double>(searched.size()));
-      });
-  return placed && !run.cancelled();
+      [&](double done) { return 0.95 + 0.05 * done; });
 }
 
 // Plays out every outcome; false when cancelled.
@@ -172,7 +164,7 @@ bool run_exact(const TTree& tree, const TGroups& groups, const TNextGames& next,
                std::vector<TEntryChances>& out_groups) {
   const int n = groups.count;
   const std::vector<TItem> items = make_items(tree, item_target(tree));
-  const int threads = std::min<int>(thread_count(options), static_cast<int>(items.size()));
+  const int threads = share_threads(thread_count(options), items.size());
 
   // Progress: the walk, then the places, each half of the work when both run.
   TRun run{options, uint64{1} << tree.open};
@@ -184,19 +176,17 @@ bool run_exact(const TTree& tree, const TGroups& groups, const TNextGames& next,
   shared.outcomes_done = &run.done;
   shared.next = &next;
 
-  std::vector<std::unique_ptr<TWalker>> walkers(threads);
   std::vector<TTally> tallies(threads);
   for (TTally& tally : tallies) tally.reset(n, next.count);
   std::vector<std::vector<TGroupMass>> masses(items.size());
   std::vector<std::vector<double>> next_masses(items.size());
-  const bool finished = run_work_items(
-      threads, static_cast<int>(items.size()),
-      [&](int thread, int item) {
-        if (!walkers[thread]) walkers[thread] = std::make_unique<TWalker>(shared);
-        return walkers[thread]->walk(items[item], tallies[thread], masses[item], next_masses[item]);
-      },
-      [&] { run.poll(places ? 0.5 : 1); });
-  if (!finished || run.cancelled()) return false;
+  if (!run.share<TWalker>(
+          threads, items.size(), [&] { return std::make_unique<TWalker>(shared); },
+          [&](TWalker& walker, int thread, int item) {
+            return walker.walk(items[item], tallies[thread], masses[item], next_masses[item]);
+          },
+          [&](double) { return run.outcome_share(places ? 0.5 : 1); }))
+    return false;
 
   TTally& tally = tallies[0];
   for (int t = 1; t < threads; ++t) tally.add(tallies[t]);
@@ -237,23 +227,16 @@ bool run_exact(const TTree& tree, const TGroups& groups, const TNextGames& next,
     for (TEntryChances& e : out_groups) e.best_place = e.worst_place = kUnknownPlace;
     return true;
   }
-  std::vector<std::unique_ptr<TPlaceSearch>> searches(thread_count(options));
-  std::atomic<int> groups_done{0};
-  const bool placed = run_work_items(
-      static_cast<int>(std::min<size_t>(searches.size(), n)), n,
-      [&](int thread, int g) {
-        if (!searches[thread])
-          searches[thread] =
-              std::make_unique<TPlaceSearch>(tree, groups, options.cancel, &run.stop);
+  return run.share<TPlaceSearch>(
+      share_threads(thread_count(options), n), n,
+      [&] { return std::make_unique<TPlaceSearch>(tree, groups, options.cancel, &run.stop); },
+      [&](TPlaceSearch& search, int, int g) {
         TEntryChances& e = out_groups[g];
         const bool first = e.won_alone + e.tied_first > 0;
         if (first) e.best_place = 1;
-        if (!searches[thread]->find(g, first, e.best_place, e.worst_place)) return false;
-        groups_done.fetch_add(1, std::memory_order_relaxed);
-        return true;
+        return search.find(g, first, e.best_place, e.worst_place);
       },
-      [&] { run.poll(0.5, 0.5 + 0.5 * groups_done.load() / n); });
-  return placed && !run.cancelled();
+      [&](double done) { return 0.5 + 0.5 * done; });
 }
 
 // Outcomes drawn by each sampling.
@@ -269,29 +252,26 @@ bool run_sampled(const TTree& tree, const TGroups& groups, const TNextGames& nex
   const int n = groups.count;
   const uint64 samples = sample_count(options);
   const uint64 blocks = (samples + kSampleBlock - 1) / kSampleBlock;
-  const int threads = static_cast<int>(std::min<uint64>(thread_count(options), 2 * blocks));
+  const int threads = share_threads(thread_count(options), 2 * blocks);
   TRun run{options, 2 * samples};
   const TSampleRows rows(tree, groups);
-  std::vector<std::unique_ptr<TSampler>> samplers(threads);
   // Per thread: the uniform drawing, then the seeded one.
   std::vector<TTally> tallies(2 * static_cast<size_t>(threads));
   for (TTally& tally : tallies) tally.reset(n, next.count);
-  const bool finished = run_work_items(
-      threads, static_cast<int>(2 * blocks),
-      [&](int thread, int item) {
-        if (run.stop.load(std::memory_order_relaxed) || run.cancelled()) return false;
-        if (!samplers[thread])
-          samplers[thread] = std::make_unique<TSampler>(tree, groups, rows, next);
-        const bool seeded = static_cast<uint64>(item) >= blocks;
-        const uint64 block = seeded ? item - blocks : item;
-        const int count =
-            static_cast<int>(std::min<uint64>(kSampleBlock, samples - block * kSampleBlock));
-        samplers[thread]->draw(options.seed, block, seeded, count, tallies[2 * thread + seeded]);
-        run.done.fetch_add(count, std::memory_order_relaxed);
-        return true;
-      },
-      [&] { run.poll(1); });
-  if (!finished || run.cancelled()) return false;
+  if (!run.share<TSampler>(
+          threads, 2 * blocks, [&] { return std::make_unique<TSampler>(tree, groups, rows, next); },
+          [&](TSampler& sampler, int thread, int item) {
+            if (run.stop.load(std::memory_order_relaxed) || run.cancelled()) return false;
+            const bool seeded = static_cast<uint64>(item) >= blocks;
+            const uint64 block = seeded ? item - blocks : item;
+            const int count =
+                static_cast<int>(std::min<uint64>(kSampleBlock, samples - block * kSampleBlock));
+            sampler.draw(options.seed, block, seeded, count, tallies[2 * thread + seeded]);
+            run.done.fetch_add(count, std::memory_order_relaxed);
+            return true;
+          },
+          [&](double) { return run.outcome_share(1); }))
+    return false;
 
   TTally& uniform = tallies[0];
   TTally& seeded = tallies[1];

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "scoring/chances_totals.h"
+
 namespace chances_detail {
 
 namespace {
@@ -49,22 +51,11 @@ TStep make_step(int8 w, int8 y, int16 pts) {
           y};
 }
 
-void step(const int8* __restrict row, const TStep& st, const int16* sigma, const int16* tau,
-          int16* cs, int16* ct, int count) {
-  for (int k = 0; k < count; ++k) {
-    const int8 x = row[k];
-    const int16 other = static_cast<int16>(-(x != st.y));
-    const int16 f_lost = static_cast<int16>(-((x >= 0) & (x != st.w)) & st.f_lost_pts);
-    const int16 f_won = static_cast<int16>(-(x == st.w) & st.f_won_pts);
-    cs[k] = static_cast<int16>(sigma[k] - (other & (f_lost + st.e_won)));
-    ct[k] = static_cast<int16>(tau[k] - (other & (st.e_lost + f_won)));
-  }
-}
-
-// The same, counting the slots of the result.
-TPlaceCounts step_count(const int8* __restrict row, const TStep& st, const int16* sigma,
-                        const int16* tau, int16* cs, int16* ct, const int16* __restrict weight,
-                        int count, int16 reach) {
+// When Count, the slots of the result are counted too (weight and reach as
+// count_slots takes them).
+template <bool Count>
+TPlaceCounts step(const int8* __restrict row, const TStep& st, const int16* sigma, const int16* tau,
+                  int16* cs, int16* ct, const int16* __restrict weight, int count, int16 reach) {
   int can_pass = 0, past = 0, settled = 0, needy = 0;
   int16 least = SHRT_MAX;
   for (int k = 0; k < count; ++k) {
@@ -76,7 +67,7 @@ TPlaceCounts step_count(const int8* __restrict row, const TStep& st, const int16
     const int16 t = static_cast<int16>(tau[k] - (other & (st.e_lost + f_won)));
     cs[k] = s;
     ct[k] = t;
-    add_counts(s, t, weight[k], reach, can_pass, past, settled, needy, least);
+    if constexpr (Count) add_counts(s, t, weight[k], reach, can_pass, past, settled, needy, least);
   }
   return {can_pass, past, settled, needy, least};
 }
@@ -216,10 +207,10 @@ void TPlaceSearch::play(const TNode& node, TNode& child, int depth, int g, int t
     const int16* sigma = i == 0 ? node.sigma : child.sigma;
     const int16* tau = i == 0 ? node.tau : child.tau;
     if (i + 1 < len)
-      step(row, st, sigma, tau, child.sigma, child.tau, node.count);
+      step<false>(row, st, sigma, tau, child.sigma, child.tau, node.weight, node.count, reach);
     else
       counts =
-          step_count(row, st, sigma, tau, child.sigma, child.tau, node.weight, node.count, reach);
+          step<true>(row, st, sigma, tau, child.sigma, child.tau, node.weight, node.count, reach);
   }
 }
 
@@ -371,12 +362,7 @@ void TPlaceSearch::compact(int depth, TNode& node) {
     kept += (t >= 0) & (s > 0);
   }
   node.past += past;
-  for (int h = 0; h < tree_.open; ++h) {
-    if (state_.winner[tree_.open_game[h]] >= 0) continue;
-    const int8* from = node.picks + static_cast<size_t>(h) * node.stride;
-    int8* to = level.picks.data() + static_cast<size_t>(h) * kept;
-    for (int i = 0; i < kept; ++i) to[i] = from[slots[i]];
-  }
+  keep_open_rows(tree_, state_, node.picks, node.stride, slots, kept, level.picks.data());
   node.count = kept;
   node.picks = level.picks.data();
   node.stride = kept;

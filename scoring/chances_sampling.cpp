@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "scoring/chances_totals.h"
+
 namespace chances_detail {
 
 namespace {
@@ -158,22 +160,15 @@ void TSampler::draw(uint64 seed, uint64 block, bool seeded, int count, TTally& t
       }
       add_row(rows_.rows.data() + static_cast<size_t>(row) * rows_.padded, totals, rows_.padded);
     }
-    int16 top = -1;
-    for (int k = 0; k < groups; ++k) top = std::max(top, totals[k]);
-    int first = -1, at_top = 0;
-    for (int k = 0; k < groups; ++k) {
-      if (totals[k] != top) continue;
-      at_top += groups_.weight[k];
-      if (first < 0) first = k;
-    }
-    const bool tie = at_top > 1;
+    const TTop top = top_of(totals, groups_.weight.data(), groups);
+    const bool tie = top.weight > 1;
     bool first_team[kMaxNextGames];
     for (int n = 0; n < next_.count; ++n) {
       first_team[n] = winner[next_.game[n]] == next_.team[n][0];
       tally.drawn_if_a[n] += first_team[n];
     }
-    for (int k = first; k < groups; ++k) {
-      if (totals[k] != top) continue;
+    for (int k = top.first; k < groups; ++k) {
+      if (totals[k] != top.total) continue;
       tally_first(tally, k, tie, 1, win, winner[kFinal]);
       uint64* by_next = tally.first_if_a.data() + static_cast<size_t>(k) * next_.count;
       for (int n = 0; n < next_.count; ++n) by_next[n] += first_team[n];

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "scoring/chances_place_games.h"
+#include "scoring/chances_totals.h"
 
 namespace chances_detail {
 
@@ -21,13 +22,6 @@ constexpr std::uint8_t kWorst = 1;
 constexpr std::uint8_t kBest = 2;
 // Groups are followed by a flag each while more than one in this many are.
 constexpr int kDense = 8;
-
-// out = s plus the points of the game for the groups that picked team (out
-// may be s).
-void add_wins(const int8* __restrict row, int8 team, int16 pts, const int16* s, int16* out,
-              int count) {
-  for (int k = 0; k < count; ++k) out[k] = static_cast<int16>(s[k] + (row[k] == team) * pts);
-}
 
 // What a group stops being followed for where winner wins a free game and
 // loser is the other team that reached it (or -2 while not known): x is the
@@ -129,8 +123,8 @@ bool TPlaceSweep::sweep(const TItem& item, std::vector<int>& best, std::vector<i
     const int len = play_winner(tree_, state_, g, item.teams[i], path);
     for (int p = 0; p < len; ++p) {
       const int h = path[p];
-      add_wins(groups_.picks.data() + static_cast<size_t>(h) * n, item.teams[i],
-               static_cast<int16>(round_points(game_round(tree_.open_game[h]))), s, s, n);
+      add_game_points(groups_.picks.data() + static_cast<size_t>(h) * n, item.teams[i],
+                      static_cast<int16>(round_points(game_round(tree_.open_game[h]))), s, s, n);
     }
   }
   if (left == 0) return true;
@@ -468,8 +462,9 @@ bool TPlaceSweep::visit(int depth, const int16* s, const std::uint8_t* flags, co
     const int16* from = s;
     for (int p = 0; p < len; ++p) {
       const int h = path[p];
-      add_wins(groups_.picks.data() + static_cast<size_t>(h) * n, team,
-               static_cast<int16>(round_points(game_round(tree_.open_game[h]))), from, child, n);
+      add_game_points(groups_.picks.data() + static_cast<size_t>(h) * n, team,
+                      static_cast<int16>(round_points(game_round(tree_.open_game[h]))), from, child,
+                      n);
       from = child;
     }
     const bool ok = visit(depth + 1, child, child_flags, level.follow.data(), left);

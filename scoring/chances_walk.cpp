@@ -5,25 +5,14 @@
 #include <climits>
 #include <cstdio>
 
+#include "scoring/chances_totals.h"
+
 namespace chances_detail {
 
 namespace {
 
 // Nodes between two looks at the stop flags.
 constexpr uint64 kCheckEvery = 1024;
-
-// Adds the points of game (open index h, round points pts) won by team to
-// the totals of slots 0 .. count - 1: from (s, mx) into (cs, cmx).
-void add_game(const int8* row, int team, int pts, const int16* s, const int16* mx, int16* cs,
-              int16* cmx, int count) {
-  const int8 t = static_cast<int8>(team);
-  const int16 p = static_cast<int16>(pts);
-  for (int k = 0; k < count; ++k) {
-    const int8 pick = row[k];
-    cs[k] = static_cast<int16>(s[k] + (pick == t ? p : 0));
-    cmx[k] = static_cast<int16>(mx[k] - ((pick >= 0) & (pick != t) ? p : 0));
-  }
-}
 
 }  // namespace
 
@@ -121,6 +110,7 @@ TWalker::TWalker(const TWalkShared& shared)
   identity_.resize(n);
   for (int g = 0; g < n; ++g) identity_[g] = g;
   slots_.resize(n);
+  leaf_.resize(n);
   mass_alone_.assign(n, 0);
   mass_tied_.assign(n, 0);
   touched_flag_.assign(n, 0);
@@ -168,8 +158,9 @@ bool TWalker::walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& ma
     for (int p = 0; p < len; ++p) {
       const int r = game_round(tree_.open_game[path[p]]);
       node.win[r] |= uint64{1} << team;
-      add_game(node.picks + path[p] * node.stride, team, round_points(r), node.s, node.mx, node.s,
-               node.mx, n);
+      add_game_points<true>(node.picks + path[p] * node.stride, static_cast<int8>(team),
+                            static_cast<int16>(round_points(r)), node.s, node.mx, node.s, node.mx,
+                            n);
     }
   }
   const bool ok = visit(0, node);
@@ -219,26 +210,20 @@ void TWalker::last_game(const TNode& node, int g) {
   const int16* s = node.s;
   if (next_count_) split_outcomes(*shared_.next, state_, split_);
   const int k_last = next_count_ ? shared_.next->index[g] : -1;  // g among the next games
+  int16* totals = leaf_.data();
   for (uint64 left = tree_.candidates[g]; left; left &= left - 1) {
     const int team = std::countr_zero(left);
-    const int8 t = static_cast<int8>(team);
     if (k_last >= 0) fix_winner(*shared_.next, k_last, team, split_);
-    int top = -1;
-    for (int k = 0; k < node.count; ++k) top = std::max(top, s[k] + (row[k] == t) * pts);
-    int first = -1, at_top = 0;
-    for (int k = 0; k < node.count; ++k) {
-      if (s[k] + (row[k] == t) * pts != top) continue;
-      if (first < 0) first = k;
-      at_top += node.weight[k];
-    }
+    add_game_points(row, static_cast<int8>(team), pts, s, totals, node.count);
+    const TTop top = top_of(totals, node.weight, node.count);
     uint64 win[kRounds];
     std::copy(node.win, node.win + kRounds, win);
     win[r] |= uint64{1} << team;
     const double mass = node.mass * winner_odds(tree_, state_, g, team);
     const int champion = g == kFinal ? team : state_.winner[kFinal];
-    for (int k = first; k < node.count; ++k)
-      if (s[k] + (row[k] == t) * pts == top)
-        credit_group(node.group[k], at_top > 1, 1, mass, win, champion, split_);
+    for (int k = top.first; k < node.count; ++k)
+      if (totals[k] == top.total)
+        credit_group(node.group[k], top.weight > 1, 1, mass, win, champion, split_);
   }
 }
 
@@ -273,8 +258,9 @@ bool TWalker::visit(int depth, TNode& node) {
     for (int p = 0; p < len; ++p) {
       const int r = game_round(tree_.open_game[path[p]]);
       child.win[r] |= uint64{1} << team;
-      add_game(node.picks + path[p] * node.stride, team, round_points(r), s, mx, child.s, child.mx,
-               node.count);
+      add_game_points<true>(node.picks + path[p] * node.stride, static_cast<int8>(team),
+                            static_cast<int16>(round_points(r)), s, mx, child.s, child.mx,
+                            node.count);
       s = child.s;
       mx = child.mx;
     }
@@ -334,12 +320,7 @@ void TWalker::compact(int depth, TNode& node, int top) {
     slots_[kept++] = k;
   }
   level.picks.resize(static_cast<size_t>(tree_.open) * kept);
-  for (int h = 0; h < tree_.open; ++h) {
-    if (state_.winner[tree_.open_game[h]] >= 0) continue;
-    const int8* from = node.picks + static_cast<size_t>(h) * node.stride;
-    int8* to = level.picks.data() + static_cast<size_t>(h) * kept;
-    for (int i = 0; i < kept; ++i) to[i] = from[slots_[i]];
-  }
+  keep_open_rows(tree_, state_, node.picks, node.stride, slots_.data(), kept, level.picks.data());
   node.count = kept;
   node.picks = level.picks.data();
   node.stride = kept;

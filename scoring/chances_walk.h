@@ -101,7 +101,8 @@ class TWalker {
   TWalkState state_;
   std::vector<TLevel> levels_;
   std::vector<int> identity_;
-  std::vector<int> slots_;  // old slot of each slot kept by compact
+  std::vector<int> slots_;   // old slot of each slot kept by compact
+  std::vector<int16> leaf_;  // the totals of an outcome of the last game
   TTally* tally_ = nullptr;
   std::vector<double> mass_alone_, mass_tied_;
   std::vector<int> touched_;  // groups with a mass in this item, in the order first met
