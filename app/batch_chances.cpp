@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/batch_chances_parts.h"
 #include "app/batch_commands.h"
 #include "core/file_names.h"
 #include "core/messages.h"
@@ -98,10 +99,13 @@ class TProgressLine {
 
 int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
   TChancesArgs parsed;
-  if (!parse_args(args, parsed)) {
+  TChancesParts parts;
+  std::vector<std::string> rest;
+  if (!take_chances_parts(args, parts, rest)) return kBatchUsage;
+  if (!parse_args(rest, parsed)) {
     std::fputs(
         "quorvane-batch: chances takes [--threads N] [--csv FILE] [--rooting FILE] "
-        "[--samples N] [--seed N]\n",
+        "[--samples N] [--seed N] [--shard K/N --out PART | --merge PART...]\n",
         stderr);
     return kBatchUsage;
   }
@@ -132,7 +136,15 @@ int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
 
   TProgressLine progress;
   parsed.options.progress = [&progress](double f, std::uint64_t n) { progress.Update(f, n); };
-  const TChancesResult result = compute_chances(pool.key, pool.entries, parsed.options);
+  const TChancesPartsPool part_pool{pool.key, pool.entries, pool.files, pool.teams};
+  if (parts.shard)
+    return session.status(write_chances_part_file(
+        parts, part_pool, parsed.options, [&](const TMessage& m) { show_message(window, m); }));
+  TChancesResult result;
+  if (parts.merge.empty())
+    result = compute_chances(pool.key, pool.entries, parsed.options);
+  else if (!merge_chances_part_files(parts, part_pool, result))
+    return kBatchFailed;
   const std::string table = chances_table(result, pool.files, pool.entries, pool.teams);
   if (TRunStatus st = write_chances_file(table); st.stopped) {
     if (st.message) show_message(window, *st.message);
@@ -160,9 +172,11 @@ int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
 const TBatchCommandRegistration kChances{
     "chances",
     "chances [--threads N] [--csv FILE] [--rooting FILE] [--samples N] [--seed N]\n"
+    "                         [--shard K/N --out PART | --merge PART...]\n"
     "                         who can still win: for every entry its chance of finishing "
     "first, best and worst place and what it needs, into CHANCES.TXT (and FILE as CSV); "
-    "--rooting: its chance if either team wins each next game, as CSV",
+    "--rooting: its chance if either team wins each next game, as CSV; --shard: the K-th of "
+    "N slices of the run into PART; --merge: the parts of every slice into what one run writes",
     &run_chances};
 
 }  // namespace

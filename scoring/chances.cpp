@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "scoring/chances_groups.h"
+#include "scoring/chances_part.h"
 #include "scoring/chances_places.h"
 #include "scoring/chances_rooting.h"
 #include "scoring/chances_sampling.h"
@@ -26,11 +27,15 @@ using chances_detail::share_threads;
 using chances_detail::TGroupMass;
 using chances_detail::TGroups;
 using chances_detail::TItem;
+using chances_detail::TItemMasses;
 using chances_detail::TNextGames;
 using chances_detail::TPlaceSearch;
 using chances_detail::TPlaceSweep;
+using chances_detail::TPlaceWay;
+using chances_detail::TRunPart;
 using chances_detail::TSampler;
 using chances_detail::TSampleRows;
+using chances_detail::TSlice;
 using chances_detail::TTally;
 using chances_detail::TTree;
 using chances_detail::TWalker;
@@ -109,97 +114,165 @@ void fill_winning(const TTally& tally, int g, TEntryChances& out) {
       [](const TChampionCount& a, const TChampionCount& b) { return a.outcomes > b.outcomes; });
 }
 
-// Best and worst places by playing out every outcome for every group. A
-// group that can finish first has best place 1. Above kSweepBestGames open
-// games the best places of the others come from a search for each, which
-// then costs less than following them through every outcome.
-bool sweep_places(const TTree& tree, const TGroups& groups, const std::vector<TItem>& items,
-                  TRun& run, std::vector<TEntryChances>& out_groups) {
-  const int n = groups.count;
-  const bool search_best = tree.open > kSweepBestGames &&
-                           *std::max_element(groups.weight.begin(), groups.weight.end()) <=
+// How an exact run finds places: the sweep while it plays out at most
+// kSweepWork group outcomes, then a search for each group.
+TPlaceWay place_way(const TTree& tree, const TGroups& groups, const TChancesOptions& options,
+                    bool exact) {
+  if (!exact || !options.places || tree.open > kMaxPlaceGames) return TPlaceWay::None;
+  const bool searchable =
+      groups.count == 0 || *std::max_element(groups.weight.begin(), groups.weight.end()) <=
                                chances_detail::kMaxSearchWeight;
+  if (!options.force_place_search &&
+      static_cast<double>(groups.count) * std::ldexp(1.0, tree.open) <= kSweepWork)
+    return tree.open > kSweepBestGames && searchable ? TPlaceWay::SweepSearch : TPlaceWay::Sweep;
+  return searchable ? TPlaceWay::Search : TPlaceWay::Beyond;
+}
+
+// What a run plays out: the open games, the groups of brackets and the next
+// games (when the rooting guide is asked for).
+struct TShape {
+  TShape(const int16 key[][kSlots], std::span<const TEntry> entries, bool rooting)
+      : tree(std::make_unique<TTree>()) {
+    make_tree(key, *tree);
+    make_groups(*tree, entries, groups);
+    if (rooting) chances_detail::make_next_games(*tree, next);
+  }
+  std::unique_ptr<TTree> tree;
+  TGroups groups;
+  TNextGames next;
+};
+
+// Outcomes to play out, or draw, in mine of items each of which has share of
+// total: total itself when mine is every item.
+uint64 slice_work(uint64 total, size_t mine, size_t items) {
+  if (mine == items) return total;
+  return static_cast<uint64>(static_cast<double>(total) * static_cast<double>(mine) /
+                             static_cast<double>(items));
+}
+
+// Best and worst places of the groups, for the items mine of items and the
+// groups of slice: by playing out every outcome for every group (a group
+// that finishes first somewhere in them has best place 1), and above
+// kSweepBestGames open games the best places of the others by a search for
+// each, which then costs less than following them through every outcome; or
+// by a search for each group.
+bool place_part(const TShape& shape, const std::vector<TItem>& items, const std::vector<int>& mine,
+                TSlice slice, TRun& run, TRunPart& part) {
+  const TTree& tree = *shape.tree;
+  const TGroups& groups = shape.groups;
+  const int n = groups.count;
+  const TTally& walked = part.tally;
+  std::vector<int> searched;  // groups of the slice whose places a search finds
+  for (int g = 0; g < n; ++g) {
+    if (!slice.holds(g)) continue;
+    if (part.places == TPlaceWay::SweepSearch && walked.won[g])
+      part.best[g] = 1;
+    else
+      searched.push_back(g);
+  }
+  if (part.places == TPlaceWay::Search) {
+    return run.share<TPlaceSearch>(
+        share_threads(thread_count(run.options), searched.size()), searched.size(),
+        [&] { return std::make_unique<TPlaceSearch>(tree, groups, run.options.cancel, &run.stop); },
+        [&](TPlaceSearch& search, int, int i) {
+          const int g = searched[i];
+          const bool first = walked.won[g];
+          if (first) part.best[g] = 1;
+          return search.find(g, first, part.best[g], part.worst[g]);
+        },
+        [&](double done) { return 0.5 + 0.5 * done; });
+  }
+  if (part.places != TPlaceWay::Sweep && part.places != TPlaceWay::SweepSearch) return true;
+
+  const bool search_best = part.places == TPlaceWay::SweepSearch;
   std::vector<int> first_best(n, INT_MAX);
   for (int g = 0; g < n; ++g)
-    if (search_best || out_groups[g].won_alone + out_groups[g].tied_first > 0) first_best[g] = 1;
-  const int threads = share_threads(thread_count(run.options), items.size());
+    if (search_best || walked.won[g]) first_best[g] = 1;
+  const int threads = share_threads(thread_count(run.options), mine.size());
   std::vector<std::vector<int>> best(threads, first_best);
   std::vector<std::vector<int>> worst(threads, std::vector<int>(n, 0));
   const double sweep_share = search_best ? 0.45 : 0.5;
   if (!run.share<TPlaceSweep>(
-          threads, items.size(),
+          threads, mine.size(),
           [&] {
             return std::make_unique<TPlaceSweep>(tree, groups, run.options.cancel, &run.stop);
           },
-          [&](TPlaceSweep& sweep, int thread, int item) {
-            return sweep.sweep(items[item], best[thread], worst[thread]);
+          [&](TPlaceSweep& sweep, int thread, int i) {
+            return sweep.sweep(items[mine[i]], best[thread], worst[thread]);
           },
           [&](double done) { return 0.5 + sweep_share * done; }))
     return false;
   for (int g = 0; g < n; ++g) {
-    out_groups[g].best_place = INT_MAX;
-    out_groups[g].worst_place = 0;
     for (int t = 0; t < threads; ++t) {
-      out_groups[g].best_place = std::min(out_groups[g].best_place, best[t][g]);
-      out_groups[g].worst_place = std::max(out_groups[g].worst_place, worst[t][g]);
+      if (!search_best) part.best[g] = std::min(part.best[g], best[t][g]);
+      part.worst[g] = std::max(part.worst[g], worst[t][g]);
     }
   }
-  if (!search_best) return true;
-  std::vector<int> searched;
-  for (int g = 0; g < n; ++g)
-    if (out_groups[g].won_alone + out_groups[g].tied_first == 0) searched.push_back(g);
-  if (searched.empty()) return true;
+  if (!search_best || searched.empty()) return true;
   return run.share<TPlaceSearch>(
       share_threads(thread_count(run.options), searched.size()), searched.size(),
       [&] { return std::make_unique<TPlaceSearch>(tree, groups, run.options.cancel, &run.stop); },
       [&](TPlaceSearch& search, int, int i) {
-        return search.find_best(searched[i], out_groups[searched[i]].best_place);
+        return search.find_best(searched[i], part.best[searched[i]]);
       },
       [&](double done) { return 0.95 + 0.05 * done; });
 }
 
-// Plays out every outcome; false when cancelled.
-bool run_exact(const TTree& tree, const TGroups& groups, const TNextGames& next,
-               const TChancesOptions& options, bool places,
-               std::vector<TEntryChances>& out_groups) {
-  const int n = groups.count;
+// Plays out the outcomes of the slice's items; false when cancelled.
+bool walk_part(const TShape& shape, const TChancesOptions& options, TSlice slice, TRunPart& part) {
+  const TTree& tree = *shape.tree;
+  const int n = shape.groups.count;
   const std::vector<TItem> items = make_items(tree, item_target(tree));
-  const int threads = share_threads(thread_count(options), items.size());
+  part.items = static_cast<int>(items.size());
+  std::vector<int> mine(slice.size(items.size()));
+  for (size_t i = 0; i < mine.size(); ++i) mine[i] = static_cast<int>(slice.item(i));
+  const int threads = share_threads(thread_count(options), mine.size());
+  const bool places = part.places != TPlaceWay::None;
 
   // Progress: the walk, then the places, each half of the work when both run.
-  TRun run{options, uint64{1} << tree.open};
+  TRun run{options, slice_work(uint64{1} << tree.open, mine.size(), items.size())};
   TWalkShared shared;
   shared.tree = &tree;
-  shared.groups = &groups;
+  shared.groups = &shape.groups;
   shared.cancel = options.cancel;
   shared.stop = &run.stop;
   shared.outcomes_done = &run.done;
-  shared.next = &next;
+  shared.next = &shape.next;
 
   std::vector<TTally> tallies(threads);
-  for (TTally& tally : tallies) tally.reset(n, next.count);
-  std::vector<std::vector<TGroupMass>> masses(items.size());
-  std::vector<std::vector<double>> next_masses(items.size());
+  for (TTally& tally : tallies) tally.reset(n, shape.next.count);
+  part.item_masses.resize(mine.size());
+  for (size_t i = 0; i < mine.size(); ++i) part.item_masses[i].item = mine[i];
   if (!run.share<TWalker>(
-          threads, items.size(), [&] { return std::make_unique<TWalker>(shared); },
-          [&](TWalker& walker, int thread, int item) {
-            return walker.walk(items[item], tallies[thread], masses[item], next_masses[item]);
+          threads, mine.size(), [&] { return std::make_unique<TWalker>(shared); },
+          [&](TWalker& walker, int thread, int i) {
+            TItemMasses& masses = part.item_masses[i];
+            return walker.walk(items[mine[i]], tallies[thread], masses.masses, masses.next_masses);
           },
           [&](double) { return run.outcome_share(places ? 0.5 : 1); }))
     return false;
+  for (const TTally& tally : tallies) part.tally.add(tally);
+  return !places || place_part(shape, items, mine, slice, run, part);
+}
 
-  TTally& tally = tallies[0];
-  for (int t = 1; t < threads; ++t) tally.add(tallies[t]);
+// The figures of an exact run from the counts of the walk and the seeded sums
+// of every item, added in the items' order.
+void finish_exact(const TShape& shape, const TRunPart& part,
+                  std::vector<TEntryChances>& out_groups) {
+  const TTree& tree = *shape.tree;
+  const TNextGames& next = shape.next;
+  const int n = shape.groups.count;
+  const TTally& tally = part.tally;
   std::vector<double> alone(n, 0), tied(n, 0);
   const size_t by_next = 2 * static_cast<size_t>(next.count);
   std::vector<double> next_mass(n * by_next, 0);
-  for (size_t item = 0; item < masses.size(); ++item) {
-    for (size_t i = 0; i < masses[item].size(); ++i) {
-      const TGroupMass& m = masses[item][i];
+  for (const TItemMasses& item : part.item_masses) {
+    for (size_t i = 0; i < item.masses.size(); ++i) {
+      const TGroupMass& m = item.masses[i];
       alone[m.group] += m.alone;
       tied[m.group] += m.tied;
       for (size_t k = 0; k < by_next; ++k)
-        next_mass[m.group * by_next + k] += next_masses[item][i * by_next + k];
+        next_mass[m.group * by_next + k] += item.next_masses[i * by_next + k];
     }
   }
   const double outcomes = std::ldexp(1.0, tree.open);
@@ -217,26 +290,20 @@ bool run_exact(const TTree& tree, const TGroups& groups, const TNextGames& next,
           tree, next, tally.first_if_a.data() + static_cast<size_t>(g) * next.count,
           e.won_alone + e.tied_first, next_mass.data() + g * by_next, e.rooting);
   }
-  if (!places) return true;
-  if (!options.force_place_search &&
-      static_cast<double>(n) * std::ldexp(1.0, tree.open) <= kSweepWork)
-    return sweep_places(tree, groups, items, run, out_groups);
-
-  if (*std::max_element(groups.weight.begin(), groups.weight.end()) >
-      chances_detail::kMaxSearchWeight) {
-    for (TEntryChances& e : out_groups) e.best_place = e.worst_place = kUnknownPlace;
-    return true;
+  switch (part.places) {
+    case TPlaceWay::None:
+      break;
+    case TPlaceWay::Beyond:
+      for (TEntryChances& e : out_groups) e.best_place = e.worst_place = kUnknownPlace;
+      break;
+    default:
+      // A group that finishes first somewhere has best place 1, whatever
+      // the part that searched it found before it knew.
+      for (int g = 0; g < n; ++g) {
+        out_groups[g].best_place = tally.won[g] ? 1 : part.best[g];
+        out_groups[g].worst_place = part.worst[g];
+      }
   }
-  return run.share<TPlaceSearch>(
-      share_threads(thread_count(options), n), n,
-      [&] { return std::make_unique<TPlaceSearch>(tree, groups, options.cancel, &run.stop); },
-      [&](TPlaceSearch& search, int, int g) {
-        TEntryChances& e = out_groups[g];
-        const bool first = e.won_alone + e.tied_first > 0;
-        if (first) e.best_place = 1;
-        return search.find(g, first, e.best_place, e.worst_place);
-      },
-      [&](double done) { return 0.5 + 0.5 * done; });
 }
 
 // Outcomes drawn by each sampling.
@@ -246,23 +313,27 @@ uint64 sample_count(const TChancesOptions& options) {
 // Both samplings' blocks are work items, counted in an int.
 static_assert(kMaxSamples % kSampleBlock == 0 && 2 * (kMaxSamples / kSampleBlock) <= INT_MAX);
 
-// Draws outcomes; false when cancelled.
-bool run_sampled(const TTree& tree, const TGroups& groups, const TNextGames& next,
-                 const TChancesOptions& options, std::vector<TEntryChances>& out_groups) {
+// Draws the outcomes of the slice's blocks; false when cancelled.
+bool draw_part(const TShape& shape, const TChancesOptions& options, TSlice slice, TRunPart& part) {
+  const TTree& tree = *shape.tree;
+  const TGroups& groups = shape.groups;
+  const TNextGames& next = shape.next;
   const int n = groups.count;
-  const uint64 samples = sample_count(options);
+  const uint64 samples = part.samples;
   const uint64 blocks = (samples + kSampleBlock - 1) / kSampleBlock;
-  const int threads = share_threads(thread_count(options), 2 * blocks);
-  TRun run{options, 2 * samples};
+  const size_t mine = slice.size(2 * blocks);
+  const int threads = share_threads(thread_count(options), mine);
+  TRun run{options, slice_work(2 * samples, mine, 2 * blocks)};
   const TSampleRows rows(tree, groups);
   // Per thread: the uniform drawing, then the seeded one.
   std::vector<TTally> tallies(2 * static_cast<size_t>(threads));
   for (TTally& tally : tallies) tally.reset(n, next.count);
   if (!run.share<TSampler>(
-          threads, 2 * blocks, [&] { return std::make_unique<TSampler>(tree, groups, rows, next); },
-          [&](TSampler& sampler, int thread, int item) {
+          threads, mine, [&] { return std::make_unique<TSampler>(tree, groups, rows, next); },
+          [&](TSampler& sampler, int thread, int i) {
             if (run.stop.load(std::memory_order_relaxed) || run.cancelled()) return false;
-            const bool seeded = static_cast<uint64>(item) >= blocks;
+            const uint64 item = slice.item(i);
+            const bool seeded = item >= blocks;
             const uint64 block = seeded ? item - blocks : item;
             const int count =
                 static_cast<int>(std::min<uint64>(kSampleBlock, samples - block * kSampleBlock));
@@ -272,15 +343,22 @@ bool run_sampled(const TTree& tree, const TGroups& groups, const TNextGames& nex
           },
           [&](double) { return run.outcome_share(1); }))
     return false;
-
-  TTally& uniform = tallies[0];
-  TTally& seeded = tallies[1];
-  for (int t = 1; t < threads; ++t) {
-    uniform.add(tallies[2 * t]);
-    seeded.add(tallies[2 * t + 1]);
+  for (int t = 0; t < threads; ++t) {
+    part.tally.add(tallies[2 * t]);
+    part.seeded.add(tallies[2 * t + 1]);
   }
+  return true;
+}
+
+// The figures of a sampled run from the counts of both drawings.
+void finish_sampled(const TShape& shape, const TRunPart& part,
+                    std::vector<TEntryChances>& out_groups) {
+  const TNextGames& next = shape.next;
+  const TTally& uniform = part.tally;
+  const TTally& seeded = part.seeded;
+  const uint64 samples = part.samples;
   const double count = static_cast<double>(samples);
-  for (int g = 0; g < n; ++g) {
+  for (int g = 0; g < shape.groups.count; ++g) {
     TEntryChances& e = out_groups[g];
     e.won_alone = uniform.alone[g];
     e.tied_first = uniform.tied[g];
@@ -300,26 +378,41 @@ bool run_sampled(const TTree& tree, const TGroups& groups, const TNextGames& nex
           e.rooting);
     }
   }
-  return true;
 }
 
-}  // namespace
+bool run_part_of(const TShape& shape, const TChancesOptions& options, TSlice slice,
+                 TRunPart& part) {
+  const TTree& tree = *shape.tree;
+  const int n = shape.groups.count;
+  part.open_games = tree.open;
+  part.exact = tree.open <= kMaxExactGames && !options.force_sampling;
+  part.places = place_way(tree, shape.groups, options, part.exact);
+  part.rooting = options.rooting;
+  part.groups = n;
+  part.next_games = shape.next.count;
+  part.samples = part.exact ? 0 : sample_count(options);
+  part.seed = part.exact ? 0 : options.seed;
+  part.tally.reset(n, shape.next.count);
+  part.seeded.reset(part.exact ? 0 : n, part.exact ? 0 : shape.next.count);
+  part.best.assign(n, INT_MAX);
+  part.worst.assign(n, 0);
+  if (n == 0) return true;
+  return part.exact ? walk_part(shape, options, slice, part)
+                    : draw_part(shape, options, slice, part);
+}
 
-TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
-                               const TChancesOptions& options) {
-  auto tree = std::make_unique<TTree>();
-  make_tree(key, *tree);
-  TGroups groups;
-  make_groups(*tree, entries, groups);
-  TNextGames next;
-  if (options.rooting) chances_detail::make_next_games(*tree, next);
-
+// The figures of the run whose items part holds, or (when cancelled) only
+// the totals and most.
+TChancesResult result_of(const TShape& shape, std::span<const TEntry> entries, const TRunPart& part,
+                         bool cancelled) {
+  const TTree& tree = *shape.tree;
+  const TGroups& groups = shape.groups;
   TChancesResult result;
-  result.open_games = tree->open;
-  result.next_games = chances_detail::next_game_list(next);
-  result.exact = tree->open <= kMaxExactGames && !options.force_sampling;
-  result.outcomes = result.exact ? uint64{1} << tree->open : sample_count(options);
-  result.places_known = result.exact && options.places && tree->open <= kMaxPlaceGames;
+  result.open_games = tree.open;
+  result.next_games = chances_detail::next_game_list(shape.next);
+  result.exact = part.exact;
+  result.outcomes = result.exact ? uint64{1} << tree.open : part.samples;
+  result.places_known = part.places != TPlaceWay::None;
   if (!result.exact)
     result.margin = 100.0 * 1.96 * std::sqrt(0.25 / static_cast<double>(result.outcomes));
 
@@ -328,25 +421,57 @@ TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry
     by_group[g].total = groups.total[g];
     by_group[g].max_total = groups.max_total[g];
   }
-  bool finished = true;
-  if (groups.count > 0) {
-    finished = result.exact ? run_exact(*tree, groups, next, options, result.places_known, by_group)
-                            : run_sampled(*tree, groups, next, options, by_group);
+  if (cancelled) {
+    result.cancelled = true;
+    result.places_known = false;
+  } else if (groups.count > 0) {
+    if (result.exact)
+      finish_exact(shape, part, by_group);
+    else
+      finish_sampled(shape, part, by_group);
   }
   // Places may have been beyond the search (a group too large for it).
   if (!by_group.empty() && by_group[0].best_place == kUnknownPlace) result.places_known = false;
-  if (!finished) {
-    result.cancelled = true;
-    result.places_known = false;
-    for (TEntryChances& e : by_group) {
-      TEntryChances cleared;
-      cleared.total = e.total;
-      cleared.max_total = e.max_total;
-      e = std::move(cleared);
-    }
-  }
   result.entries.reserve(entries.size());
   for (size_t i = 0; i < entries.size(); ++i)
     result.entries.push_back(by_group[groups.group_of_entry[i]]);
   return result;
+}
+
+}  // namespace
+
+namespace chances_detail {
+
+bool run_part(const int16 key[][kSlots], std::span<const TEntry> entries,
+              const TChancesOptions& options, TSlice slice, TRunPart& part) {
+  const TShape shape(key, entries, options.rooting);
+  return run_part_of(shape, options, slice, part);
+}
+
+void add_part(TRunPart& part, TRunPart&& other) {
+  part.tally.add(other.tally);
+  if (!part.exact) part.seeded.add(other.seeded);
+  for (TItemMasses& item : other.item_masses) part.item_masses.push_back(std::move(item));
+  std::stable_sort(part.item_masses.begin(), part.item_masses.end(),
+                   [](const TItemMasses& a, const TItemMasses& b) { return a.item < b.item; });
+  for (size_t g = 0; g < part.best.size(); ++g) {
+    part.best[g] = std::min(part.best[g], other.best[g]);
+    part.worst[g] = std::max(part.worst[g], other.worst[g]);
+  }
+}
+
+TChancesResult part_result(const int16 key[][kSlots], std::span<const TEntry> entries,
+                           const TRunPart& part) {
+  const TShape shape(key, entries, part.rooting);
+  return result_of(shape, entries, part, false);
+}
+
+}  // namespace chances_detail
+
+TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
+                               const TChancesOptions& options) {
+  const TShape shape(key, entries, options.rooting);
+  TRunPart part;
+  const bool finished = run_part_of(shape, options, TSlice{}, part);
+  return result_of(shape, entries, part, !finished);
 }

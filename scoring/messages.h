@@ -29,3 +29,20 @@ inline constexpr char kCaptionResults[] = "Results";
 // The scoring run.
 inline constexpr char kMsgResultsOpen[] = "Could not open the results file";
 inline constexpr char kMsgResultsOutputOpen[] = "Could not open the result's output file";
+
+// The parts of a chances run worked out in shards (quorvane-batch chances
+// --merge).
+inline constexpr char kMsgPartDamaged[] =
+    "%s is not a chances part, or it is damaged or cut short (line %d)";
+inline constexpr char kMsgPartFormat[] =
+    "%s is a chances part of format %d; this program reads format %d: run the shards again with "
+    "this program";
+inline constexpr char kMsgPartOtherPool[] =
+    "%s is a part of another pool: its teams, key or entries are not this pool's";
+inline constexpr char kMsgPartOtherRun[] =
+    "%s and %s are parts of different runs (exact or sampled, places, rooting guide, samples or "
+    "seed)";
+inline constexpr char kMsgPartMixedShards[] =
+    "%s is shard %d of %d but %s is shard %d of %d: give the parts of one run";
+inline constexpr char kMsgPartTwice[] = "%s and %s are both shard %d of %d";
+inline constexpr char kMsgPartMissing[] = "shard %d of %d is missing (%d of %d given)";

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -312,6 +313,77 @@ TEST(BatchChances, RootingGuideGivesEachContenderEveryNextGameBothWays) {
     EXPECT_EQ(refused.status, 2);
   }
   EXPECT_EQ(pool.read("SETUP.QVS"), setup);
+}
+
+// Shards as an operator runs them, one process each: the merged parts write
+// the bytes one run writes, for 1, 3 and 8 shards; parts that do not make one
+// run are refused and write nothing.
+TEST(BatchChances, ShardsMergeIntoTheFilesOfOneRun) {
+  TestPool pool;
+  TPicks p;
+  first_team_key(p, 2);  // fifteen games open
+  write_varied_pool(pool, p, 40, 300, 11);
+  ASSERT_EQ(run_batch_in(pool.dir(), "chances --csv one.csv --rooting one_r.csv").status, 0);
+  const std::string table = pool.read("CHANCES.TXT");
+  const std::string csv = pool.read("one.csv");
+  const std::string rooting = pool.read("one_r.csv");
+  const auto parts = [](int count, const char* name) {
+    std::string list;
+    for (int k = 1; k <= count; ++k) list += " " + std::string(name) + std::to_string(k);
+    return list;
+  };
+  for (int count : {1, 3, 8}) {
+    SCOPED_TRACE(std::to_string(count) + " shards");
+    for (int k = 1; k <= count; ++k) {
+      const TBatchRun shard =
+          run_batch_in(pool.dir(), "chances --threads 2 --shard " + std::to_string(k) + "/" +
+                                       std::to_string(count) + " --out part" + std::to_string(k));
+      ASSERT_EQ(shard.status, 0) << shard.err;
+    }
+    pool.write("CHANCES.TXT", "");
+    const TBatchRun merged =
+        run_batch_in(pool.dir(), "chances --merge" + parts(count, "part") +
+                                     " --csv merged.csv --rooting merged_r.csv");
+    ASSERT_EQ(merged.status, 0) << merged.err;
+    EXPECT_EQ(pool.read("CHANCES.TXT"), table);
+    EXPECT_EQ(pool.read("merged.csv"), csv);
+    EXPECT_EQ(pool.read("merged_r.csv"), rooting);
+  }
+
+  // part1 to part8 are the 8 shards now, part9 shard 1 of 3; then the pool
+  // gets one entry more, and the parts are of another pool.
+  ASSERT_EQ(run_batch_in(pool.dir(), "chances --shard 1/3 --out part9").status, 0);
+  pool.write("CHANCES.TXT", "kept");
+  struct TCase {
+    std::string args, message;
+  };
+  const TCase same_pool[] = {
+      {"chances --merge part1 part2 part3 part4 part5 part6 part7", "shard 8 of 8 is missing"},
+      {"chances --merge part1 part1", "part1 and part1 are both shard 1 of 8"},
+      {"chances --merge part9 part2", "part9 is shard 1 of 3 but part2 is shard 2 of 8"},
+      {"chances --merge nothing", "could not read the part nothing"},
+      {"chances --merge", "--merge takes the part files"},
+      {"chances --shard 1/3", "--shard K/N and --out PART go together"},
+      {"chances --shard 4/3 --out x", "--shard takes K/N"},
+      {"chances --shard 1/3 --out x --csv y.csv", "give --csv and --rooting to --merge"},
+      {"chances --shard 1/3 --out RESULT.QVR", "--out names one of the pool's files"},
+      {"chances --shard 1/3 --out x --merge part1", "give one of them"},
+  };
+  const TCase other_pool[] = {
+      {"chances --merge" + parts(8, "part"), "part1 is a part of another pool"},
+  };
+  for (const auto& cases :
+       {std::span<const TCase>(same_pool), std::span<const TCase>(other_pool)}) {
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(c.args);
+      const TBatchRun refused = run_batch_in(pool.dir(), c.args);
+      EXPECT_NE(refused.status, 0);
+      EXPECT_NE(refused.err.find(c.message), std::string::npos) << refused.err;
+    }
+    first_team_bracket(p);
+    write_entry(pool, "ENTRY050.QVR", "NEW", "ENTRY", p);
+  }
+  EXPECT_EQ(pool.read("CHANCES.TXT"), "kept");
 }
 
 }  // namespace

@@ -1,0 +1,173 @@
+// The chances worked out in shards: the parts of every slice merge into the
+// figures of one run, to the byte of every text written from them, however
+// many shards and in whatever order the parts come; parts that do not belong
+// together are refused with the reason.
+#include "scoring/chances_shard.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "scoring/chances.h"
+#include "scoring/chances_pools.h"
+#include "scoring/chances_report.h"
+
+namespace {
+
+struct TShardPool {
+  TShardPool(int open, int count, bool ahead_of_order, unsigned seed) {
+    std::mt19937 rng(seed);
+    key = ahead_of_order ? random_key_ahead_of_order(rng, open) : random_key(rng, open);
+    entries = random_entries(rng, key, {.entries = count, .clones = 0.2, .one_pick = 0.02});
+    for (size_t i = 0; i < entries.size(); ++i) files.push_back("ENTRY" + std::to_string(i));
+    for (int t = 0; t < kTeams; ++t) teams.push_back("Team " + std::to_string(t));
+  }
+  std::uint64_t checksum() const { return chances_pool_checksum(key.picks, entries, files, teams); }
+  // Everything written from result (the table, the CSV and the rooting
+  // guide), and every chance to the bit.
+  std::string texts(const TChancesResult& result) const {
+    std::string bits;
+    char buf[64];
+    const auto add = [&](double v) {
+      std::snprintf(buf, sizeof buf, " %a", v);
+      bits += buf;
+    };
+    for (const TEntryChances& e : result.entries) {
+      for (double v : {e.chance, e.tie_chance, e.seeded_chance, e.seeded_tie_chance}) add(v);
+      for (const TRootingChance& r : e.rooting)
+        for (double v : {r.chance_if_a, r.chance_if_b, r.seeded_if_a, r.seeded_if_b}) add(v);
+      bits += "\n";
+    }
+    return chances_table(result, files, entries, teams) + chances_csv(result, files, entries) +
+           rooting_csv(result, files, entries, teams) + bits;
+  }
+  std::vector<TChancesPartFile> parts(const TChancesOptions& options, int count) const {
+    std::vector<TChancesPartFile> out;
+    for (int k = 1; k <= count; ++k)
+      out.push_back({"part" + std::to_string(k),
+                     chances_part(key.picks, entries, options, {k, count}, checksum())});
+    return out;
+  }
+  std::string merged(const std::vector<TChancesPartFile>& parts) const {
+    TChancesResult result;
+    const std::string why = merge_chances_parts(key.picks, entries, checksum(), parts, result);
+    EXPECT_EQ(why, "");
+    return texts(result);
+  }
+  TKey key;
+  std::vector<TEntry> entries;
+  std::vector<std::string> files, teams;
+};
+
+TEST(ChancesShards, TheMergedPartsWriteWhatOneRunWrites) {
+  struct TCase {
+    const char* what;
+    int open, entries;
+    bool ahead_of_order;
+    bool search, sampled;
+  };
+  // Places by the sweep, by the sweep and a search for the best, and by a
+  // search for each group; a key entered ahead of order; estimated.
+  const TCase cases[] = {
+      {"sweep", 13, 60, false, false, false},
+      {"sweep, best by search", 19, 40, false, false, false},
+      {"search", 14, 60, false, true, false},
+      {"ahead of order", 15, 50, true, false, false},
+      {"sampled", 16, 60, false, false, true},
+  };
+  for (const TCase& c : cases) {
+    const TShardPool pool(c.open, c.entries, c.ahead_of_order, 4000 + c.open);
+    TChancesOptions options;
+    options.threads = 2;
+    options.force_place_search = c.search;
+    options.force_sampling = c.sampled;
+    options.samples = 3000;
+    options.seed = 5;
+    const TChancesResult one = compute_chances(pool.key.picks, pool.entries, options);
+    ASSERT_EQ(one.exact, !c.sampled) << c.what;
+    EXPECT_EQ(one.places_known, !c.sampled) << c.what;
+    const std::string want = pool.texts(one);
+    for (int count : {1, 3, 8}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(count) + " shards");
+      options.threads = 1 + count % 3;  // a shard's threads change nothing
+      std::vector<TChancesPartFile> parts = pool.parts(options, count);
+      EXPECT_EQ(pool.merged(parts), want);
+      std::reverse(parts.begin(), parts.end());
+      EXPECT_EQ(pool.merged(parts), want);
+    }
+  }
+}
+
+TEST(ChancesShards, PartsThatDoNotMakeOneRunAreRefused) {
+  const TShardPool pool(12, 30, false, 99);
+  TChancesOptions options;
+  options.threads = 1;
+  const std::vector<TChancesPartFile> three = pool.parts(options, 3);
+  const std::vector<TChancesPartFile> two = pool.parts(options, 2);
+  TChancesOptions sampled = options;
+  sampled.force_sampling = true;
+  sampled.samples = 1000;
+  const std::vector<TChancesPartFile> other_run = pool.parts(sampled, 3);
+  TShardPool other = pool;
+  other.teams[5] = "Renamed";  // the same games, another pool
+  const std::vector<TChancesPartFile> other_pool = other.parts(options, 3);
+
+  std::string cut = three[1].text;
+  cut.resize(cut.size() / 2);
+  std::string bent = three[1].text;
+  bent.replace(bent.find("items "), 6, "items 9");
+
+  struct TCase {
+    const char* what;
+    std::vector<TChancesPartFile> parts;
+    std::string message;
+  };
+  const TCase cases[] = {
+      {"missing", {three[0], three[2]}, "shard 2 of 3 is missing (2 of 3 given)"},
+      {"none", {}, "shard 1 of 1 is missing (0 of 1 given)"},
+      {"twice",
+       {three[0], three[1], {"again", three[1].text}},
+       "part2 and again are both shard 2 of 3"},
+      {"mixed counts",
+       {three[0], two[1], three[2]},
+       "part1 is shard 1 of 3 but part2 is shard 2 of 2: give the parts of one run"},
+      {"another pool",
+       {three[0], other_pool[1], three[2]},
+       "part2 is a part of another pool: its teams, key or entries are not this pool's"},
+      {"another run",
+       {three[0], other_run[1], three[2]},
+       "part1 and part2 are parts of different runs (exact or sampled, places, rooting guide, "
+       "samples or seed)"},
+      {"cut short",
+       {three[0], {"cut", cut}, three[2]},
+       "cut is not a chances part, or it is damaged or cut short"},
+      {"bent", {three[0], {"bent", bent}, three[2]}, "bent is not a chances part"},
+      {"not a part", {{"SCORE.TXT", "Standings\n"}}, "SCORE.TXT is not a chances part"},
+      {"later format",
+       {{"new", "QUORVANE CHANCES PART 2\n"}},
+       "new is a chances part of format 2; this program reads format 1"},
+  };
+  for (const TCase& c : cases) {
+    TChancesResult result;
+    const std::string why =
+        merge_chances_parts(pool.key.picks, pool.entries, pool.checksum(), c.parts, result);
+    EXPECT_EQ(why.substr(0, c.message.size()), c.message) << c.what << ": " << why;
+  }
+}
+
+TEST(ChancesShards, AShardIsTheKthOfN) {
+  TChancesShard s;
+  EXPECT_TRUE(parse_chances_shard("3/8", s));
+  EXPECT_EQ(s.index, 3);
+  EXPECT_EQ(s.count, 8);
+  EXPECT_TRUE(parse_chances_shard("1/1", s));
+  for (const char* wrong : {"0/8", "9/8", "3", "/8", "3/", "-1/8", "3/8x", " 3/8", "1/0",
+                            "1/99999999999999999999", "3/1048577"})
+    EXPECT_FALSE(parse_chances_shard(wrong, s)) << wrong;
+}
+
+}  // namespace
