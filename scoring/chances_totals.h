@@ -18,7 +18,7 @@ inline void add_game_points(const int8* __restrict row, int8 team, int16 pts, co
                             const int16* mx, int16* cs, int16* cmx, int count) {
   for (int k = 0; k < count; ++k) {
     const int8 pick = row[k];
-    cs[k] = static_cast<int16>(s[k] + (pick == team ? pts : 0));
+    cs[k] = static_cast<int16>(s[k] + (pick == team) * pts);
     if constexpr (Most)
       cmx[k] = static_cast<int16>(mx[k] - ((pick >= 0) & (pick != team) ? pts : 0));
   }
