@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "core/bracket.h"
 
@@ -20,3 +21,5 @@ bool is_regular_entry_name(const char* name);
 // from file_save_inx on, then from 0; file_save_inx is left at it. out
 // holds at least kEntryNameSize bytes. False when all 1000 are taken.
 bool next_free_entry_name(int16& file_save_inx, char* out);
+// The same in folder ("" for the current directory); out is the bare name.
+bool next_free_entry_name(int16& file_save_inx, char* out, const std::string& folder);

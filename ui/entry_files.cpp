@@ -7,6 +7,7 @@
 
 #include "core/entry_file.h"
 #include "core/entry_names.h"
+#include "core/entry_save.h"
 #include "core/file_names.h"
 #include "core/key_history.h"
 #include "core/messages.h"
@@ -180,9 +181,6 @@ void TMyWindow::FileSave(int alg, int alg_0) {
   }
 
   if (working_dir[0]) change_dir(working_dir);
-  // A new name is sought in the working directory, where it is written. When
-  // none is free the save is cancelled and the bracket stays on screen.
-  if (new_name && !set_next_file_inx(r_s)) return;
 
   TEntry entry;
   std::memcpy(entry.last_name, last_name, sizeof entry.last_name);
@@ -200,34 +198,23 @@ void TMyWindow::FileSave(int alg, int alg_0) {
       return;
     }
   }
-  TReplaceResult result;
+  // A new name is sought in the pool folder, made current above, where it is
+  // written under its bare name. When none is free the save is cancelled and
+  // the bracket stays on screen.
+  std::string name = new_name ? std::string() : std::string(r_s);
   std::string text;
-  for (;;) {
-    text = format_entry(r_s, entry);
-    // Written a line at a time, each write checked. A new entry takes its
-    // name only if nothing has it at that instant: another program may have
-    // taken it since it was found free, and then the next free one is taken.
-    result = replace_file(
-        r_s,
-        [&](TOutputFile& out) {
-          for (std::size_t pos = 0; pos < text.size();) {
-            const std::size_t feed = text.find('\n', pos);
-            const std::size_t end = feed == std::string::npos ? text.size() : feed + 1;
-            if (!out.write(std::string_view(text).substr(pos, end - pos))) return false;
-            pos = end;
-          }
-          return true;
-        },
-        new_name ? TPlaceMode::New : TPlaceMode::Replace);
-    if (result != TReplaceResult::Taken) break;
-    ++file_save_inx;
-    if (!set_next_file_inx(r_s)) return;
+  const TEntrySave result =
+      save_entry_file(std::string(), name, entry, new_name, file_save_inx, text);
+  if (result == TEntrySave::NoFreeName) {
+    MessageBox(kMsgTooManyFiles, kCaptionFileSaveError, MB_OK);
+    return;
   }
-  if (result != TReplaceResult::Ok) {
+  std::snprintf(r_s, sizeof r_s, "%s", name.c_str());
+  if (result != TEntrySave::Ok) {
     show_message(
         *this,
         make_message(kCaptionFileError, TMessageIcon::Exclamation,
-                     result == TReplaceResult::OpenFailed ? kMsgOutputOpen : kMsgOutputWrite, r_s));
+                     result == TEntrySave::OpenFailed ? kMsgOutputOpen : kMsgOutputWrite, r_s));
     return;
   }
 

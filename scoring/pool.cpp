@@ -1,0 +1,117 @@
+#include "scoring/pool.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/entry_names.h"
+#include "core/file_names.h"
+#include "core/pick_rules.h"
+#include "core/setup_file.h"
+#include "scoring/can_still_win.h"
+#include "scoring/outcomes.h"
+
+namespace {
+
+bool ranks_before(const TPoolEntry& a, const TPoolEntry& b) {
+  if (a.score.total != b.score.total) return a.score.total > b.score.total;
+  if (const int c = std::strcmp(a.entry.last_name, b.entry.last_name)) return c < 0;
+  if (const int c = std::strcmp(a.entry.first_name, b.entry.first_name)) return c < 0;
+  return a.file_name < b.file_name;
+}
+
+}  // namespace
+
+TPool::TPool() : teams_(kTeams) {
+  clear_picks(key_.picks);
+}
+
+TPool::TPool(std::string folder, std::vector<std::string> teams, const int16 key[][kSlots],
+             std::vector<TFolderEntry> entries)
+    : folder_(std::move(folder)),
+      teams_(std::move(teams)),
+      key_error_(TEntryReadError::None),
+      entries_(std::move(entries)) {
+  teams_.resize(kTeams);
+  std::memcpy(key_.picks, key, sizeof key_.picks);
+  index_readable();
+}
+
+TPool TPool::read(const std::string& folder, const std::atomic<bool>* stop) {
+  TPool pool;
+  pool.folder_ = folder;
+  char team[kTeams][kTeamNameSize] = {};
+  read_setup_file(pool.file(setup_file_name).c_str(), team);
+  pool.teams_.assign(team, team + kTeams);
+
+  TEntry key;
+  pool.key_error_ = read_entry_file(pool.file(qv_key_file).c_str(), key);
+  if (pool.key_error_ == TEntryReadError::None)
+    std::memcpy(pool.key_.picks, key.picks, sizeof key.picks);
+
+  pool.entries_ = read_folder_entries(folder, &pool.left_out_, stop);
+  pool.index_readable();
+  return pool;
+}
+
+void TPool::index_readable() {
+  brackets_.clear();
+  files_.clear();
+  brackets_.reserve(entries_.size());
+  files_.reserve(entries_.size());
+  for (const TFolderEntry& f : entries_) {
+    if (f.error != TEntryReadError::None) continue;
+    brackets_.push_back(f.entry);
+    files_.push_back(f.file_name);
+  }
+}
+
+TPoolStandings TPool::standings(const std::atomic<bool>* stop) const {
+  TPoolStandings out = standings(key_.picks, stop);
+  out.key_error = key_error_;
+  return out;
+}
+
+TPoolStandings TPool::standings(const int16 key[][kSlots], const std::atomic<bool>* stop) const {
+  TPoolStandings out;
+  out.key_error = TEntryReadError::None;
+  for (int r = 0; r < kRounds; ++r)
+    for (int j = 0; j < games_in_round(r); ++j) out.played |= key[r][j] >= 0;
+  out.outcomes_played_out = perm_outcomes_ready(key) != 0;
+
+  // Links the search left out are named with the files that cannot be read,
+  // never dropped without a word.
+  out.unreadable = left_out_;
+  if (stop && *stop) return out;
+  out.entries.reserve(brackets_.size());
+  for (const TFolderEntry& f : entries_) {
+    if (f.error != TEntryReadError::None) {
+      out.unreadable.push_back(f.file_name);
+      continue;
+    }
+    TPoolEntry e;
+    e.file_name = f.file_name;
+    e.entry = f.entry;
+    e.empty_picks = empty_picks(e.entry);
+    int16 picks[kRounds][kSlots];
+    std::memcpy(picks, e.entry.picks, sizeof picks);
+    e.score = score_picks(picks, key);
+    out.entries.push_back(std::move(e));
+  }
+
+  std::sort(out.entries.begin(), out.entries.end(), ranks_before);
+  for (std::size_t i = 0; i < out.entries.size(); ++i) {
+    const bool tied = i > 0 && out.entries[i].score.total == out.entries[i - 1].score.total;
+    out.entries[i].place = tied ? out.entries[i - 1].place : static_cast<int>(i) + 1;
+  }
+
+  std::vector<TEntry> ranked;
+  ranked.reserve(out.entries.size());
+  for (const TPoolEntry& e : out.entries) ranked.push_back(e.entry);
+  const std::vector<TCanWin> can_win = can_still_win(key, ranked, stop);
+  for (std::size_t i = 0; i < out.entries.size(); ++i) out.entries[i].can_win = can_win[i];
+  return out;
+}
+
+TChancesResult TPool::chances(const int16 key[][kSlots], const TChancesOptions& options) const {
+  return compute_chances(key, brackets_, options);
+}

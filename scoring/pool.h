@@ -1,0 +1,74 @@
+// A pool as a value: the teams, the result key and the entries of a pool
+// folder named by its path, read once. It answers the standings and the
+// chances under any key handed in, so a key that is not the saved one (a
+// what-if) is just another value and never touches the folder's key file.
+#pragma once
+
+#include <atomic>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/bracket.h"
+#include "core/entry_file.h"
+#include "core/folder_entries.h"
+#include "scoring/chances.h"
+#include "scoring/pool_standings.h"
+
+// A result key: the winner of every game, -1 while it is open.
+struct TPoolKey {
+  int16 picks[kRounds][kSlots];
+};
+
+class TPool {
+ public:
+  // Reads folder ("" or "." for the current directory): its setup file, its
+  // result key and every entry file as a scoring run finds them, writing and
+  // renaming nothing. Once stop is set it ends early with what it has.
+  static TPool read(const std::string& folder, const std::atomic<bool>* stop = nullptr);
+
+  TPool();
+  // A pool of entries gathered elsewhere (by a scoring run, which renames).
+  TPool(std::string folder, std::vector<std::string> teams, const int16 key[][kSlots],
+        std::vector<TFolderEntry> entries);
+
+  const std::string& folder() const { return folder_; }
+  // name in the pool folder.
+  std::string file(const char* name) const { return in_folder(folder_, name); }
+  // The 64 team names, "" for a line the setup file lacks.
+  const std::vector<std::string>& teams() const { return teams_; }
+  // How the result key read; without one every game counts as open.
+  TEntryReadError key_error() const { return key_error_; }
+  const int16 (*key() const)[kSlots] { return key_.picks; }
+  // Every entry file found, in name order, with what it held (empty when it
+  // could not be read).
+  const std::vector<TFolderEntry>& entries() const { return entries_; }
+  // The links the search left out: to nothing, to no file, to an entry found
+  // already.
+  const std::vector<std::string>& left_out() const { return left_out_; }
+  // The entries that could be read, and their files, index by index.
+  const std::vector<TEntry>& brackets() const { return brackets_; }
+  const std::vector<std::string>& files() const { return files_; }
+
+  // Every readable entry scored against key and ranked; the entry files that
+  // could not be read are named. The key counts as read.
+  TPoolStandings standings(const int16 key[][kSlots],
+                           const std::atomic<bool>* stop = nullptr) const;
+  // The same under the pool's own key, with how it read.
+  TPoolStandings standings(const std::atomic<bool>* stop = nullptr) const;
+  // Who can still win under key, how often and what they need, for the
+  // readable entries in the order of brackets().
+  TChancesResult chances(const int16 key[][kSlots], const TChancesOptions& options = {}) const;
+
+ private:
+  void index_readable();
+
+  std::string folder_;
+  std::vector<std::string> teams_;
+  TEntryReadError key_error_ = TEntryReadError::Open;
+  TPoolKey key_;
+  std::vector<TFolderEntry> entries_;
+  std::vector<std::string> left_out_;
+  std::vector<TEntry> brackets_;
+  std::vector<std::string> files_;
+};
