@@ -13,9 +13,23 @@ struct TFileIdentity {
   friend bool operator==(const TFileIdentity&, const TFileIdentity&) = default;
 };
 
+// A version of the file a name stands for: its identity, size and times of
+// change, which every write moves on.
+struct TFileVersion {
+  TFileIdentity id;
+  std::int64_t size = 0;
+  std::int64_t modified_ns = 0;
+  std::int64_t changed_ns = 0;
+
+  friend bool operator==(const TFileVersion&, const TFileVersion&) = default;
+};
+
 // The identity of the file name names (through links); not known when there
 // is none.
 TFileIdentity file_identity(const char* name);
+// The version of the file name names (through links); its id not known when
+// there is none.
+TFileVersion file_version(const char* name);
 // The name of the regular file matching pattern (a search pattern such as
 // "./ENTRY???.QVR", as findfirst takes) that is the file of identity id; ""
 // when none is. The name comes without the pattern's folder.

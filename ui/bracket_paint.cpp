@@ -9,6 +9,7 @@
 #include "core/entry_file.h"
 #include "core/file_names.h"
 #include "print/print_state.h"
+#include "scoring/saved_key.h"
 #include "ui/bracket_marks.h"
 #include "ui/bracket_texts.h"
 #include "ui/my_window.h"
@@ -56,10 +57,7 @@ void TMyWindow::PaintScreen(TDC& dc, TRect& /*rect*/) {
 
 bool TMyWindow::read_marks_key(int16 key[][kSlots]) const {
   if (!show_marks || is_key_name(first_name)) return false;
-  TEntry entry;
-  if (read_entry_file(pool_file(qv_key_file).c_str(), entry) != TEntryReadError::None) return false;
-  std::memcpy(key, entry.picks, sizeof entry.picks);
-  return true;
+  return marks_key_->get(pool_dir(), key);
 }
 
 void TMyWindow::paint_bracket(TDC& dc, bool printing) {

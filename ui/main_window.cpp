@@ -7,6 +7,7 @@
 #include "framework/pool_dialogs.h"
 #include "framework/task_runner.h"
 #include "print/print_state.h"
+#include "scoring/saved_key.h"
 #include "scoring/scoring_globals.h"
 #include "sys/directory.h"
 #include "ui/command_ids.h"
@@ -93,14 +94,18 @@ TMyWindow::TMyWindow(TWindow* parent) : TWindow(parent, nullptr) {
   scoring_done = 0;
   print_results_flag = 0;
   standings_panel_ = std::make_unique<TStandingsPanel>(*this, FolderWatcher(), TaskRunner());
+  marks_key_ = std::make_unique<TSavedKey>();
   warn_of_writes_in_place();
   watch_pool_folder();
 }
 
 void TMyWindow::watch_pool_folder() {
   folder_watch_.reset();
-  folder_watch_ = FolderWatcher().WatchFolder(working_dir[0] ? working_dir : ".", kWatchedPoolFiles,
-                                              [this] { reload_changed_setup(); });
+  folder_watch_ =
+      FolderWatcher().WatchFolder(working_dir[0] ? working_dir : ".", kWatchedPoolFiles, [this] {
+        marks_key_->forget();
+        reload_changed_setup();
+      });
 }
 
 TMyWindow::~TMyWindow() {

@@ -27,6 +27,7 @@ struct TRunStatus;
 class TScoringRun;
 class TStandingsPanel;
 class TFolderWatch;
+class TSavedKey;
 
 constexpr std::size_t kSetupCompareLimit = 1 << 20;
 
@@ -250,4 +251,6 @@ class TMyWindow : public TWindow {
 
   std::unique_ptr<TStandingsPanel> standings_panel_;
   std::unique_ptr<TFolderWatch> folder_watch_;
+  // The key the marks are drawn against, read once and again when it changed.
+  std::unique_ptr<TSavedKey> marks_key_;
 };

@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "framework/task_runner.h"
 #include "scoring/me_mark.h"
+#include "scoring/pool.h"
 #include "ui/my_window.h"
 #include "ui/pool_watch.h"
 #include "ui/standings_texts.h"
@@ -154,7 +155,9 @@ void TStandingsPanel::Start(const std::string& folder) {
   // The work reads the folder and touches nothing of the panel; its result
   // shows the rows on the interface thread.
   task_ = tasks_.StartTask([this, folder](const std::atomic<bool>& stop) -> TTaskResult {
-    const TPoolStandings standings = read_pool_standings(folder, &stop);
+    const TPool pool = TPool::read(folder, &stop);
+    if (stop) return {};
+    const TPoolStandings standings = pool.standings(&stop);
     if (stop) return {};
     auto shown = std::make_shared<TShownStandings>();
     for (const TPoolEntry& e : standings.entries) shown->files.push_back(e.file_name);

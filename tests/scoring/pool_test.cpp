@@ -17,6 +17,7 @@
 
 #include "core/entry_file.h"
 #include "core/entry_save.h"
+#include "scoring/saved_key.h"
 
 namespace {
 
@@ -170,6 +171,25 @@ TEST_F(PoolValue, AFolderWithoutKeyOrEntriesIsAnEmptyPool) {
   const TPoolStandings s = pool.standings();
   EXPECT_FALSE(s.played);
   EXPECT_TRUE(s.entries.empty());
+}
+
+// The marks' key is read once, and again whenever its file was replaced,
+// written over or removed.
+TEST_F(PoolValue, TheSavedKeyIsReadAgainOnlyWhenItsFileChanged) {
+  TSavedKey saved;
+  int16 key[kRounds][kSlots];
+  ASSERT_TRUE(saved.get(dir_, key));
+  EXPECT_EQ(key[0][0], 0);
+  EXPECT_EQ(key[1][0], -1);
+  TEntry next;
+  bracket(next.picks, true, 2);
+  write_entry("RESULT.QVR", next);
+  ASSERT_TRUE(saved.get(dir_, key));
+  EXPECT_EQ(key[0][0], 1);
+  EXPECT_EQ(key[1][0], 1);
+  fs::remove(dir_ + "/RESULT.QVR");
+  EXPECT_FALSE(saved.get(dir_, key));
+  EXPECT_FALSE(saved.get(dir_ + "/KEYHIST", key));
 }
 
 }  // namespace

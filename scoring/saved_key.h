@@ -1,0 +1,24 @@
+// The result key saved in a pool folder, read once and read again only when
+// its file has changed since (or when told that the folder changed).
+#pragma once
+
+#include <string>
+
+#include "core/bracket.h"
+#include "sys/file_identity.h"
+
+class TSavedKey {
+ public:
+  // The picks of folder's key file into key; false when it has none that can
+  // be read.
+  bool get(const std::string& folder, int16 key[][kSlots]);
+  // The next get reads the file again.
+  void forget() { known_ = false; }
+
+ private:
+  bool known_ = false;
+  std::string folder_;
+  TFileVersion version_;
+  bool read_ = false;
+  int16 key_[kRounds][kSlots];
+};
