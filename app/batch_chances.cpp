@@ -14,13 +14,11 @@
 #include "app/batch_chances_parts.h"
 #include "app/batch_commands.h"
 #include "core/file_names.h"
-#include "core/messages.h"
+#include "core/report_file.h"
+#include "core/setup_file.h"
 #include "scoring/chances.h"
-#include "scoring/chances_pool.h"
-#include "scoring/chances_report.h"
-#include "sys/file_output.h"
+#include "scoring/chances_command.h"
 #include "ui/message_boxes.h"
-#include "ui/my_window.h"
 
 namespace {
 
@@ -109,57 +107,57 @@ int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
         stderr);
     return kBatchUsage;
   }
-  for (const std::string* csv : {&parsed.csv, &parsed.rooting}) {
-    if (!csv->empty() && is_pool_file_name(csv->c_str())) {
-      std::fprintf(stderr,
-                   "quorvane-batch: %s is the name of one of the pool's files; write the CSV into "
-                   "a file of another name\n",
-                   csv->c_str());
-      return kBatchUsage;
-    }
-  }
+  for (const std::string* csv : {&parsed.csv, &parsed.rooting})
+    if (!csv->empty() && refuse_pool_file_name(*csv, "write the CSV into")) return kBatchUsage;
   if (!parsed.csv.empty() && parsed.csv == parsed.rooting) {
     std::fputs("quorvane-batch: --csv and --rooting name the same file; give each its own\n",
                stderr);
     return kBatchUsage;
   }
 
-  TMyWindow window;
-  TWindowReporter reporter(window);
-  TScoringRun run(reporter, window.file_save_inx, window.team);
-  TChancesPool pool;
-  const TRunStatus gathered = gather_chances_pool(run, pool);
+  // The pool of the current directory, as Scoring/Chances finds it: its team
+  // names (their messages shown as on starting there), the key and the
+  // entries.
+  TWindow owner;
+  warn_of_writes_in_place();
+  char team[kTeams][kTeamNameSize] = {};
+  for (const TMessage& m : read_pool_setup(std::string(), team)) show_message(owner, m);
+  int16 file_save_inx = 0;
+  TWindowReporter reporter(owner);
+  TScoringRun run(reporter, file_save_inx, team);
+  TChancesCommand command;
+  const TRunStatus gathered = command.gather(run);
   if (gathered.stopped) {
-    if (gathered.message) show_message(window, *gathered.message);
+    if (gathered.message) show_message(owner, *gathered.message);
     return kBatchFailed;
   }
 
   TProgressLine progress;
   parsed.options.progress = [&progress](double f, std::uint64_t n) { progress.Update(f, n); };
-  const TChancesPartsPool part_pool{pool.key, pool.entries, pool.files, pool.teams};
+  const TPool& pool = command.pool();
+  const TChancesPartsPool part_pool{pool.key(), pool.brackets(), pool.files(), pool.teams()};
   if (parts.shard)
     return session.status(write_chances_part_file(
-        parts, part_pool, parsed.options, [&](const TMessage& m) { show_message(window, m); }));
-  TChancesResult result;
-  if (parts.merge.empty())
-    result = compute_chances(pool.key, pool.entries, parsed.options);
-  else if (!merge_chances_part_files(parts, part_pool, result))
-    return kBatchFailed;
-  const std::string table = chances_table(result, pool.files, pool.entries, pool.teams);
-  if (TRunStatus st = write_chances_file(table); st.stopped) {
-    if (st.message) show_message(window, *st.message);
+        parts, part_pool, parsed.options, [&](const TMessage& m) { show_message(owner, m); }));
+  if (parts.merge.empty()) {
+    command.play_out(parsed.options);
+  } else {
+    TChancesResult merged;
+    if (!merge_chances_part_files(parts, part_pool, merged)) return kBatchFailed;
+    command.take_result(std::move(merged));
+  }
+  const TChancesResult& result = command.result();
+  if (TRunStatus st = command.write_table(); st.stopped) {
+    if (st.message) show_message(owner, *st.message);
     return kBatchFailed;
   }
   const std::pair<const std::string*, std::string> csvs[] = {
-      {&parsed.csv, parsed.csv.empty() ? "" : chances_csv(result, pool.files, pool.entries)},
-      {&parsed.rooting,
-       parsed.rooting.empty() ? "" : rooting_csv(result, pool.files, pool.entries, pool.teams)}};
+      {&parsed.csv, parsed.csv.empty() ? "" : command.csv()},
+      {&parsed.rooting, parsed.rooting.empty() ? "" : command.rooting_csv()}};
   for (const auto& [path, csv] : csvs) {
     if (path->empty()) continue;
-    if (replace_file(path->c_str(), [&](TOutputFile& out) { return out.write(csv); }) !=
-        TReplaceResult::Ok) {
-      show_message(window, make_message(kCaptionFileError, TMessageIcon::Exclamation,
-                                        kMsgOutputWrite, path->c_str()));
+    if (const TReportWrite written = write_report_file(*path, csv); written != TReportWrite::Ok) {
+      show_message(owner, report_write_message(written, *path));
       return kBatchFailed;
     }
   }

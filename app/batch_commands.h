@@ -32,6 +32,11 @@ struct TBatchCommandRegistration {
   TBatchCommandRegistration(const char* name, const char* usage, TBatchCommandFn run);
 };
 
+// A file the command would write (a printout, a CSV file) that is one of the
+// pool's own files is refused before anything is done: says so on standard
+// error ("print into" a file of another name) and returns true.
+bool refuse_pool_file_name(const std::string& file, const char* write_into);
+
 // Every registered command, by name.
 std::vector<TBatchCommand> batch_commands();
 

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "app/batch_commands.h"
-#include "core/file_names.h"
+#include "core/report_file.h"
 #include "print/text_print.h"
 #include "sys/directory.h"
-#include "sys/file_output.h"
 #include "ui/command_ids.h"
 #include "ui/my_window.h"
 #if QV_WITH_QT
@@ -45,12 +44,7 @@ bool parse_output(const std::string& option, const std::string& file, bool text_
 
 // A printout never takes the place of one of the pool's files.
 bool refuse_pool_file(const TPrintRequest& request) {
-  if (!is_pool_file_name(request.file.c_str())) return false;
-  std::fprintf(stderr,
-               "quorvane-batch: %s is the name of one of the pool's files; print into a file of "
-               "another name\n",
-               request.file.c_str());
-  return true;
+  return refuse_pool_file_name(request.file, "print into");
 }
 
 // The folder the run started in, kept open so that the run can come back to
@@ -69,11 +63,6 @@ class TStartFolder {
   int fd_;
 };
 
-bool write_file(const std::string& name, const std::string& content) {
-  return replace_file(name.c_str(), [&](TOutputFile& out) { return out.write(content); }) ==
-         TReplaceResult::Ok;
-}
-
 // Points the session's print jobs at the requested output. printed becomes
 // the number of pages of the last job (0 when nothing could be printed).
 void route_print_jobs(TBatchSession& session, const TPrintRequest& request, int& printed) {
@@ -84,7 +73,7 @@ void route_print_jobs(TBatchSession& session, const TPrintRequest& request, int&
       int pages = 0;
       const std::string text = print_to_text(printout, &pages);
       if (pages == 0) return false;
-      if (!write_file(request.file, text)) {
+      if (write_report_file(request.file, text) != TReportWrite::Ok) {
         printer.FailedOutputFile = request.file;
         return false;
       }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/batch_commands.h"
+#include "core/file_names.h"
 #include "core/messages.h"
 #include "framework/message_box.h"
 #include "sys/directory.h"
@@ -38,4 +39,13 @@ TBatchSession::TBatchSession() {
 TBatchSession::~TBatchSession() {
   set_end_program_handler(nullptr);
   SetPlatform(nullptr);
+}
+
+bool refuse_pool_file_name(const std::string& file, const char* write_into) {
+  if (!is_pool_file_name(file.c_str())) return false;
+  std::fprintf(stderr,
+               "quorvane-batch: %s is the name of one of the pool's files; %s a file of another "
+               "name\n",
+               file.c_str(), write_into);
+  return true;
 }

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/file_names.h"
+#include "core/folder_entries.h"
 #include "core/messages.h"
 #include "core/text_encoding.h"
 #include "sys/file_input.h"
@@ -77,4 +79,27 @@ std::optional<TMessage> setup_warning(const TSetupNotes& notes) {
   }
   if (text.empty()) return std::nullopt;
   return TMessage{text, kCaptionSetupWarning, TMessageIcon::Exclamation, {}};
+}
+
+std::vector<TMessage> read_pool_setup(const std::string& folder, char team[][kTeamNameSize],
+                                      std::string* bytes, std::size_t limit) {
+  // The bytes first: should the file change between the two reads, the
+  // bytes kept are the older, and the next look at the file reads it again.
+  const std::string path = in_folder(folder, setup_file_name);
+  if (bytes) {
+    bytes->clear();
+    read_file(path.c_str(), *bytes, limit);
+  }
+  std::vector<TMessage> out;
+  TSetupNotes notes;
+  const int count = read_setup_file(path.c_str(), team, &notes);
+  if (count < 0) {
+    out.push_back(
+        make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgSetupOpen, setup_file_name));
+    return out;
+  }
+  if (count != kTeams)
+    out.push_back(make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgSetupShort));
+  if (const auto warning = setup_warning(notes)) out.push_back(*warning);
+  return out;
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/bracket.h"
@@ -39,3 +40,11 @@ int read_setup_file(const char* name, char team[][kTeamNameSize], TSetupNotes* n
 // The warning "Setup File Warning" that names the blank lines and counts the
 // lines beyond the 64th; nullopt when the notes hold neither.
 std::optional<TMessage> setup_warning(const TSetupNotes& notes);
+
+// The team names of folder's setup file ("" for the current directory) as a
+// program reads them on starting in a pool: its bytes first (at most limit of
+// them into bytes, when given), then the names. The messages to show, in
+// order: that the file cannot be opened, that it holds too few teams, and the
+// setup warning.
+std::vector<TMessage> read_pool_setup(const std::string& folder, char team[][kTeamNameSize],
+                                      std::string* bytes = nullptr, std::size_t limit = 0);

@@ -8,7 +8,7 @@
 #include "scoring/messages.h"
 #include "sys/file_output.h"
 
-TRunStatus gather_chances_pool(TScoringRun& run, TChancesPool& pool) {
+TRunStatus gather_chances_pool(TScoringRun& run, TPool& pool) {
   TEntry key;
   const TEntryReadError error = read_entry_file(qv_key_file, key);
   if (error == TEntryReadError::Open)
@@ -16,19 +16,19 @@ TRunStatus gather_chances_pool(TScoringRun& run, TChancesPool& pool) {
         make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgNoResultFile, qv_key_file));
   if (error != TEntryReadError::None)
     return TRunStatus::Stop(entry_read_message(error, qv_key_file));
-  std::memcpy(pool.key, key.picks, sizeof pool.key);
-  pool.teams.assign(run.team, run.team + kTeams);
 
   if (TRunStatus st = make_entry_list(run); st.stopped) return st;
   const auto* list = run.written_list(all_file_list);
-  pool.entries.clear();
-  pool.files.clear();
+  std::vector<TFolderEntry> entries;
+  entries.reserve(list->lines.size());
   for (const std::string& line : list->lines) {
     const std::optional<std::size_t> index = run.load(line);
     if (!index) continue;  // reported; left out as the run leaves it out
-    pool.entries.push_back(run.entries()[*index].entry);
-    pool.files.push_back(run.entries()[*index].file_name);
+    entries.push_back(
+        {run.entries()[*index].file_name, TEntryReadError::None, run.entries()[*index].entry});
   }
+  pool = TPool(std::string(), std::vector<std::string>(run.team, run.team + kTeams), key.picks,
+               std::move(entries));
   return {};
 }
 

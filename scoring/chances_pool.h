@@ -5,22 +5,14 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "core/bracket.h"
+#include "scoring/pool.h"
 #include "scoring/scoring_run.h"
 
-struct TChancesPool {
-  int16 key[kRounds][kSlots];
-  std::vector<TEntry> entries;
-  std::vector<std::string> files;  // the entry file of each entry
-  std::vector<std::string> teams;  // the 64 team names
-};
-
 // Reads the key, lists the entry files into "FILES.LST" (renaming oddly named
-// ones) and loads every entry. A key that cannot be read stops with its
-// message, as does a list that cannot be written.
-TRunStatus gather_chances_pool(TScoringRun& run, TChancesPool& pool);
+// ones) and loads every entry, into pool. A key that cannot be read stops
+// with its message, as does a list that cannot be written.
+TRunStatus gather_chances_pool(TScoringRun& run, TPool& pool);
 
 // Writes the table into "CHANCES.TXT" in place of the old one, whole or not
 // at all; a stop names the file when it cannot be written.

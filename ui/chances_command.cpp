@@ -2,19 +2,18 @@
 // out behind a progress dialog with Cancel and shown as a table that can be
 // sorted, printed and saved as CSV. Cancelled, it leaves every file and the
 // bracket on screen as they were.
+#include "scoring/chances_command.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/display_name.h"
-#include "core/file_names.h"
-#include "core/messages.h"
+#include "core/report_file.h"
 #include "framework/task_dialogs.h"
 #include "print/lines_printout.h"
 #include "scoring/chances.h"
-#include "scoring/chances_pool.h"
 #include "scoring/chances_report.h"
-#include "sys/file_output.h"
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
 #include "ui/print_checked.h"
@@ -38,7 +37,7 @@ std::string place(int p) {
   return p == kUnknownPlace ? "" : std::to_string(p);
 }
 
-TTable chances_dialog_table(const TChancesResult& result, const TChancesPool& pool) {
+TTable chances_dialog_table(const TChancesResult& result, const TPool& pool) {
   TTable t;
   t.caption = kCaptionChances;
   char heading[256];
@@ -56,8 +55,8 @@ TTable chances_dialog_table(const TChancesResult& result, const TChancesPool& po
   t.fixed_width_details = true;  // the rooting guide's columns
   for (std::size_t i = 0; i < result.entries.size(); ++i) {
     const TEntryChances& e = result.entries[i];
-    const std::string name = display_name(pool.entries[i]);
-    t.rows.push_back({name, pool.files[i], std::to_string(e.total), std::to_string(e.max_total),
+    const std::string name = display_name(pool.brackets()[i]);
+    t.rows.push_back({name, pool.files()[i], std::to_string(e.total), std::to_string(e.max_total),
                       place(e.best_place), place(e.worst_place), std::to_string(e.won_alone),
                       std::to_string(e.tied_first), number(e.chance, "%.3f"),
                       number(e.tie_chance, "%.3f"), number(e.seeded_chance, "%.3f"),
@@ -66,8 +65,8 @@ TTable chances_dialog_table(const TChancesResult& result, const TChancesPool& po
       t.details.push_back(name + " can no longer finish first.");
       continue;
     }
-    std::string details = name + " can still finish first.\n" + chances_needs_text(e, pool.teams);
-    const std::string games = chances_rooting_text(result, i, pool.teams);
+    std::string details = name + " can still finish first.\n" + chances_needs_text(e, pool.teams());
+    const std::string games = chances_rooting_text(result, i, pool.teams());
     if (!games.empty())
       details +=
           std::string("\n") + kRootingHeading + (result.exact ? "" : kEstimated) + ":\n" + games;
@@ -81,50 +80,41 @@ TTable chances_dialog_table(const TChancesResult& result, const TChancesPool& po
 void TMyWindow::CmScoreChances() {
   TWindowReporter reporter(*this);
   TScoringRun run(reporter, file_save_inx, team);
-  TChancesPool pool;
-  const TRunStatus gathered = gather_chances_pool(run, pool);
+  TChancesCommand command;
+  const TRunStatus gathered = command.gather(run);
   if (gathered.stopped) {
     if (gathered.message) show_message(*this, *gathered.message);
     return;
   }
 
-  TChancesResult result;
   RunWithProgress(this, kCaptionChances, kProgressLabel, [&](TProgress& progress) {
     TChancesOptions options;
     options.cancel = &progress.cancel;
     options.progress = [&progress](double fraction, std::uint64_t) {
       progress.fraction = fraction;
     };
-    result = compute_chances(pool.key, pool.entries, options);
+    command.play_out(options);
   });
-  if (result.cancelled) return;
+  if (command.result().cancelled) return;
 
-  const std::string table = chances_table(result, pool.files, pool.entries, pool.teams);
-  if (TRunStatus st = write_chances_file(table); st.stopped && st.message) {
+  if (TRunStatus st = command.write_table(); st.stopped && st.message) {
     show_message(*this, *st.message);
     return;
   }
-  TTable dialog = chances_dialog_table(result, pool);
+  TTable dialog = chances_dialog_table(command.result(), command.pool());
   dialog.print_label = "&Print...";
   dialog.save_label = "&Save CSV...";
   dialog.details_hint = "Choose a row to see what it needs.";
-  dialog.print = [this, &table] {
-    TLinesPrintout printout(kCaptionChances, split_lines(table));
+  dialog.print = [this, &command] {
+    TLinesPrintout printout(kCaptionChances, split_lines(command.table()));
     print_checked(*this, *Printer, printout);
   };
-  dialog.save = [this, &result, &pool] {
+  dialog.save = [this, &command] {
     std::string path = "chances.csv";
     if (!SaveFileDialog(this, "Save the chances as CSV", "CSV files (*.csv)", path)) return;
-    if (is_pool_file_name(path.c_str())) {
-      show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation,
-                                       kMsgPoolFileOutput, path.c_str()));
-      return;
-    }
-    const std::string csv = chances_csv(result, pool.files, pool.entries);
-    if (replace_file(path.c_str(), [&](TOutputFile& out) { return out.write(csv); }) !=
-        TReplaceResult::Ok)
-      show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation,
-                                       kMsgOutputWrite, path.c_str()));
+    if (const TReportWrite written = write_report_file(path, command.csv());
+        written != TReportWrite::Ok)
+      show_message(*this, report_write_message(written, path));
   };
   ShowTable(this, dialog);
 }

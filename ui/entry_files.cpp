@@ -60,21 +60,9 @@ int TMyWindow::read_one_text_line(std::FILE* fh, char* r_s0) {
 }
 
 void TMyWindow::load_setup_file() {
-  // The bytes first: should the file change between the two reads, the
-  // bytes kept are the older, and the next look at the file reads it again.
-  const std::string path = pool_file(setup_file_name);
-  loaded_setup.clear();
-  read_file(path.c_str(), loaded_setup, kSetupCompareLimit);
-  TSetupNotes notes;
-  const int count = read_setup_file(path.c_str(), team, &notes);
-  if (count < 0) {
-    show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgSetupOpen,
-                                     setup_file_name));
-    return;
-  }
-  if (count != kTeams) MessageBox(kMsgSetupShort, kCaptionFileError, MB_OK | MB_ICONEXCLAMATION);
-  // Read once a start, so this shows once a start.
-  if (const auto warning = setup_warning(notes)) show_message(*this, *warning);
+  // Read once a start, so its messages show once a start.
+  for (const TMessage& m : read_pool_setup(working_dir, team, &loaded_setup, kSetupCompareLimit))
+    show_message(*this, m);
 }
 
 int TMyWindow::OpenFile(char* file_name, int alg, int alg_0) {
