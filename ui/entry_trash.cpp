@@ -78,12 +78,7 @@ void TMyWindow::CmPoolDeleteEntry() {
     return;
   }
   // An empty bracket in its place, as after File/New, with nothing to save.
-  clear_team_picks();
-  first_name[0] = last_name[0] = last_file_name[0] = '\0';
-  file_was_loaded = 0;
-  loaded_entry = {};
-  not_saved_data = 0;
-  forget_edits();
+  empty_bracket();
   Invalidate(true);
   refresh_standings();
   std::snprintf(msg, sizeof msg, kMsgDeleted, file.c_str(), moved.moved_to.c_str());

@@ -14,14 +14,8 @@
 
 void TMyWindow::CmFileNew() {
   if (!CanClose()) return;
-  clear_team_picks();
-  first_name[0] = last_name[0] = last_file_name[0] = '\0';
-  file_was_loaded = 0;
-  file_from_other_dir = 0;
-  loaded_entry = {};
   // The edits were saved or discarded in the close query: none are left.
-  not_saved_data = 0;
-  forget_edits();
+  empty_bracket();
   Invalidate(true);
 }
 

@@ -79,23 +79,33 @@ TMyWindow::TMyWindow(TWindow* parent) : TWindow(parent, nullptr) {
   Pen = new TPen(TColor::Black, PenSize, PS_SOLID);
   FileData = new TOpenSaveDialog::TData(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
                                         "Quorvane Data|*.QVR|", nullptr, "", "QVR");
-  for (auto& name : team) name[0] = '\0';
-  clear_team_picks();
   set_geometry(*this);
-  // A directory whose name does not fit leaves working_dir empty.
-  get_current_dir(working_dir, sizeof working_dir);
-  load_setup_file();
-  file_save_inx = 0;
-  last_name[0] = first_name[0] = last_file_name[0] = '\0';
-  not_saved_data = 0;
-  file_was_loaded = 0;
-  forget_edits();
   Printer = new TPrinter;
-  scoring_done = 0;
   print_results_flag = 0;
   standings_panel_ = std::make_unique<TStandingsPanel>(*this, FolderWatcher(), TaskRunner());
   marks_key_ = std::make_unique<TSavedKey>();
   warn_of_writes_in_place();
+  start_in_pool();
+}
+
+void TMyWindow::empty_bracket() {
+  clear_team_picks();
+  first_name[0] = last_name[0] = last_file_name[0] = '\0';
+  file_was_loaded = 0;
+  file_from_other_dir = 0;
+  loaded_entry = {};
+  not_saved_data = 0;
+  forget_edits();
+}
+
+void TMyWindow::start_in_pool() {
+  empty_bracket();
+  scoring_done = 0;
+  file_save_inx = 0;
+  for (auto& name : team) name[0] = '\0';
+  // A directory whose name does not fit leaves working_dir empty.
+  get_current_dir(working_dir, sizeof working_dir);
+  load_setup_file();
   watch_pool_folder();
 }
 

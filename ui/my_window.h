@@ -248,6 +248,11 @@ class TMyWindow : public TWindow {
 
   // Watches the pool folder for the setup file another window rewrites.
   void watch_pool_folder();
+  // An empty bracket, as after File/New, with nothing to save or undo.
+  void empty_bracket();
+  // The pool state as the window starts in the current directory's pool, and
+  // starts again in another: an empty bracket, this pool's teams.
+  void start_in_pool();
 
   std::unique_ptr<TStandingsPanel> standings_panel_;
   std::unique_ptr<TFolderWatch> folder_watch_;

@@ -226,20 +226,7 @@ bool TMyWindow::switch_pool(const std::string& dir) {
     message(*this, kMsgFolderUnusable, dir);
     return false;
   }
-  // As the window starts: an empty bracket, the teams of this pool.
-  clear_team_picks();
-  first_name[0] = last_name[0] = last_file_name[0] = '\0';
-  not_saved_data = 0;
-  file_was_loaded = 0;
-  file_from_other_dir = 0;
-  loaded_entry = {};
-  forget_edits();
-  scoring_done = 0;
-  file_save_inx = 0;
-  for (auto& name : team) name[0] = '\0';
-  get_current_dir(working_dir, sizeof working_dir);
-  load_setup_file();
-  watch_pool_folder();
+  start_in_pool();
   remember_pool(working_dir[0] ? working_dir : dir);
   Invalidate(true);
   refresh_standings();  // the panel follows to the new pool's folder

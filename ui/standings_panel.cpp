@@ -119,7 +119,7 @@ TStandingsPanel::TStandingsPanel(TMyWindow& window, TFolderWatcher& watcher, TTa
 }
 
 std::string TStandingsPanel::Folder() const {
-  return window_.working_dir[0] ? window_.working_dir : ".";
+  return window_.pool_dir();
 }
 
 void TStandingsPanel::Refresh() {
