@@ -1,5 +1,7 @@
 #include "print/print_state.h"
 
+#include <cstdio>
+
 #include "scoring/standings_ranking.h"
 
 std::int16_t in_print_mode = 0;
@@ -9,7 +11,29 @@ std::int16_t current_print_page_no = 0;
 
 namespace {
 TStandingsJob* g_job = nullptr;
+
+// Job titles.
+constexpr char kResultsTitle[] = "Print Results";
+constexpr char kTeamPicksTitle[] = "Print Team Picks";
 }  // namespace
+
+TPrintJobState::TPrintJobState() {
+  in_print_mode = 1;
+  std::snprintf(prt_name, sizeof prt_name, "%s",
+                print_results_flag == 1 ? kResultsTitle : kTeamPicksTitle);
+}
+
+TPrintJobState::~TPrintJobState() {
+  in_print_mode = 0;
+}
+
+TStandingsPrintState::TStandingsPrintState() {
+  print_results_flag = 1;
+}
+
+TStandingsPrintState::~TStandingsPrintState() {
+  print_results_flag = 0;
+}
 
 struct TStandingsJob::TState {
   TStandingsRanking ranking;

@@ -1,5 +1,6 @@
 // The state of the print job under way: whether one runs, what it prints and
-// which page is being painted. Printing sets it; painting reads it.
+// which page is being painted. The print job classes below set it (and the
+// printout the page number); painting reads it.
 #pragma once
 
 #include <cstdint>
@@ -28,4 +29,28 @@ class TStandingsJob {
   struct TState;
   TState* state_;
   TStandingsJob* outer_;
+};
+
+// A print job (or its preview, which paints its pages while it is open) for
+// as long as it lives: in_print_mode raised, and prt_name the job's title,
+// "Print Results" while the standings are printed, else "Print Team Picks".
+class TPrintJobState {
+ public:
+  TPrintJobState();
+  ~TPrintJobState();
+  TPrintJobState(const TPrintJobState&) = delete;
+  TPrintJobState& operator=(const TPrintJobState&) = delete;
+};
+
+// The standings printed, for as long as it lives: print_results_flag raised,
+// and every page drawn from one reading of the standings file.
+class TStandingsPrintState {
+ public:
+  TStandingsPrintState();
+  ~TStandingsPrintState();
+  TStandingsPrintState(const TStandingsPrintState&) = delete;
+  TStandingsPrintState& operator=(const TStandingsPrintState&) = delete;
+
+ private:
+  TStandingsJob job_;
 };

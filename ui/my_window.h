@@ -236,8 +236,10 @@ class TMyWindow : public TWindow {
   // The result key's picks, when the bracket shown is an entry to be marked
   // against the key of the pool folder.
   bool read_marks_key(int16 key[][kSlots]) const;
-  // What a scoring run leaves in the pool state: the entry it loaded last.
-  void take_run_results(const TScoringRun& run);
+  // What a scoring run leaves in the pool state: the entry it loaded last;
+  // and in the scoring globals its best total and, when it played out the
+  // outcomes, who can still win.
+  void take_run_results(const TScoringRun& run, bool outcomes = false);
   // Ends the program after a run's fatal stop, its message shown first.
   void stop_on(const TRunStatus& status);
   // Prints the bracket (or the standings, while print_results_flag is

@@ -16,22 +16,6 @@
 
 namespace {
 
-// Job titles.
-constexpr char kResultsTitle[] = "Print Results";
-constexpr char kTeamPicksTitle[] = "Print Team Picks";
-
-// Keeps a print flag raised for as long as it lives.
-class TFlagRaised {
- public:
-  explicit TFlagRaised(std::int16_t& flag) : flag_(flag) { flag_ = 1; }
-  ~TFlagRaised() { flag_ = 0; }
-  TFlagRaised(const TFlagRaised&) = delete;
-  TFlagRaised& operator=(const TFlagRaised&) = delete;
-
- private:
-  std::int16_t& flag_;
-};
-
 // Today as the file names of printouts show it: "2027-03-21".
 std::string today() {
   const std::time_t now = std::time(nullptr);
@@ -87,9 +71,7 @@ void TMyWindow::print_bracket(bool preview) {
   if (!Printer) return;
   // A preview paints its pages while it is open, so the print mode lasts as
   // long as it does.
-  TFlagRaised printing(in_print_mode);
-  std::snprintf(prt_name, sizeof prt_name, "%s",
-                print_results_flag == 1 ? kResultsTitle : kTeamPicksTitle);
+  const TPrintJobState printing;
   TWindowPrintout printout(prt_name, this);
   printout.SetBanding(1);
   Printer->SuggestedFileName =
@@ -104,8 +86,7 @@ void TMyWindow::print_standings(bool preview) {
   CmScoreBegin();
   if (!scoring_done) return;
   {
-    TFlagRaised results(print_results_flag);
-    TStandingsJob standings;
+    const TStandingsPrintState standings;
     print_bracket(preview);
   }
   Invalidate(true);

@@ -1,7 +1,6 @@
 // Scoring/Begin and the steps of a scoring run: each runs the plain step of
 // scoring/, shows its messages, copies its results into the pool state and
 // the scoring globals, and ends the program when the run must stop.
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -23,8 +22,8 @@ void TMyWindow::stop_on(const TRunStatus& status) {
   end_program(0);
 }
 
-void TMyWindow::take_run_results(const TScoringRun& run) {
-  max_score = run.max_score;
+void TMyWindow::take_run_results(const TScoringRun& run, bool outcomes) {
+  keep_run_globals(run, outcomes);
   if (!run.last) return;
   // The pool state holds the last entry loaded, as the loader left it, with
   // its picks as scored.
@@ -81,8 +80,7 @@ void TMyWindow::compute_perm_outcomes(const int16 result_key[][kSlots]) {
   TWindowReporter reporter(*this);
   TScoringRun run(reporter, file_save_inx, team);
   const TRunStatus status = compute_outcomes(run, result_key);
-  take_run_results(run);
-  std::memcpy(winner_list, run.winner_list, sizeof winner_list);
+  take_run_results(run, true);
   stop_on(status);
 }
 
@@ -103,14 +101,12 @@ void TMyWindow::CmScoreBegin() {
   TScoringRun run(reporter, file_save_inx, team);
   int cntr = 0;
   const TRunStatus status = run_scoring(run, rslt_key, &cntr);
-  take_run_results(run);
-  std::memcpy(winner_list, run.winner_list, sizeof winner_list);
+  take_run_results(run, true);
   stop_on(status);
   scoring_done = 1;
 
   // The result key back on screen.
   OpenFile(r_s, ALG_RESULT_KEY, ALG_QUIET);
-  const double pages = cntr / 50.0;
-  NoOfPages = static_cast<int16>(std::ceil(pages));
+  keep_standings_pages(cntr);
   refresh_standings();
 }
