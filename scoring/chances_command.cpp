@@ -14,7 +14,7 @@ void TChancesCommand::play_out(const TChancesOptions& options) {
 TRunStatus TChancesCommand::write_table() {
   if (result_.cancelled) return {};
   table_ = chances_table(result_, pool_.files(), pool_.brackets(), pool_.teams());
-  return write_chances_file(table_);
+  return write_chances_file(pool_.folder(), table_);
 }
 
 std::string TChancesCommand::csv() const {

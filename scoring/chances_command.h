@@ -12,14 +12,16 @@
 
 class TChancesCommand {
  public:
-  // The key and the entries, as gather_chances_pool gathers them.
+  // The key and the entries of the run's folder, as gather_chances_pool
+  // gathers them.
   TRunStatus gather(TScoringRun& run);
   // Plays out the open games under the pool's key; it touches nothing but
   // the result, so it may run beside the interface thread.
   void play_out(const TChancesOptions& options);
   // Or the result of a run played out elsewhere (in shards, then merged).
   void take_result(TChancesResult result) { result_ = std::move(result); }
-  // The table into "CHANCES.TXT"; nothing written once play_out was cancelled.
+  // The table into the pool folder's "CHANCES.TXT"; nothing written once
+  // play_out was cancelled.
   TRunStatus write_table();
 
   const TPool& pool() const { return pool_; }

@@ -10,7 +10,7 @@
 
 TRunStatus gather_chances_pool(TScoringRun& run, TPool& pool) {
   TEntry key;
-  const TEntryReadError error = read_entry_file(qv_key_file, key);
+  const TEntryReadError error = read_entry_file(run.path(qv_key_file).c_str(), key);
   if (error == TEntryReadError::Open)
     return TRunStatus::Stop(
         make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgNoResultFile, qv_key_file));
@@ -27,13 +27,13 @@ TRunStatus gather_chances_pool(TScoringRun& run, TPool& pool) {
     entries.push_back(
         {run.entries()[*index].file_name, TEntryReadError::None, run.entries()[*index].entry});
   }
-  pool = TPool(std::string(), std::vector<std::string>(run.team, run.team + kTeams), key.picks,
+  pool = TPool(run.folder, std::vector<std::string>(run.team, run.team + kTeams), key.picks,
                std::move(entries));
   return {};
 }
 
-TRunStatus write_chances_file(const std::string& table) {
-  TOutputFile out(chances_file);
+TRunStatus write_chances_file(const std::string& folder, const std::string& table) {
+  TOutputFile out(in_folder(folder, chances_file).c_str());
   if (!out)
     return TRunStatus::Stop(
         make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutputOpen, chances_file));

@@ -9,11 +9,12 @@
 #include "scoring/pool.h"
 #include "scoring/scoring_run.h"
 
-// Reads the key, lists the entry files into "FILES.LST" (renaming oddly named
-// ones) and loads every entry, into pool. A key that cannot be read stops
+// Reads the key of the run's folder, lists the entry files into "FILES.LST"
+// (renaming oddly named ones) and loads every entry, into pool. A key that cannot be read stops
 // with its message, as does a list that cannot be written.
 TRunStatus gather_chances_pool(TScoringRun& run, TPool& pool);
 
-// Writes the table into "CHANCES.TXT" in place of the old one, whole or not
-// at all; a stop names the file when it cannot be written.
-TRunStatus write_chances_file(const std::string& table);
+// Writes the table into folder's "CHANCES.TXT" ("" for the current
+// directory) in place of the old one, whole or not at all; a stop names the
+// file when it cannot be written.
+TRunStatus write_chances_file(const std::string& folder, const std::string& table);

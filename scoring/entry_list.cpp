@@ -29,8 +29,8 @@ enum class TRenamed { Yes, NoFreeName, Gone, Failed };
 // removed).
 TRenamed give_regular_name(TScoringRun& run, const char* odd, char* new_name) {
   for (;;) {
-    if (!next_free_entry_name(run.file_save_inx, new_name)) return TRenamed::NoFreeName;
-    if (rename_file(odd, new_name)) return TRenamed::Yes;
+    if (!next_free_entry_name(run.file_save_inx, new_name, run.folder)) return TRenamed::NoFreeName;
+    if (rename_file(run.path(odd).c_str(), run.path(new_name).c_str())) return TRenamed::Yes;
     if (errno == ENOENT) return TRenamed::Gone;
     if (errno != EEXIST) return TRenamed::Failed;
     ++run.file_save_inx;
@@ -58,7 +58,7 @@ TMessage left_out_message(const TLeftOut& left) {
 }  // namespace
 
 TRunStatus make_entry_list(TScoringRun& run) {
-  TOutputFile out(all_file_list);
+  TOutputFile out(run.path(all_file_list).c_str());
   if (!out)
     return TRunStatus::Stop(
         make_message(kCaptionFileError, TMessageIcon::Question, kMsgNameListOpen));
@@ -68,11 +68,13 @@ TRunStatus make_entry_list(TScoringRun& run) {
   std::vector<std::string> listed;
   std::vector<TMessage> failed;
   ffblk file_blk;
+  const std::string pattern =
+      run.folder.empty() ? kEntrySearchPattern : run.path(kEntrySearchPattern + 2);
   for (int search = 1;; ++search) {
     listed.clear();
     failed.clear();
     bool vanished = false;
-    for (int done = findfirst(kEntrySearchPattern, &file_blk, FA_ARCH); done == 0;
+    for (int done = findfirst(pattern.c_str(), &file_blk, FA_ARCH); done == 0;
          done = findnext(&file_blk)) {
       if (is_regular_entry_name(file_blk.ff_name)) {
         listed.emplace_back(file_blk.ff_name);

@@ -155,7 +155,7 @@ TRunStatus find_contenders(TScoringRun& run, const int16 rslt_key[][kSlots]) {
     return st;
 
   // Everyone who can still reach the present top total, the leader included.
-  TOutputFile nme(nme_file_list);
+  TOutputFile nme(run.path(nme_file_list).c_str());
   if (!nme)
     return TRunStatus::Stop(
         make_message(kCaptionFileError, TMessageIcon::Question, kMsgNameListOpen));
@@ -184,7 +184,7 @@ TRunStatus find_contenders(TScoringRun& run, const int16 rslt_key[][kSlots]) {
 
 TRunStatus compute_outcomes(TScoringRun& run, const int16 result_key[][kSlots]) {
   int case_no = 1;
-  TOutputFile out(perm_score_file);
+  TOutputFile out(run.path(perm_score_file).c_str());
   if (!out)
     return TRunStatus::Stop(
         make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutcomeOpen));
@@ -210,7 +210,7 @@ TRunStatus compute_outcomes(TScoringRun& run, const int16 result_key[][kSlots]) 
           st.stopped)
         return st;
     } else {
-      TOutputFile tmp(perm_rslt_file);
+      TOutputFile tmp(run.path(perm_rslt_file).c_str());
       if (!tmp)
         return TRunStatus::Stop(
             make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutcomeTempOpen));

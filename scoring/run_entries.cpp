@@ -28,15 +28,16 @@ TEntryReadError read_entry_settled(const char* name, TEntry& entry) {
 
 }  // namespace
 
-TScoringRun::TScoringRun(TRunReporter& r, int16& inx, const char (*teams)[kTeamNameSize])
-    : reporter(r), file_save_inx(inx), team(teams) {
+TScoringRun::TScoringRun(TRunReporter& r, int16& inx, const char (*teams)[kTeamNameSize],
+                         std::string pool_folder)
+    : reporter(r), file_save_inx(inx), team(teams), folder(std::move(pool_folder)) {
   entries_.reserve(1024);
 }
 
 std::optional<std::size_t> TScoringRun::load(const std::string& list_line) {
   if (const auto it = by_line_.find(list_line); it != by_line_.end()) return it->second;
   TRunEntry e;
-  const TEntryReadError error = read_entry_settled(list_line.c_str(), e.entry);
+  const TEntryReadError error = read_entry_settled(path(list_line.c_str()).c_str(), e.entry);
   if (error != TEntryReadError::None) {
     // Not kept: the next pass tries again and reports it again.
     reporter.Report(entry_read_message(error, list_line.c_str()));

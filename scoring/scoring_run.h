@@ -1,5 +1,6 @@
-// A scoring run over the entry files of the current directory: the entry
-// lists, the scoring passes, the possible outcomes, and the run as a whole.
+// A scoring run over the entry files of a pool folder (the current directory
+// unless it is given): the entry lists, the scoring passes, the possible
+// outcomes, and the run as a whole.
 //
 // A run reads each entry file once and keeps it in memory; the lists it
 // writes are read back from what it wrote. The files on disk and the
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/bracket.h"
+#include "core/folder_entries.h"
 #include "scoring/entry_score.h"
 #include "scoring/run_reporter.h"
 #include "scoring/standings_line.h"
@@ -51,12 +53,18 @@ class TScoringRun {
  public:
   // team: the 64 team names, for the outcome report. file_save_inx: the
   // number from which a free entry name is sought, advanced as names are
-  // taken.
-  TScoringRun(TRunReporter& reporter, int16& file_save_inx, const char (*team)[kTeamNameSize]);
+  // taken. folder: the pool folder, "" for the current directory; the run
+  // reads and writes its files there, and names them as bare names in its
+  // lists and messages.
+  TScoringRun(TRunReporter& reporter, int16& file_save_inx, const char (*team)[kTeamNameSize],
+              std::string folder = std::string());
 
   TRunReporter& reporter;
   int16& file_save_inx;
   const char (*team)[kTeamNameSize];
+  const std::string folder;
+  // name in the run's folder.
+  std::string path(const char* name) const { return in_folder(folder, name); }
 
   // Results, as the globals of the same names take them.
   int16 max_score = 0;
@@ -110,7 +118,7 @@ int standings_field(const TScoringRun& run, const TPassLine& line, int column);
 void standings_line_as_read(const TScoringRun& run, const TPassLine& line, char* buf,
                             std::size_t size);
 
-// "FILES.LST": every entry file of the current directory, an oddly named one
+// "FILES.LST": every entry file of the run's folder, an oddly named one
 // first given the next free regular name.
 TRunStatus make_entry_list(TScoringRun& run);
 // Scores every entry the list file names against rslt_key: one standings

@@ -79,7 +79,8 @@ TTable chances_dialog_table(const TChancesResult& result, const TPool& pool) {
 
 void TMyWindow::CmScoreChances() {
   TWindowReporter reporter(*this);
-  TScoringRun run(reporter, file_save_inx, team);
+  // The pool folder's, wherever a file dialog left the current directory.
+  TScoringRun run(reporter, file_save_inx, team, working_dir);
   TChancesCommand command;
   const TRunStatus gathered = command.gather(run);
   if (gathered.stopped) {

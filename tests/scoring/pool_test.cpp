@@ -18,6 +18,7 @@
 #include "core/entry_file.h"
 #include "core/entry_save.h"
 #include "scoring/saved_key.h"
+#include "scoring/scoring_run.h"
 
 namespace {
 
@@ -190,6 +191,30 @@ TEST_F(PoolValue, TheSavedKeyIsReadAgainOnlyWhenItsFileChanged) {
   fs::remove(dir_ + "/RESULT.QVR");
   EXPECT_FALSE(saved.get(dir_, key));
   EXPECT_FALSE(saved.get(dir_ + "/KEYHIST", key));
+}
+
+// A scoring run given the pool folder reads and writes there, not in the
+// current directory, and gives an oddly named entry its regular name there.
+TEST_F(PoolValue, AScoringRunWorksInTheFolderItIsGiven) {
+  class TNoReports : public TRunReporter {
+   public:
+    void Report(const TMessage& m) override { reported.push_back(m.text); }
+    std::vector<std::string> reported;
+  } reporter;
+  const std::string cwd = current_dir();
+  const TPool pool = TPool::read(dir_);
+  char team[kTeams][kTeamNameSize] = {};
+  int16 inx = 0;
+  TScoringRun run(reporter, inx, team, dir_);
+  int count = 0;
+  ASSERT_FALSE(run_scoring(run, pool.key(), &count).stopped);
+  EXPECT_EQ(count, 2);
+  // The unreadable ENTRY009.QVR is reported by its name, as always.
+  EXPECT_EQ(reporter.reported.size(), 1u);
+  for (const char* written : {"FILES.LST", "SCORE.TXT", "ENTRY001.QVR"})
+    EXPECT_TRUE(fs::exists(dir_ + "/" + written)) << written;
+  EXPECT_FALSE(fs::exists(dir_ + "/entry5.qvr"));
+  EXPECT_EQ(current_dir(), cwd);
 }
 
 }  // namespace

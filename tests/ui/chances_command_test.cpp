@@ -2,12 +2,14 @@
 // printing and saving it; a cancelled run changes nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "scoring/chances_report.h"
 #include "support/brackets.h"
 #include "support/main_window.h"
 #include "support/window_state.h"
+#include "sys/directory.h"
 #include "ui/command_ids.h"
 
 namespace {
@@ -97,6 +99,22 @@ TEST_F(ChancesCommand, NoKeyIsSaid) {
   ASSERT_EQ(pool.ui.messages.size(), 1u);
   EXPECT_EQ(pool.ui.messages[0].text, "No result file found (RESULT.QVR)");
   EXPECT_TRUE(pool.ui.tables.empty());
+}
+
+// A file dialog moves the current directory (File/Open of another folder);
+// the chances are still those of the pool the window shows, in its folder.
+TEST_F(ChancesCommand, PlaysOutThePoolFolderWhereverTheCurrentDirectoryIs) {
+  std::filesystem::create_directory(pool.path("other"));
+  pool.write("other/ENTRY000.QVR", pool.read("ENTRY000.QVR"));
+  ASSERT_EQ(change_dir(pool.path("other").c_str()), 1);
+  ASSERT_TRUE(w->HandleCommand(CM_SCORECHANCES));
+  ASSERT_EQ(pool.ui.tables.size(), 1u);
+  EXPECT_EQ(pool.ui.tables[0].rows.size(), 6u);
+  EXPECT_TRUE(pool.exists("CHANCES.TXT"));
+  EXPECT_TRUE(pool.exists("FILES.LST"));
+  EXPECT_FALSE(pool.exists("other/CHANCES.TXT"));
+  EXPECT_FALSE(pool.exists("other/FILES.LST"));
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(pool.path("other")));
 }
 
 }  // namespace
