@@ -106,8 +106,7 @@ void TMyWindow::paint_bracket(TDC& dc, bool printing) {
     if (!localtime_r(&now, &local) || !std::strftime(date, sizeof date, "%Y-%m-%d", &local))
       date[0] = '\0';
     char footer[kWorkingDirSize + 64];
-    std::snprintf(footer, sizeof footer, kPrintedFooterFormat, working_dir[0] ? working_dir : ".",
-                  date);
+    std::snprintf(footer, sizeof footer, kPrintedFooterFormat, pool_dir().c_str(), date);
     text_out(dc, xlineL[0], kFooterTop, footer, kFooterWidth);
   }
 

@@ -17,7 +17,7 @@ bool TMyWindow::choose_entry_file(std::string& path) {
     TRowChoice choice;
     choice.caption = kCaptionOpenEntry;
     char heading[kMessageSize];
-    std::snprintf(heading, sizeof heading, kOpenEntryHeading, working_dir[0] ? working_dir : ".");
+    std::snprintf(heading, sizeof heading, kOpenEntryHeading, pool_dir().c_str());
     choice.heading = heading;
     choice.columns = {kColumnFile, kColumnContestant, kColumnPicks};
     choice.other = kChoiceOtherFolder;

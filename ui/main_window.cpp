@@ -111,11 +111,10 @@ void TMyWindow::start_in_pool() {
 
 void TMyWindow::watch_pool_folder() {
   folder_watch_.reset();
-  folder_watch_ =
-      FolderWatcher().WatchFolder(working_dir[0] ? working_dir : ".", kWatchedPoolFiles, [this] {
-        marks_key_->forget();
-        reload_changed_setup();
-      });
+  folder_watch_ = FolderWatcher().WatchFolder(pool_dir(), kWatchedPoolFiles, [this] {
+    marks_key_->forget();
+    reload_changed_setup();
+  });
 }
 
 TMyWindow::~TMyWindow() {

@@ -262,7 +262,7 @@ void TMyWindow::CmPoolTeams() {
   reload_changed_setup();
   std::vector<std::string> old(team, team + kTeams);
   std::vector<std::string> teams = old;
-  const std::string folder = working_dir[0] ? working_dir : ".";
+  const std::string folder = pool_dir();
   std::vector<std::string> regions = read_pool_regions(folder);
   if (!ask_for_teams(this, teams, regions, has_entries() ? &old : nullptr)) return;
   if (working_dir[0]) change_dir(working_dir);
