@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/file_names.h"
-#include "core/messages.h"
+#include "core/report_file.h"
 #include "print/print_state.h"
 #include "print/window_printout.h"
 #include "ui/message_boxes.h"
@@ -53,10 +53,8 @@ void print_checked(TWindow& owner, TPrinter& printer, TPrintout& printout) {
   // while the pages print. A file that could not be written whole is said.
   printer.FailedOutputFile.clear();
   printer.Print(&owner, printout, true);
-  if (!printer.FailedOutputFile.empty()) {
-    show_message(owner, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutputWrite,
-                                     printer.FailedOutputFile.c_str()));
-  }
+  if (!printer.FailedOutputFile.empty())
+    show_message(owner, report_write_message(TReportWrite::Failed, printer.FailedOutputFile));
 }
 
 void TMyWindow::CmFilePrint() {
