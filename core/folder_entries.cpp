@@ -8,6 +8,10 @@ std::string in_folder(const std::string& folder, const char* name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
+std::string entry_search_pattern(const std::string& folder) {
+  return in_folder(folder.empty() ? "." : folder, kEntrySearchPattern + 2);
+}
+
 std::string contestant_names(const TEntry& e) {
   std::string names = e.first_name;
   if (e.first_name[0] && e.last_name[0]) names += ' ';
@@ -25,7 +29,7 @@ std::vector<TFolderEntry> read_folder_entries(const std::string& folder,
                                               std::vector<std::string>* left_out,
                                               const std::atomic<bool>* stop) {
   std::vector<TFolderEntry> out;
-  const std::string pattern = in_folder(folder.empty() ? "." : folder, kEntrySearchPattern + 2);
+  const std::string pattern = entry_search_pattern(folder);
   ffblk found;
   int done = findfirst(pattern.c_str(), &found, FA_ARCH);
   if (left_out)

@@ -25,6 +25,9 @@ std::vector<TFolderEntry> read_folder_entries(const std::string& folder,
                                               const std::atomic<bool>* stop = nullptr);
 // name in folder ("" for the current directory).
 std::string in_folder(const std::string& folder, const char* name);
+// The search for the entry files of folder ("" for the current directory):
+// "./ENTRY???.QVR" there.
+std::string entry_search_pattern(const std::string& folder);
 // "First Last", or the one name given ("" for none).
 std::string contestant_names(const TEntry& e);
 // Games of the bracket left without a pick.

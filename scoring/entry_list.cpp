@@ -68,8 +68,7 @@ TRunStatus make_entry_list(TScoringRun& run) {
   std::vector<std::string> listed;
   std::vector<TMessage> failed;
   ffblk file_blk;
-  const std::string pattern =
-      run.folder.empty() ? kEntrySearchPattern : run.path(kEntrySearchPattern + 2);
+  const std::string pattern = entry_search_pattern(run.folder);
   for (int search = 1;; ++search) {
     listed.clear();
     failed.clear();
