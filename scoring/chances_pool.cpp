@@ -19,16 +19,18 @@ TRunStatus gather_chances_pool(TScoringRun& run, TPool& pool) {
 
   if (TRunStatus st = make_entry_list(run); st.stopped) return st;
   const auto* list = run.written_list(all_file_list);
-  std::vector<TFolderEntry> entries;
-  entries.reserve(list->lines.size());
+  std::vector<TEntry> brackets;
+  std::vector<std::string> files;
+  brackets.reserve(list->lines.size());
+  files.reserve(list->lines.size());
   for (const std::string& line : list->lines) {
     const std::optional<std::size_t> index = run.load(line);
     if (!index) continue;  // reported; left out as the run leaves it out
-    entries.push_back(
-        {run.entries()[*index].file_name, TEntryReadError::None, run.entries()[*index].entry});
+    brackets.push_back(run.entries()[*index].entry);
+    files.push_back(run.entries()[*index].file_name);
   }
   pool = TPool(run.folder, std::vector<std::string>(run.team, run.team + kTeams), key.picks,
-               std::move(entries));
+               std::move(brackets), std::move(files));
   return {};
 }
 

@@ -26,14 +26,14 @@ TPool::TPool() : teams_(kTeams) {
 }
 
 TPool::TPool(std::string folder, std::vector<std::string> teams, const int16 key[][kSlots],
-             std::vector<TFolderEntry> entries)
+             std::vector<TEntry> brackets, std::vector<std::string> files)
     : folder_(std::move(folder)),
       teams_(std::move(teams)),
       key_error_(TEntryReadError::None),
-      entries_(std::move(entries)) {
+      brackets_(std::move(brackets)),
+      files_(std::move(files)) {
   teams_.resize(kTeams);
   std::memcpy(key_.picks, key, sizeof key_.picks);
-  index_readable();
 }
 
 TPool TPool::read(const std::string& folder, const std::atomic<bool>* stop) {
@@ -48,21 +48,18 @@ TPool TPool::read(const std::string& folder, const std::atomic<bool>* stop) {
   if (pool.key_error_ == TEntryReadError::None)
     std::memcpy(pool.key_.picks, key.picks, sizeof key.picks);
 
-  pool.entries_ = read_folder_entries(folder, &pool.left_out_, stop);
-  pool.index_readable();
-  return pool;
-}
-
-void TPool::index_readable() {
-  brackets_.clear();
-  files_.clear();
-  brackets_.reserve(entries_.size());
-  files_.reserve(entries_.size());
-  for (const TFolderEntry& f : entries_) {
-    if (f.error != TEntryReadError::None) continue;
-    brackets_.push_back(f.entry);
-    files_.push_back(f.file_name);
+  std::vector<TFolderEntry> found = read_folder_entries(folder, &pool.left_out_, stop);
+  pool.brackets_.reserve(found.size());
+  pool.files_.reserve(found.size());
+  for (TFolderEntry& f : found) {
+    if (f.error != TEntryReadError::None) {
+      pool.unreadable_.push_back(std::move(f.file_name));
+      continue;
+    }
+    pool.brackets_.push_back(f.entry);
+    pool.files_.push_back(std::move(f.file_name));
   }
+  return pool;
 }
 
 TPoolStandings TPool::standings(const std::atomic<bool>* stop) const {
@@ -81,16 +78,13 @@ TPoolStandings TPool::standings(const int16 key[][kSlots], const std::atomic<boo
   // Links the search left out are named with the files that cannot be read,
   // never dropped without a word.
   out.unreadable = left_out_;
+  out.unreadable.insert(out.unreadable.end(), unreadable_.begin(), unreadable_.end());
   if (stop && *stop) return out;
   out.entries.reserve(brackets_.size());
-  for (const TFolderEntry& f : entries_) {
-    if (f.error != TEntryReadError::None) {
-      out.unreadable.push_back(f.file_name);
-      continue;
-    }
+  for (std::size_t i = 0; i < brackets_.size(); ++i) {
     TPoolEntry e;
-    e.file_name = f.file_name;
-    e.entry = f.entry;
+    e.file_name = files_[i];
+    e.entry = brackets_[i];
     e.empty_picks = empty_picks(e.entry);
     int16 picks[kRounds][kSlots];
     std::memcpy(picks, e.entry.picks, sizeof picks);

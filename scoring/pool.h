@@ -28,9 +28,10 @@ class TPool {
   static TPool read(const std::string& folder, const std::atomic<bool>* stop = nullptr);
 
   TPool();
-  // A pool of entries gathered elsewhere (by a scoring run, which renames).
+  // A pool of entries gathered elsewhere (by a scoring run, which renames):
+  // brackets[i] read from files[i].
   TPool(std::string folder, std::vector<std::string> teams, const int16 key[][kSlots],
-        std::vector<TFolderEntry> entries);
+        std::vector<TEntry> brackets, std::vector<std::string> files);
 
   const std::string& folder() const { return folder_; }
   // name in the pool folder.
@@ -40,13 +41,13 @@ class TPool {
   // How the result key read; without one every game counts as open.
   TEntryReadError key_error() const { return key_error_; }
   const int16 (*key() const)[kSlots] { return key_.picks; }
-  // Every entry file found, in name order, with what it held (empty when it
-  // could not be read).
-  const std::vector<TFolderEntry>& entries() const { return entries_; }
+  // The entry files found that could not be read, in name order.
+  const std::vector<std::string>& unreadable() const { return unreadable_; }
   // The links the search left out: to nothing, to no file, to an entry found
   // already.
   const std::vector<std::string>& left_out() const { return left_out_; }
-  // The entries that could be read, and their files, index by index.
+  // The entries that could be read and their files, index by index, in name
+  // order.
   const std::vector<TEntry>& brackets() const { return brackets_; }
   const std::vector<std::string>& files() const { return files_; }
 
@@ -61,13 +62,11 @@ class TPool {
   TChancesResult chances(const int16 key[][kSlots], const TChancesOptions& options = {}) const;
 
  private:
-  void index_readable();
-
   std::string folder_;
   std::vector<std::string> teams_;
   TEntryReadError key_error_ = TEntryReadError::Open;
   TPoolKey key_;
-  std::vector<TFolderEntry> entries_;
+  std::vector<std::string> unreadable_;
   std::vector<std::string> left_out_;
   std::vector<TEntry> brackets_;
   std::vector<std::string> files_;

@@ -168,7 +168,8 @@ TEST_F(PoolValue, ANewEntryIsSavedIntoTheFolderUnderTheNextFreeName) {
 TEST_F(PoolValue, AFolderWithoutKeyOrEntriesIsAnEmptyPool) {
   const TPool pool = TPool::read(dir_ + "/KEYHIST");
   EXPECT_EQ(pool.key_error(), TEntryReadError::Open);
-  EXPECT_TRUE(pool.entries().empty());
+  EXPECT_TRUE(pool.brackets().empty());
+  EXPECT_TRUE(pool.unreadable().empty());
   const TPoolStandings s = pool.standings();
   EXPECT_FALSE(s.played);
   EXPECT_TRUE(s.entries.empty());
