@@ -17,6 +17,7 @@
 #include "support/batch_run.h"
 #include "support/brackets.h"
 #include "support/setup_text.h"
+#include "support/test_pool.h"
 
 namespace {
 

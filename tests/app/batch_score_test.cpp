@@ -10,6 +10,7 @@
 
 #include "support/batch_run.h"
 #include "support/brackets.h"
+#include "support/test_pool.h"
 
 namespace {
 

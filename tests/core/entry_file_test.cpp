@@ -1,208 +1,144 @@
+// The entry and key file format read from memory and from a file, called
+// directly: parse_entry and read_entry_file.
+#include "core/entry_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstring>
 #include <string>
 
-#include "framework/message_box.h"
-#include "support/main_window.h"
-#include "support/test_pool.h"
-#include "sys/file_output.h"
+#include "support/brackets.h"
+#include "support/test_folder.h"
 
 namespace {
 
-// A complete bracket: game j of round 0 goes to team 2j + 1 when j is odd,
-// and every later game to its first feeder's winner.
-void full_bracket(short picks[6][32]) {
-  for (int r = 0; r < 6; ++r)
-    for (int j = 0; j < 32; ++j) picks[r][j] = -1;
-  for (int j = 0; j < 32; ++j) picks[0][j] = static_cast<short>(2 * j + (j % 2));
-  for (int r = 1; r < 6; ++r)
-    for (int j = 0; j < (32 >> r); ++j) picks[r][j] = picks[r - 1][2 * j];
+void expect_picks(const TEntry& e, const TPicks& p) {
+  for (int r = 0; r < kRounds; ++r)
+    for (int j = 0; j < games_in_round(r); ++j) ASSERT_EQ(e.picks[r][j], p[r][j]) << r << " " << j;
 }
 
-std::string full_entry(const std::string& last, const std::string& first) {
-  short picks[6][32];
-  full_bracket(picks);
-  return entry_text("QUORVANE DATA FILE ENTRY007.QVR", last, first, picks);
+TEST(ParseEntry, ReadsTheNamesAndPicksItsFormatWrites) {
+  TPicks p;
+  varied_bracket(p, 11);
+  TEntry e;
+  ASSERT_EQ(parse_entry(entry_file_text("ENTRY007.QVR", "SMITH", "JOHN", p), e),
+            TEntryReadError::None);
+  EXPECT_STREQ(e.last_name, "SMITH");
+  EXPECT_STREQ(e.first_name, "JOHN");
+  expect_picks(e, p);
+
+  TEntry again;
+  ASSERT_EQ(parse_entry(format_entry("ENTRY007.QVR", e), again), TEntryReadError::None);
+  EXPECT_EQ(format_entry("ENTRY007.QVR", again), format_entry("ENTRY007.QVR", e));
 }
 
-class EntryFile : public ::testing::Test {
- protected:
-  EntryFile() {
-    pool.write("SETUP.QVS", standard_setup());
-    w = std::make_unique<TMyWindow>();
-    pool.ui.Clear();
-  }
-  // Loads name in entry mode, into a buffer the size a dialog would hand over.
-  int load(const std::string& name, int alg_0 = 0) {
-    std::snprintf(buf, sizeof buf, "%s", name.c_str());
-    return w->OpenFile(buf, 0, alg_0);
-  }
-  void expect_picks_of_full_bracket() {
-    short picks[6][32];
-    full_bracket(picks);
-    for (int r = 0; r < 6; ++r)
-      for (int j = 0; j < (32 >> r); ++j) ASSERT_EQ(w->team_picks[r][j], picks[r][j]) << r << j;
-  }
-  void expect_one_message(const std::string& text, const std::string& caption, unsigned type) {
-    ASSERT_EQ(pool.ui.messages.size(), 1u)
-        << (pool.ui.messages.empty() ? "" : pool.ui.messages[0].text);
-    EXPECT_EQ(pool.ui.messages[0].text, text);
-    EXPECT_EQ(pool.ui.messages[0].caption, caption);
-    EXPECT_EQ(pool.ui.messages[0].type, type);
-  }
-
-  TestPool pool;
-  std::unique_ptr<TMyWindow> w;
-  char buf[600];
-};
-
-TEST_F(EntryFile, LoadReplacesNamesPicksAndFlags) {
-  pool.write("ENTRY007.QVR", full_entry("  SMITH", "JOHN"));
-  w->not_saved_data = 1;
-  ASSERT_EQ(load("ENTRY007.QVR"), 1);
-  EXPECT_STREQ(w->last_name, "SMITH");
-  EXPECT_STREQ(w->first_name, "JOHN");
-  expect_picks_of_full_bracket();
-  EXPECT_EQ(w->not_saved_data, 0);
-  EXPECT_EQ(w->file_was_loaded, 1);
-  EXPECT_STREQ(w->last_file_name, "ENTRY007.QVR");
-  EXPECT_GT(pool.ui.invalidations, 0);
-  expect_one_message("Data was read from file >>ENTRY007.QVR<<", "File Loaded OK", 0);
-}
-
-TEST_F(EntryFile, FullPathIsShownThenCutToTheBareName) {
-  pool.write("ENTRY007.QVR", full_entry("SMITH", "JOHN"));
-  const std::string full = pool.path("ENTRY007.QVR");
-  ASSERT_EQ(load(full), 1);
-  EXPECT_STREQ(buf, "ENTRY007.QVR");
-  EXPECT_STREQ(w->last_file_name, "ENTRY007.QVR");
-  expect_one_message("Data was read from file >>" + full + "<<", "File Loaded OK", 0);
-}
-
-TEST_F(EntryFile, QuietLoadShowsNoConfirmation) {
-  pool.write("ENTRY007.QVR", full_entry("SMITH", "JOHN"));
-  ASSERT_EQ(load("ENTRY007.QVR", 101), 1);
-  EXPECT_TRUE(pool.ui.messages.empty());
-}
-
-TEST_F(EntryFile, TolerantReadingOfLines) {
-  short picks[6][32];
-  full_bracket(picks);
-  std::string text = entry_text("", "SMITH", "JOHN", picks);  // empty header line
-  // Block header with more text, round 5 header of 16 games, padded and
-  // suffixed picks, CR LF line ends, no final line feed, lines after the end.
+// Line ends of the old platform, no final line feed, a block header with more
+// text after it, padded and suffixed picks, lines after the last pick.
+TEST(ParseEntry, ReadsLinesTolerantly) {
+  TPicks p;
+  first_team_bracket(p);
+  std::string text = entry_file_text("ENTRY007.QVR", "SMITH", "JOHN", p);
   text.replace(text.find("PICKS-32"), 8, "PICKS-32 round one");
-  text.replace(text.find("PICKS-1\n"), 8, "PICKS-16\n");
-  text.replace(text.find("\n0\n") + 1, 2, "   0xyz\n");
-  std::string crlf;
-  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  pool.write("A.QVR", crlf.substr(0, crlf.size() - 2));
-  ASSERT_EQ(load("A.QVR"), 1) << pool.ui.Texts()[0];
-  expect_picks_of_full_bracket();
-  pool.write("B.QVR", text + "extra\nlines\n");
-  ASSERT_EQ(load("B.QVR"), 1);
-  expect_picks_of_full_bracket();
+  text.replace(text.find("PICKS-1\n"), 8, "PICKS-16\n");  // "PICKS-1" begins it
+  text.replace(text.find("PICKS-32 round one\n0\n") + 19, 2, "   0xyz\n");
+  for (const std::string& variant :
+       {crlf(text), crlf(text).substr(0, crlf(text).size() - 2), text + "extra\nlines\n"}) {
+    TEntry e;
+    ASSERT_EQ(parse_entry(variant, e), TEntryReadError::None);
+    expect_picks(e, p);
+  }
 }
 
-TEST_F(EntryFile, UnreadablePickLinesCountAsNoPick) {
-  short picks[6][32];
-  full_bracket(picks);
-  std::string text = entry_text("H", "SMITH", "JOHN", picks);
-  // Round 0 slots 0 and 1 hold "0" and "3": make them empty and out of range.
-  const std::size_t at = text.find("PICKS-32\n") + 9;
+TEST(ParseEntry, NamesAreCutAndCleaned) {
+  TPicks p;
+  first_team_bracket(p);
+  TEntry e;
+  ASSERT_EQ(parse_entry(entry_file_text("E", "   LEADING BLANKS AND A LONG NAME", "\tANN", p), e),
+            TEntryReadError::None);
+  EXPECT_STREQ(e.last_name, "LEADING BLANKS AN");  // cut to 20 characters, then the blanks gone
+  EXPECT_STREQ(e.first_name, "ANN");
+}
+
+// An empty or unreadable pick line, or a number no 16-bit pick holds, is no
+// pick; so is a pick the pick rules do not allow.
+TEST(ParseEntry, UnreadableAndImpossiblePicksCountAsNoPick) {
+  TPicks p;
+  first_team_bracket(p);
+  std::string text = entry_file_text("E", "SMITH", "JOHN", p);
+  const std::size_t at = text.find("PICKS-32\n") + 9;  // round 1 slots 0 and 1: "0", "2"
   text.replace(at, 4, "\n70000\n");
-  pool.write("A.QVR", text);
-  ASSERT_EQ(load("A.QVR", 101), 1);
-  EXPECT_EQ(w->team_picks[0][0], -1);
-  EXPECT_EQ(w->team_picks[0][1], -1);
-  // Later picks that rested on them are gone too.
-  EXPECT_EQ(w->team_picks[1][0], -1);
-  EXPECT_EQ(w->team_picks[5][0], -1);
-  EXPECT_EQ(w->team_picks[0][2], 4);
+  const std::size_t r2 = text.find("PICKS-16\n") + 9;  // round 2 slot 0: "0", team 0 not in it
+  text.replace(r2, 1, "1");
+  TEntry e;
+  ASSERT_EQ(parse_entry(text, e), TEntryReadError::None);
+  EXPECT_EQ(e.picks[0][0], -1);
+  EXPECT_EQ(e.picks[0][1], -1);
+  EXPECT_EQ(e.picks[0][2], 4);
+  for (int r = 1; r < kRounds; ++r) EXPECT_EQ(e.picks[r][0], -1) << r;  // the chain on team 0
+  EXPECT_EQ(e.picks[5][0], -1);
+  EXPECT_EQ(e.picks[4][1], 32);
 }
 
-TEST_F(EntryFile, NameLinesAreCutAndCleaned) {
-  pool.write("A.QVR", full_entry("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "   ABCDEFGHIJKLMNOPQRSTUV"));
-  ASSERT_EQ(load("A.QVR", 101), 1);
-  EXPECT_STREQ(w->last_name, "ABCDEFGHIJKLMNOPQRST");
-  EXPECT_STREQ(w->first_name, "ABCDEFGHIJKLMNOPQ");
-}
-
-TEST_F(EntryFile, BrokenFilesLeaveThePoolStateAlone) {
-  const std::string good = full_entry("SMITH", "JOHN");
-  std::string lower = good;
-  lower.replace(lower.find("PICKS-8"), 7, "picks-8");
+TEST(ParseEntry, ABrokenTextSaysWhyAndLeavesTheEntryAlone) {
+  TPicks p;
+  first_team_bracket(p);
+  const std::string good = entry_file_text("ENTRY007.QVR", "SMITH", "JOHN", p);
+  std::string bad_header = good;
+  bad_header.replace(bad_header.find("PICKS-8"), 7, "picks-8");
   const struct {
-    const char* name;
-    std::string content;
-    std::string message;
+    const char* what;
+    std::string text;
+    TEntryReadError error;
   } cases[] = {
-      {"SHORT.QVR", good.substr(0, good.find("PICKS-4")), "Unexpected end of file"},
-      {"EMPTY.QVR", "", "Unexpected end of file"},
-      {"LOWER.QVR", lower, "File format error found while reading LOWER.QVR"},
-      {"MISSING.QVR", "", "Could not open up the input file >>MISSING.QVR<<"},
+      {"empty", "", TEntryReadError::UnexpectedEnd},
+      {"names only", "H\nSMITH\nJOHN\n", TEntryReadError::UnexpectedEnd},
+      {"cut in the picks", good.substr(0, good.size() / 2), TEntryReadError::UnexpectedEnd},
+      {"a block header in small letters", bad_header, TEntryReadError::Format},
+      // A header line longer than one read takes two: every line slips by one.
+      {"a long header line", entry_text(std::string(150, 'H'), "SMITH", "JOHN", p),
+       TEntryReadError::Format},
   };
   for (const auto& c : cases) {
-    if (std::string(c.name) != "MISSING.QVR") pool.write(c.name, c.content);
-    std::snprintf(w->last_name, sizeof w->last_name, "OLD");
-    w->team_picks[0][0] = 1;
-    w->not_saved_data = 1;
-    w->file_was_loaded = 0;
-    pool.ui.Clear();
-    EXPECT_EQ(load(c.name), 0) << c.name;
-    expect_one_message(c.message, "File Error", MB_OK | MB_ICONEXCLAMATION);
-    EXPECT_STREQ(w->last_name, "OLD");
-    EXPECT_EQ(w->team_picks[0][0], 1);
-    EXPECT_EQ(w->not_saved_data, 1);
-    EXPECT_EQ(w->file_was_loaded, 0);
-    EXPECT_STREQ(buf, c.name);
+    TEntry e;
+    std::snprintf(e.last_name, sizeof e.last_name, "KEPT");
+    e.picks[3][1] = 9;
+    EXPECT_EQ(parse_entry(c.text, e), c.error) << c.what;
+    EXPECT_STREQ(e.last_name, "KEPT") << c.what;
+    EXPECT_EQ(e.picks[3][1], 9) << c.what;
   }
 }
 
-TEST_F(EntryFile, FailedLoadKeepsTheFullPath) {
-  const std::string full = pool.path("NOPE.QVR");
-  EXPECT_EQ(load(full), 0);
-  EXPECT_EQ(std::string(buf), full);
+TEST(ReadEntryFile, ReadsTheFileAndHandsBackItsBytes) {
+  TestFolder pool;
+  TPicks p;
+  varied_bracket(p, 3);
+  const std::string text = crlf(entry_file_text("ENTRY003.QVR", "COLE", "ANN", p));
+  pool.write("ENTRY003.QVR", text);
+  TEntry e;
+  std::string bytes;
+  ASSERT_EQ(read_entry_file(pool.path("ENTRY003.QVR").c_str(), e, &bytes), TEntryReadError::None);
+  EXPECT_STREQ(e.last_name, "COLE");
+  expect_picks(e, p);
+  EXPECT_EQ(bytes, text);  // as it is on disk, CR LF and all
+
+  pool.write("ENTRY004.QVR", "not an entry\n");
+  bytes.clear();
+  EXPECT_EQ(read_entry_file("ENTRY004.QVR", e, &bytes), TEntryReadError::UnexpectedEnd);
+  EXPECT_EQ(bytes, "not an entry\n");
+  EXPECT_STREQ(e.last_name, "COLE");
 }
 
-TEST_F(EntryFile, KeyModeIgnoresTheNamesInTheFile) {
-  pool.write("RESULT.QVR", full_entry("SMITH", "JOHN"));
-  char key[20] = "whatever";
-  ASSERT_EQ(w->OpenFile(key, 100, 0), 1);
-  EXPECT_STREQ(key, "RESULT.QVR");
-  EXPECT_STREQ(w->first_name, "*** RESULT KEY ***");
-  EXPECT_STREQ(w->last_name, "");
-  EXPECT_STREQ(w->last_file_name, "RESULT.QVR");
-  expect_one_message("Data was read from file >>RESULT.QVR<<", "File Loaded OK", 0);
-}
-
-TEST_F(EntryFile, MissingKeyLeavesAnEmptyKey) {
-  std::snprintf(w->last_name, sizeof w->last_name, "SMITH");
-  w->team_picks[0][0] = 1;
-  w->not_saved_data = 1;
-  char key[20];
-  EXPECT_EQ(w->OpenFile(key, 100, 101), 0);
-  expect_one_message("No result file found (RESULT.QVR)", "File Error", MB_OK | MB_ICONEXCLAMATION);
-  EXPECT_STREQ(w->first_name, "*** RESULT KEY ***");
-  // Nothing of the bracket it replaced: its edits were asked about before.
-  EXPECT_STREQ(w->last_name, "");
-  EXPECT_STREQ(w->last_file_name, "");
-  EXPECT_EQ(w->team_picks[0][0], -1);
-  EXPECT_EQ(w->not_saved_data, 0);
-  EXPECT_GT(pool.ui.invalidations, 0);
-}
-
-TEST_F(EntryFile, KeyOpenedAsAnEntryStaysTheKey) {
-  short picks[6][32];
-  full_bracket(picks);
-  pool.write("RESULT.QVR",
-             entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", picks));
-  ASSERT_EQ(load("RESULT.QVR"), 1);
-  EXPECT_STREQ(w->first_name, "*** RESULT KEY ***");
-  EXPECT_STREQ(w->last_name, "");
+TEST(ReadEntryFile, WhatCannotBeOpenedIsAnOpenError) {
+  TestFolder pool;
+  ASSERT_EQ(mkdir(pool.path("ENTRY005.QVR").c_str(), 0700), 0);
+  TEntry e;
+  std::snprintf(e.first_name, sizeof e.first_name, "KEPT");
+  std::string bytes = "untouched";
+  EXPECT_EQ(read_entry_file("MISSING.QVR", e, &bytes), TEntryReadError::Open);
+  EXPECT_EQ(read_entry_file("ENTRY005.QVR", e, &bytes), TEntryReadError::Open);
+  EXPECT_STREQ(e.first_name, "KEPT");
+  EXPECT_EQ(bytes, "untouched");
 }
 
 }  // namespace

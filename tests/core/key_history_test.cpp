@@ -8,7 +8,7 @@
 #include <string>
 
 #include "support/brackets.h"
-#include "support/test_pool.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST(KeyChange, TheSentenceIsTrueForMoreFewerAndOtherWinners) {
 
 class KeyHistory : public ::testing::Test {
  protected:
-  TestPool pool;
+  TestFolder pool;
   std::time_t at(int minute) const { return 1800000000 + 60 * minute; }
 };
 

@@ -1,88 +1,73 @@
+// The pick rules called directly: check_picks and its range pass.
+#include "core/pick_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "support/main_window.h"
-#include "support/test_pool.h"
+#include "support/brackets.h"
 
 namespace {
 
-class PickRules : public ::testing::Test {
- protected:
-  TestPool pool;
-  TMyWindow w;
-};
-
-TEST_F(PickRules, ClearedPicksStayCleared) {
-  w.team_picks[3][7] = 12;
-  w.clear_team_picks();
-  int16 before[6][32];
-  std::memcpy(before, w.team_picks, sizeof before);
-  w.QC_team_picks();
-  EXPECT_EQ(std::memcmp(before, w.team_picks, sizeof before), 0);
-  for (auto& round : w.team_picks)
-    for (int16 p : round) EXPECT_EQ(p, -1);
-}
-
-TEST_F(PickRules, ReplacedPickRemovesItsWholeChain) {
-  w.team_picks[0][2] = 5;
-  w.team_picks[1][1] = 5;
-  w.team_picks[2][0] = 5;
-  w.team_picks[3][0] = 5;
-  w.team_picks[4][0] = 5;
-  w.team_picks[5][0] = 5;
-  w.QC_team_picks();
-  for (int r = 0; r < 6; ++r) EXPECT_EQ(w.team_picks[r][5 >> (r + 1)], 5) << r;
-  w.team_picks[0][2] = 4;
-  w.QC_team_picks();
-  EXPECT_EQ(w.team_picks[0][2], 4);
-  for (int r = 1; r < 6; ++r) EXPECT_EQ(w.team_picks[r][5 >> (r + 1)], -1) << r;
-}
-
-TEST_F(PickRules, RangeAndFeederViolationsAreCleared) {
-  const struct {
-    int round, slot;
-    int16 pick;
-    bool kept;
-  } cases[] = {
-      {0, 0, 2, false},   // slot 0 is teams 0 and 1
-      {0, 0, 1, true},
-      {0, 31, 63, true},
-      {3, 0, 16, false},  // range 0..15, whatever the feeders hold
-      {0, 4, -5, false},
-      {5, 0, 64, false},
-      {0, 3, 32767, false},
-  };
-  for (const auto& c : cases) {
-    w.clear_team_picks();
-    w.team_picks[c.round][c.slot] = c.pick;
-    if (c.round == 3) w.team_picks[2][0] = w.team_picks[2][1] = 16;
-    w.QC_team_picks();
-    EXPECT_EQ(w.team_picks[c.round][c.slot], c.kept ? c.pick : -1)
-        << "round " << c.round << " slot " << c.slot << " pick " << c.pick;
+TEST(CheckPicks, AConsistentBracketIsLeftAsItIs) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    TPicks p, before;
+    varied_bracket(p, seed);
+    p[5][0] = -1;  // an open final
+    std::memcpy(before, p, sizeof p);
+    check_picks(p);
+    EXPECT_EQ(std::memcmp(before, p, sizeof p), 0) << seed;
   }
 }
 
-TEST_F(PickRules, EitherFeederMayCarryAPick) {
-  w.team_picks[0][2] = 4;
-  w.team_picks[0][3] = 7;
-  w.team_picks[1][1] = 7;  // the second feeder, 2j + 1
-  w.QC_team_picks();
-  EXPECT_EQ(w.team_picks[1][1], 7);
-  w.team_picks[1][1] = 4;
-  w.QC_team_picks();
-  EXPECT_EQ(w.team_picks[1][1], 4);
-  w.team_picks[1][1] = 6;  // in range, but not advanced into the game
-  w.QC_team_picks();
-  EXPECT_EQ(w.team_picks[1][1], -1);
+TEST(CheckPicks, APickNoFeederCarriesGoesWithEveryPickOnIt) {
+  TPicks p;
+  first_team_bracket(p);  // team 0 wins everything on the left
+  p[0][0] = 1;            // but loses its first game
+  check_picks(p);
+  EXPECT_EQ(p[0][0], 1);
+  for (int r = 1; r < kRounds; ++r) EXPECT_EQ(p[r][0], -1) << r;
+  EXPECT_EQ(p[4][1], 32);  // the right half stands
+  // Either feeder may carry a pick.
+  carry(p, 1, 5);
+  check_picks(p);
+  for (int r = 0; r < kRounds; ++r) EXPECT_EQ(p[r][0], 1) << r;
 }
 
-TEST_F(PickRules, SpareSlotsAreNeverTouched) {
-  w.team_picks[1][16] = 40;
-  w.team_picks[5][1] = 99;
-  w.QC_team_picks();
-  EXPECT_EQ(w.team_picks[1][16], 40);
-  EXPECT_EQ(w.team_picks[5][1], 99);
+TEST(CheckPicks, ATeamOutsideItsGamesRangeIsNoPick) {
+  TPicks p;
+  clear_picks(p);
+  p[0][0] = 2;   // game 0 is teams 0 and 1
+  p[0][1] = 70;  // no such team
+  p[0][2] = 4;
+  p[1][1] = 4;  // game 1 of round 2 is teams 4 to 7
+  check_picks(p);
+  EXPECT_EQ(p[0][0], -1);
+  EXPECT_EQ(p[0][1], -1);
+  EXPECT_EQ(p[1][1], 4);
+}
+
+// The feeder pass runs once, before the range pass: a pick resting on a
+// feeding pick that the range pass clears stays.
+TEST(CheckPicks, APickRestingOnAnOutOfRangeFeederStays) {
+  TPicks p;
+  clear_picks(p);
+  p[0][0] = 2;  // out of range
+  p[1][0] = 2;  // rests on it
+  check_picks(p);
+  EXPECT_EQ(p[0][0], -1);
+  EXPECT_EQ(p[1][0], 2);
+}
+
+TEST(CheckPicks, SpareSlotsAreNeverTouched) {
+  TPicks p;
+  first_team_bracket(p);
+  p[1][20] = 99;  // round 2 has 16 games
+  p[5][1] = 7;
+  check_picks(p);
+  clear_out_of_range_picks(p);
+  EXPECT_EQ(p[1][20], 99);
+  EXPECT_EQ(p[5][1], 7);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/test_pool.h"
+#include "support/test_folder.h"
 #include "sys/file_output.h"
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 TEST(PoolSettings, RegionsAreWrittenAndReadBackFromTheNamedFolder) {
-  TestPool pool;
+  TestFolder pool;
   const std::string dir = pool.path("other");
   std::filesystem::create_directory(dir);
   EXPECT_EQ(read_pool_regions(dir), Names(4));
@@ -33,7 +33,7 @@ TEST(PoolSettings, RegionsAreWrittenAndReadBackFromTheNamedFolder) {
 }
 
 TEST(PoolSettings, AWriteKeepsEveryOtherLineAsItWas) {
-  TestPool pool;
+  TestFolder pool;
   const std::string before =
       "# Office pool\r\n"
       "name = Office Pool 2027\r\n"
@@ -60,7 +60,7 @@ TEST(PoolSettings, AWriteKeepsEveryOtherLineAsItWas) {
 }
 
 TEST(PoolSettings, AFailedWriteLeavesTheFileAsItWas) {
-  TestPool pool;
+  TestFolder pool;
   pool.write("POOL.QVS", "name = Kept\nregions = A, B, C, D\n");
   set_write_fault_hook(
       [](TWriteStep s, const char*) { return s == TWriteStep::Write ? ENOSPC : 0; });

@@ -37,7 +37,7 @@ TEST(TextEncoding, SetupFilesOfOtherEditorsReadAsText) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TestPool pool;
+    TestFolder pool;
     pool.write("SETUP.QVS", c.bytes);
     char team[kTeams][kTeamNameSize];
     ASSERT_EQ(read_setup_file("SETUP.QVS", team), kTeams);
@@ -47,7 +47,7 @@ TEST(TextEncoding, SetupFilesOfOtherEditorsReadAsText) {
 }
 
 TEST(TextEncoding, AnEntrySavedAsUtf16Loads) {
-  TestPool pool;
+  TestFolder pool;
   TPicks p;
   first_team_bracket(p);
   const std::string text = entry_text("QUORVANE DATA FILE ENTRY000.QVR", "SMITH", "JOHN", p);
@@ -80,7 +80,7 @@ TEST(TextEncoding, ALongNameKeepsWholeCharacters) {
   clean_name_stng(typed);
   EXPECT_STREQ(typed, "Marie-Claire-Angela");
 
-  TestPool pool;
+  TestFolder pool;
   // 18 letters and an é: the 19-byte limit would split the é.
   pool.write("SETUP.QVS", "Universidad de Cdi\xC3\xA9z\nB\n");
   char team[kTeams][kTeamNameSize];

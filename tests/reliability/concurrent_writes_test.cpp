@@ -26,6 +26,7 @@
 #include "scoring/standings_ranking.h"
 #include "support/brackets.h"
 #include "support/main_window.h"
+#include "support/test_pool.h"
 #include "sys/file_output.h"
 
 namespace {

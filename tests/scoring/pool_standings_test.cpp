@@ -17,7 +17,7 @@
 namespace {
 
 // Every file of the folder and its bytes.
-std::vector<std::pair<std::string, std::string>> snapshot(const TestPool& pool) {
+std::vector<std::pair<std::string, std::string>> snapshot(const TestFolder& pool) {
   std::vector<std::pair<std::string, std::string>> out;
   for (const std::string& name : pool.files()) out.emplace_back(name, pool.read(name));
   return out;
@@ -27,7 +27,7 @@ TEST(PoolStandings, LinksLeftOutByTheSearchAreNamed) {
   // A link to nothing, to a folder, or to an entry counted already cannot be
   // counted; the panel says which, as a scoring run does, rather than leave
   // them out without a word.
-  TestPool pool;
+  TestFolder pool;
   TPicks p;
   first_team_bracket(p);
   write_entry(pool, "ENTRY000.QVR", "SMITH", "ANN", p);
@@ -41,7 +41,7 @@ TEST(PoolStandings, LinksLeftOutByTheSearchAreNamed) {
 }
 
 TEST(PoolStandings, RanksEveryEntryFileAndWritesNothing) {
-  TestPool pool;
+  TestFolder pool;
   TPicks key, good, other, incomplete;
   first_team_key(key, 1);  // round 1 decided: the first team of every game won
   write_key(pool, key);
@@ -96,7 +96,7 @@ TEST(PoolStandings, RanksEveryEntryFileAndWritesNothing) {
 }
 
 TEST(PoolStandings, WithoutAKeyEveryGameIsOpen) {
-  TestPool pool;
+  TestFolder pool;
   TPicks good;
   first_team_bracket(good);
   write_entry(pool, "ENTRY000.QVR", "SMITH", "ANN", good);
@@ -131,7 +131,7 @@ TEST(CanStillWin, AgreesWithTheOutcomesOfAScoringRun) {
   };
   for (const auto& open : keys) {
     SCOPED_TRACE(open.size());
-    TestPool pool;
+    TestFolder pool;
     TPicks key;
     key_with_open(key, open);
     write_key(pool, key);

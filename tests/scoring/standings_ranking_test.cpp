@@ -13,7 +13,7 @@
 #include "core/text_helpers.h"
 #include "scoring/standings_page.h"
 #include "support/reference_ranking.h"
-#include "support/standings_fixture.h"
+#include "support/score_lines.h"
 #include "sys/file_input.h"
 
 namespace {
@@ -119,7 +119,7 @@ std::vector<TRankedLine> fast_positions(const TStandingsRanking& r, int first, i
 }
 
 TEST(StandingsRanking, MatchesTheRescanningPassesOnGeneratedFiles) {
-  TestPool pool;
+  TestFolder pool;
   std::mt19937 rng(20260);
   for (int round = 0; round < 160; ++round) {
     const int n = std::uniform_int_distribution<int>(0, 130)(rng);
@@ -141,7 +141,7 @@ TEST(StandingsRanking, MatchesTheRescanningPassesOnGeneratedFiles) {
 }
 
 TEST(StandingsRanking, EqualKeysAndTotalsAppearOnce) {
-  TestPool pool;
+  TestFolder pool;
   const std::string a = score_line({"SMITH", "JOHN", 1, 10, 40, 5});
   const std::string a_again = score_line({"SMITH", "JOHN", 1, 11, 40, 6});  // same key
   const std::string b = score_line({"SMITH", "JOHN", 1, 12, 30});           // same key, lower total

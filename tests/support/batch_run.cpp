@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/test_pool.h"
+#include "support/test_folder.h"
 
 namespace {
 

@@ -18,14 +18,22 @@ void carry(TPicks& p, int team, int last_round) {
   for (int r = 0; r <= last_round; ++r) p[r][team >> (r + 1)] = static_cast<short>(team);
 }
 
-void write_entry(const TestPool& pool, const std::string& name, const std::string& last,
-                 const std::string& first, const TPicks& p) {
-  pool.write(name, entry_text("QUORVANE DATA FILE " + name, last, first, p));
+std::string entry_file_text(const std::string& name, const std::string& last,
+                            const std::string& first, const TPicks& p) {
+  return entry_text("QUORVANE DATA FILE " + name, last, first, p);
 }
 
-void write_key(const TestPool& pool, const TPicks& p) {
-  pool.write("RESULT.QVR",
-             entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", p));
+std::string key_file_text(const TPicks& p) {
+  return entry_file_text("RESULT.QVR", "", "*** RESULT KEY ***", p);
+}
+
+void write_entry(const TestFolder& pool, const std::string& name, const std::string& last,
+                 const std::string& first, const TPicks& p) {
+  pool.write(name, entry_file_text(name, last, first, p));
+}
+
+void write_key(const TestFolder& pool, const TPicks& p) {
+  pool.write("RESULT.QVR", key_file_text(p));
 }
 
 std::vector<std::string> lines_of(const std::string& text) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/bracket.h"
-#include "support/test_pool.h"
+#include "support/test_folder.h"
 
 using TPicks = int16[kRounds][kSlots];
 
@@ -24,10 +24,15 @@ void varied_bracket(TPicks& p, unsigned seed);
 // The text with the old platform's line ends, CR LF.
 std::string crlf(const std::string& text);
 
+// The text of an entry file as the program saves it, its header line naming
+// name, and that of a result key.
+std::string entry_file_text(const std::string& name, const std::string& last,
+                            const std::string& first, const TPicks& p);
+std::string key_file_text(const TPicks& p);
 // Writes an entry file as the program saves it.
-void write_entry(const TestPool& pool, const std::string& name, const std::string& last,
+void write_entry(const TestFolder& pool, const std::string& name, const std::string& last,
                  const std::string& first, const TPicks& p);
-void write_key(const TestPool& pool, const TPicks& p);
+void write_key(const TestFolder& pool, const TPicks& p);
 
 // The lines of a text, without their line ends.
 std::vector<std::string> lines_of(const std::string& text);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/test_pool.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(Wildcard, EntryPatternFollowsTheOldRules) {
 }
 
 TEST(DirectorySearch, FindsRegularFilesInNameOrder) {
-  TestPool pool;
+  TestFolder pool;
   for (const char* f :
        {"ENTRY002.QVR", "ENTRY001.QVR", "entry003.qvr", "RESULT.QVR", ".ENTRY4.QVR"})
     pool.write(f, "x");
@@ -42,7 +42,7 @@ TEST(DirectorySearch, FindsRegularFilesInNameOrder) {
 }
 
 TEST(DirectoryServices, RenameNeverReplaces) {
-  TestPool pool;
+  TestFolder pool;
   pool.write("A", "a");
   pool.write("B", "b");
   EXPECT_EQ(rename_file("A", "B"), 0);
@@ -53,7 +53,7 @@ TEST(DirectoryServices, RenameNeverReplaces) {
 }
 
 TEST(DirectoryServices, CurrentDirectoryMustFit) {
-  TestPool pool;
+  TestFolder pool;
   char buf[4096];
   ASSERT_EQ(get_current_dir(buf, sizeof buf), 1);
   EXPECT_EQ(std::string(buf), pool.dir());
@@ -63,7 +63,7 @@ TEST(DirectoryServices, CurrentDirectoryMustFit) {
 }
 
 TEST(DirectoryServices, EndProgramGoesThroughTheHandler) {
-  TestPool pool;
+  TestFolder pool;
   try {
     end_program(0);
     FAIL() << "end_program returned";

@@ -4,12 +4,12 @@
 
 #include <cstdio>
 
-#include "support/test_pool.h"
+#include "support/test_folder.h"
 
 namespace {
 
 TEST(FileIdentity, ARenamedFileIsFoundUnderItsNewNameAReplacedOneIsNot) {
-  TestPool pool;
+  TestFolder pool;
   pool.write("OTHER.QVR", "x\n");
   pool.write("ENTRY001.QVR", "y\n");
   const TFileIdentity id = file_identity("OTHER.QVR");

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "support/test_pool.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST(ReadFile, ReadsToTheEndOfAFileThatReportsNoSize) {
 }
 
 TEST(ReadFile, SaysWhenTheFileHoldsMoreThanTheLimit) {
-  TestPool pool;
+  TestFolder pool;
   const std::string big(100'000, 'x');  // more than one step of reading
   pool.write("BIG.TXT", big + "y");
   pool.write("EMPTY.TXT", "");

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/message_box.h"
-#include "support/main_window.h"
-#include "support/test_pool.h"
+#include "support/test_folder.h"
 #include "sys/file_input.h"
 
 namespace {
@@ -36,7 +34,7 @@ TEST(TextReader, CarriageReturnBeforeLineFeedIsDropped) {
 // Reading from a file and from its contents in memory gives the same lines,
 // whatever the file holds: long lines, zero bytes, lone carriage returns.
 TEST(TextReader, StreamAndMemoryReadAlike) {
-  TestPool pool;
+  TestFolder pool;
   std::mt19937 rng(11);
   const char alphabet[] = {'a', ' ', '7', '\r', '\n', '\0', '\t'};
   for (int round = 0; round < 300; ++round) {
@@ -68,25 +66,6 @@ TEST(TextReader, StreamAndMemoryReadAlike) {
   }
 }
 
-TEST(TextReader, LongEntryLineArrivesInPieces) {
-  TestPool pool;
-  pool.write("F.TXT", std::string(120, 'x') + "\n");
-  TMyWindow w;
-  std::FILE* fh = open_input("F.TXT");
-  char buf[200];
-  ASSERT_EQ(w.read_one_text_line(fh, buf), 1);
-  EXPECT_EQ(std::strlen(buf), 98u);
-  ASSERT_EQ(w.read_one_text_line(fh, buf), 1);
-  EXPECT_EQ(std::string(buf), std::string(22, 'x') + "\n");
-  pool.ui.Clear();
-  EXPECT_EQ(w.read_one_text_line(fh, buf), 0);
-  std::fclose(fh);
-  ASSERT_EQ(pool.ui.messages.size(), 1u);
-  EXPECT_EQ(pool.ui.messages[0].text, "Unexpected end of file");
-  EXPECT_EQ(pool.ui.messages[0].caption, "File Error");
-  EXPECT_EQ(pool.ui.messages[0].type, MB_OK | MB_ICONEXCLAMATION);
-}
-
 TEST(TextReader, WholeLinesKeepTheirStart) {
   const std::string text = std::string(40, 'a') + "\r\nshort\r\n\nlast";
   TTextReader reader(text);
@@ -97,7 +76,7 @@ TEST(TextReader, WholeLinesKeepTheirStart) {
 }
 
 TEST(FileInput, OnlyRegularFilesOpen) {
-  TestPool pool;
+  TestFolder pool;
   pool.write("F.TXT", "x\n");
   mkdir(pool.path("DIR.QVR").c_str(), 0755);
   mkfifo(pool.path("PIPE.QVR").c_str(), 0644);

@@ -8,6 +8,7 @@
 #include "scoring/chances_report.h"
 #include "support/brackets.h"
 #include "support/main_window.h"
+#include "support/test_pool.h"
 #include "support/window_state.h"
 #include "sys/directory.h"
 #include "ui/command_ids.h"

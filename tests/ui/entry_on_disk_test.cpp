@@ -16,6 +16,7 @@
 #include "support/batch_run.h"
 #include "support/brackets.h"
 #include "support/main_window.h"
+#include "support/test_pool.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "core/file_names.h"
 #include "support/brackets.h"
 #include "support/main_window.h"
+#include "support/test_pool.h"
 #include "support/window_state.h"
 
 namespace {

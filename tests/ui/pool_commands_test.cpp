@@ -10,6 +10,7 @@
 #include "framework/message_box.h"
 #include "support/brackets.h"
 #include "support/main_window.h"
+#include "support/test_pool.h"
 #include "ui/command_ids.h"
 #include "ui/pool_choice.h"
 

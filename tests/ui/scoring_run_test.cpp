@@ -14,6 +14,7 @@
 #include "scoring/scoring_globals.h"
 #include "support/brackets.h"
 #include "support/main_window.h"
+#include "support/test_pool.h"
 #include "support/window_state.h"
 
 namespace {
@@ -208,7 +209,7 @@ TEST(ScoringRunOnAVariedPool, LeavesTheRecordedFilesMessagesAndState) {
   first_team_key(key, 3);
   w.compute_perm_outcomes(key);
 
-  const std::string data = "scoring/data/varied_pool/";
+  const std::string data = "ui/data/varied_pool/";
   std::string names;
   for (const auto& f : pool.files())
     if (!std::filesystem::is_directory(pool.path(f))) names += f + " ";

@@ -12,6 +12,7 @@
 #include "framework/message_box.h"
 #include "support/brackets.h"
 #include "support/main_window.h"
+#include "support/test_pool.h"
 #include "support/without_root.h"
 #include "sys/directory.h"
 

@@ -1,0 +1,48 @@
+// A temporary pool folder for one test and the files of the tests' own data:
+// plain files and values, nothing of the window or the framework.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/setup_text.h"
+
+// Thrown by end_program while a TestFolder is alive.
+struct ProgramEnded {
+  int status;
+};
+
+class TestFolder {
+ public:
+  // Makes an empty folder, makes it current and installs an end_program that
+  // throws ProgramEnded.
+  TestFolder();
+  ~TestFolder();
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
+
+  const std::string& dir() const { return dir_; }
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  void write(const std::string& name, const std::string& content) const;
+  std::string read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+  // Names in the folder, sorted.
+  std::vector<std::string> files() const;
+
+ private:
+  std::string dir_;
+  std::string oldCwd_;
+};
+
+// The build folder of these tests (screenshots and PDFs for a person to look
+// at go there), the bundled demo pool, and the batch driver of this build.
+std::string build_dir();
+std::string demo_pool_dir();
+// A file of the tests' own data, by its path under tests/.
+std::string test_data(const std::string& path);
+std::string batch_program();
+
+// An entry file in the saved format; picks[r] lists round r's slots.
+std::string entry_text(const std::string& header, const std::string& last, const std::string& first,
+                       const std::int16_t picks[6][32]);
