@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "framework/platform.h"
+#include "support/brackets.h"
 #include "support/setup_text.h"
 #include "sys/directory.h"
 
@@ -75,12 +76,9 @@ TMyWindow& TFuzzPool::Window() {
 }
 
 std::string fuzz_valid_entry(const char* last, const char* first) {
-  std::string s = std::string("QUORVANE DATA FILE X\n") + last + "\n" + first + "\n";
-  for (int n = 32, width = 2; n >= 1; n /= 2, width *= 2) {
-    s += "PICKS-" + std::to_string(n) + "\n";
-    for (int j = 0; j < n; ++j) s += std::to_string(j * width) + "\n";
-  }
-  return s;
+  TPicks p;
+  first_team_bracket(p);
+  return entry_file_text("X", last, first, p);
 }
 
 void fuzz_fail(const char* what) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fuzz/fuzz_pool.h"
+#include "support/brackets.h"
 #include "sys/file_output.h"
 
 namespace {
@@ -46,10 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string list = keep_inside(data, size);
   pool.Write("FILES.LST", list);
 
-  int16 key[kRounds][kSlots];
-  for (auto& round : key)
-    for (auto& pick : round) pick = -1;
-  for (int j = 0; j < 32; ++j) key[0][j] = static_cast<int16>(2 * j);
+  TPicks key;
+  first_team_key(key, 1);
 
   pool.ui.Clear();
   TOutputFile out("SCORE.TXT");

@@ -128,14 +128,12 @@ TEST_F(FullDisk, APdfThatDoesNotFitLeavesTheOldOne) {
 TEST_F(FullDisk, ARunThatDoesNotFitLeavesTheEarlierFilesWhole) {
   TPicks p;
   first_team_key(p, 3);  // seven games open: the outcomes are played out
-  std::ofstream(disk + "/RESULT.QVR")
-      << entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", p);
+  std::ofstream(disk + "/RESULT.QVR") << key_file_text(p);
   for (int i = 0; i < 40; ++i) {
     varied_bracket(p, static_cast<unsigned>(i));
     char name[32];
     std::snprintf(name, sizeof name, "/ENTRY%03d.QVR", 10 + i);
-    std::ofstream(disk + name) << entry_text("QUORVANE DATA FILE", "LAST" + std::to_string(i),
-                                             "FIRST", p);
+    std::ofstream(disk + name) << entry_file_text(name + 1, "LAST" + std::to_string(i), "FIRST", p);
   }
   ASSERT_EQ(run_batch_in(disk, "score").status, 0);
   const char* outputs[] = {"FILES.LST", "NME_FLS.LST", "SCORE.TXT", "POC_TMP.TXT", "OUTCOMES.TXT"};
@@ -143,7 +141,7 @@ TEST_F(FullDisk, ARunThatDoesNotFitLeavesTheEarlierFilesWhole) {
   for (const char* f : outputs) before.push_back(read(f));
   // One more entry changes every output; the disk has no room for them.
   first_team_bracket(p);
-  std::ofstream(disk + "/ENTRY099.QVR") << entry_text("QUORVANE DATA FILE", "NEW", "ONE", p);
+  std::ofstream(disk + "/ENTRY099.QVR") << entry_file_text("ENTRY099.QVR", "NEW", "ONE", p);
   fill();
   const TBatchRun r = run_batch_in(disk, "score");
   EXPECT_NE(r.status, 0);

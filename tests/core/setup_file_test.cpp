@@ -11,6 +11,7 @@
 
 #include "core/entry_file.h"
 #include "core/text_encoding.h"
+#include "support/brackets.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -99,10 +100,9 @@ TEST(SetupFile, AHugeSparseFileIsReadNoFurtherThanItsKindCanHold) {
   }
 
   // An entry, then the hole: read as far as an entry can reach, as before.
-  int16 picks[kRounds][kSlots];
-  for (auto& round : picks)
-    for (int16& p : round) p = -1;
-  pool.write("ENTRY000.QVR", entry_text("QUORVANE DATA FILE ENTRY000.QVR", "ADAMS", "ANN", picks));
+  TPicks picks;
+  clear_picks(picks);
+  write_entry(pool, "ENTRY000.QVR", "ADAMS", "ANN", picks);
   std::filesystem::resize_file(pool.path("ENTRY000.QVR"), kHuge);
   TEntry entry;
   const long long before = bytes_read();

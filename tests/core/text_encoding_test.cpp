@@ -50,7 +50,7 @@ TEST(TextEncoding, AnEntrySavedAsUtf16Loads) {
   TestFolder pool;
   TPicks p;
   first_team_bracket(p);
-  const std::string text = entry_text("QUORVANE DATA FILE ENTRY000.QVR", "SMITH", "JOHN", p);
+  const std::string text = entry_file_text("ENTRY000.QVR", "SMITH", "JOHN", p);
   for (const bool big : {false, true}) {
     pool.write("ENTRY000.QVR", utf16(crlf(text), big));
     TEntry e;

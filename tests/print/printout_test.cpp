@@ -12,6 +12,7 @@
 #include "scoring/scoring_globals.h"
 #include "scoring/standings_page.h"
 #include "scoring/standings_ranking.h"
+#include "support/brackets.h"
 #include "support/main_window.h"
 #include "support/standings_fixture.h"
 
@@ -153,11 +154,9 @@ TEST(FilePrint, TheWholeBracketLiesInsideTheClip) {
   // printed: a clip at the mapped field's 422 cut them off the page.
   StandingsPool p;
   PrintFlags flags(0);
-  short picks[6][32];
-  for (int r = 0, n = 32; r < 6; ++r, n /= 2)
-    for (int j = 0; j < 32; ++j) picks[r][j] = j < n ? static_cast<short>(j * (64 / n)) : -1;
-  p.pool.write("ENTRY000.QVR",
-               entry_text("QUORVANE DATA FILE ENTRY000.QVR", "LAST", "FIRST", picks));
+  TPicks picks;
+  first_team_bracket(picks);
+  write_entry(p.pool, "ENTRY000.QVR", "LAST", "FIRST", picks);
   char name[20] = "ENTRY000.QVR";
   ASSERT_EQ(p.window->OpenFile(name, 0, 101), 1);
   p.window->CmFilePrint();

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/brackets.h"
+
 namespace {
 // Far longer than any of these tests takes; a hang ends the test program.
 constexpr unsigned kWatchdogSeconds = 60;
@@ -28,29 +30,24 @@ HostilePool::~HostilePool() {
 }
 
 std::string HostilePool::good_entry(const std::string& last, const std::string& first) {
-  short p[6][32];
-  for (int r = 0, n = 32; r < 6; ++r, n /= 2)
-    for (int j = 0; j < 32; ++j) p[r][j] = static_cast<short>(j < n ? j * (2 << r) : -1);
-  return entry_text("QUORVANE DATA FILE ENTRY000.QVR", last, first, p);
+  TPicks p;
+  first_team_bracket(p);
+  return entry_file_text("ENTRY000.QVR", last, first, p);
 }
 
 void HostilePool::write_pool_files() {
   pool.write("SETUP.QVS", standard_setup());
-  short key[6][32];
-  for (auto& round : key)
-    for (auto& pick : round) pick = -1;
-  pool.write("RESULT.QVR",
-             entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", key));
+  TPicks key;
+  clear_picks(key);
+  write_key(pool, key);
   pool.write("ENTRY000.QVR", good_entry("ADAMS", "ANN"));
 }
 
 void HostilePool::write_key_with_final_open() {
-  short key[6][32];
-  for (int r = 0, n = 32; r < 6; ++r, n /= 2)
-    for (int j = 0; j < 32; ++j) key[r][j] = static_cast<short>(j < n ? j * (2 << r) : -1);
+  TPicks key;
+  first_team_key(key, 6);
   key[5][0] = -1;
-  pool.write("RESULT.QVR",
-             entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", key));
+  write_key(pool, key);
 }
 
 bool HostilePool::run_scoring() {

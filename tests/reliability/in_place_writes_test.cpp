@@ -91,12 +91,12 @@ TEST(InPlaceWrites, AFullDiskLeavesTheStandings) {
   put("SETUP.QVS", standard_setup());
   TPicks p;
   first_team_key(p, 1);
-  put("RESULT.QVR", entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", p));
+  put("RESULT.QVR", key_file_text(p));
   for (int i = 0; i < 60; ++i) {
     varied_bracket(p, static_cast<unsigned>(i));
     char name[16];
     std::snprintf(name, sizeof name, "ENTRY%03d.QVR", i);
-    put(name, entry_text("QUORVANE DATA FILE", "LAST" + std::to_string(i), "FIRST", p));
+    put(name, entry_file_text(name, "LAST" + std::to_string(i), "FIRST", p));
   }
   {
     TMyWindow w;

@@ -13,6 +13,7 @@
 
 #include "core/messages.h"
 #include "reliability/hostile_pool.h"
+#include "support/brackets.h"
 
 namespace {
 
@@ -61,11 +62,9 @@ class LongWorkingPath : public HostilePool {
 
 TEST_F(LongWorkingPath, SavesScoresAndReportsWithinBounds) {
   write_here("SETUP.QVS", standard_setup());
-  short key[6][32];
-  for (auto& round : key)
-    for (auto& pick : round) pick = -1;
-  write_here("RESULT.QVR",
-             entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", key));
+  TPicks key;
+  clear_picks(key);
+  write_here("RESULT.QVR", key_file_text(key));
   write_here("ENTRY000.QVR", good_entry("DEEP", "DOWN"));
 
   w = std::make_unique<TMyWindow>();

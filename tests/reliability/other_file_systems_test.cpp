@@ -40,7 +40,7 @@ class OtherFileSystem : public ::testing::TestWithParam<TImageKind> {
     write(dir + "/SETUP.QVS", standard_setup());
     TPicks p;
     first_team_bracket(p);
-    write(dir + "/ENTRY000.QVR", entry_text("QUORVANE DATA FILE ENTRY000.QVR", "ZERO", "KEPT", p));
+    write(dir + "/ENTRY000.QVR", entry_file_text("ENTRY000.QVR", "ZERO", "KEPT", p));
     EXPECT_EQ(chdir(dir.c_str()), 0);
     return dir;
   }
@@ -81,7 +81,7 @@ TEST_P(OtherFileSystem, ASaveOfTheKeyKeepsTheOldKey) {
   const std::string dir = pool_on_image("pool");
   TPicks p;
   first_team_key(p, 1);
-  write(dir + "/RESULT.QVR", entry_text("QUORVANE DATA FILE RESULT.QVR", "", result_name_token, p));
+  write(dir + "/RESULT.QVR", key_file_text(p));
   const std::string old_key = read(dir + "/RESULT.QVR");
   TMyWindow w;
   w.CmScoreLoad();
@@ -98,10 +98,9 @@ TEST_P(OtherFileSystem, AScoringRunGivesAnOddlyNamedEntryARegularName) {
   const std::string dir = pool_on_image("pool");
   TPicks p;
   first_team_key(p, 1);
-  write(dir + "/RESULT.QVR",
-        entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", p));
+  write(dir + "/RESULT.QVR", key_file_text(p));
   first_team_bracket(p);
-  write(dir + "/entry7.qvr", entry_text("QUORVANE DATA FILE entry7.qvr", "ODD", "NAME", p));
+  write(dir + "/entry7.qvr", entry_file_text("entry7.qvr", "ODD", "NAME", p));
   const TBatchRun r = run_batch_in(dir, "score");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
@@ -133,7 +132,7 @@ TEST_P(OtherFileSystem, ProgramsRacingForTheNextNumberNeverShareIt) {
     const std::string dir = pool_on_image("round" + std::to_string(round));
     TPicks p;
     first_team_bracket(p);
-    write(dir + "/entry1.qvr", entry_text("QUORVANE DATA FILE entry1.qvr", "ODD", "NAME", p));
+    write(dir + "/entry1.qvr", entry_file_text("entry1.qvr", "ODD", "NAME", p));
     TMyWindow a;
     TMyWindow b;
     TMyWindow runner;

@@ -14,32 +14,29 @@
 #include "framework/message_box.h"
 #include "reliability/fault_points.h"
 #include "reliability/pool_snapshot.h"
+#include "support/brackets.h"
 #include "support/main_window.h"
 #include "support/test_pool.h"
 
 namespace {
 
-using TPicks = short[6][32];
-
 // Every game won by the first team of its range, the final left open.
 void key_picks(TPicks& p) {
-  for (int r = 0, n = 32; r < 6; ++r, n /= 2)
-    for (int j = 0; j < 32; ++j) p[r][j] = static_cast<short>(j < n ? j * (2 << r) : -1);
+  first_team_key(p, 6);
   p[5][0] = -1;
 }
 
 // A full bracket: the first team of every game, except that champion goes all
 // the way (it must be a first-round winner on that path).
 void entry_picks(TPicks& p, short champion, bool second_team_everywhere) {
-  for (int r = 0, n = 32; r < 6; ++r, n /= 2)
-    for (int j = 0; j < 32; ++j)
-      p[r][j] = static_cast<short>(j < n ? j * (2 << r) + (second_team_everywhere ? 1 : 0) : -1);
+  first_team_bracket(p);
   if (second_team_everywhere) {
     // Second-team picks after round 1 must still follow the feeders.
+    for (int j = 0; j < 32; ++j) ++p[0][j];
     for (int r = 1, n = 16; r < 6; ++r, n /= 2)
       for (int j = 0; j < n; ++j) p[r][j] = p[r - 1][2 * j];
   }
-  for (int r = 0; r < 6; ++r) p[r][champion >> (r + 1)] = champion;
+  carry(p, champion, 5);
 }
 
 const char* const kRunFiles[] = {"FILES.LST", "SCORE.TXT", "POC_TMP.TXT", "NME_FLS.LST",
@@ -64,14 +61,13 @@ class ScoringFaultWalk : public ::testing::Test {
     pool.write("SETUP.QVS", standard_setup());
     TPicks p;
     key_picks(p);
-    pool.write("RESULT.QVR",
-               entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", p));
+    write_key(pool, p);
     entry_picks(p, 0, false);
-    pool.write("ENTRY000.QVR", entry_text("QUORVANE DATA FILE ENTRY000.QVR", "ADAMS", "ANN", p));
+    write_entry(pool, "ENTRY000.QVR", "ADAMS", "ANN", p);
     entry_picks(p, 32, false);
-    pool.write("ENTRY001.QVR", entry_text("QUORVANE DATA FILE ENTRY001.QVR", "BAKER", "BOB", p));
+    write_entry(pool, "ENTRY001.QVR", "BAKER", "BOB", p);
     entry_picks(p, 1, true);
-    pool.write("ENTRY002.QVR", entry_text("QUORVANE DATA FILE ENTRY002.QVR", "CLARK", "CY", p));
+    write_entry(pool, "ENTRY002.QVR", "CLARK", "CY", p);
     w = std::make_unique<TMyWindow>();
     inputs = folder_content(pool);
   }
@@ -205,7 +201,7 @@ TEST_F(ScoringFaultWalk, EveryFaultLeavesTheEarlierFilesWhole) {
   // A changed entry changes what every file of the run would hold.
   TPicks p;
   entry_picks(p, 1, false);
-  pool.write("ENTRY001.QVR", entry_text("QUORVANE DATA FILE ENTRY001.QVR", "BAKER", "BOB", p));
+  write_entry(pool, "ENTRY001.QVR", "BAKER", "BOB", p);
   for (const TFaultPoint& point : points) {
     SCOPED_TRACE(point.Describe());
     for (const auto& [name, content] : earlier) pool.write(name, content);

@@ -108,12 +108,7 @@ TEST(PoolStandings, WithoutAKeyEveryGameIsOpen) {
   EXPECT_EQ(read_pool_standings(pool.dir() + "/no-such-folder").entries.size(), 0u);
 }
 
-// The first team of every game wins, except that the games given are open.
 using Game = std::pair<int, int>;  // round index, slot
-void key_with_open(TPicks& key, const std::vector<Game>& open) {
-  first_team_key(key, 6);
-  for (const Game& g : open) key[g.first][g.second] = -1;
-}
 
 class NoMessages : public TRunReporter {
  public:

@@ -14,6 +14,11 @@ void first_team_key(TPicks& p, int decided_rounds) {
     for (int j = 0; j < 32; ++j) p[r][j] = -1;
 }
 
+void key_with_open(TPicks& key, const std::vector<std::pair<int, int>>& open) {
+  first_team_key(key, 6);
+  for (const auto& [round, slot] : open) key[round][slot] = -1;
+}
+
 void carry(TPicks& p, int team, int last_round) {
   for (int r = 0; r <= last_round; ++r) p[r][team >> (r + 1)] = static_cast<short>(team);
 }

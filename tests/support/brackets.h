@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/bracket.h"
@@ -15,6 +16,9 @@ using TPicks = int16[kRounds][kSlots];
 void first_team_bracket(TPicks& p);
 // The same as a result key with rounds 0 to decided_rounds - 1 decided.
 void first_team_key(TPicks& p, int decided_rounds);
+// The first team of every game wins, except that the games given (round
+// index, slot) are open.
+void key_with_open(TPicks& key, const std::vector<std::pair<int, int>>& open);
 // Makes team the winner of its path from round 0 up to round last_round.
 void carry(TPicks& p, int team, int last_round);
 

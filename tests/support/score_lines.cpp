@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "support/brackets.h"
+
 std::string score_line(const TScoreLine& s) {
   char buf[256];
   int r[6];
@@ -41,17 +43,13 @@ std::string score_file_of_totals(const std::vector<int>& totals) {
 }
 
 void write_scored_pool(TestFolder& pool, int entries) {
-  short picks[6][32];
-  for (auto& round : picks)
-    for (auto& pick : round) pick = -1;
-  for (int j = 0; j < 32; ++j) picks[0][j] = static_cast<short>(2 * j);
-  pool.write("RESULT.QVR",
-             entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", picks));
+  TPicks picks;
+  first_team_key(picks, 1);
+  write_key(pool, picks);
   for (int i = 0; i < entries; ++i) {
     for (int j = 0; j < 32; ++j) picks[0][j] = j < i % 33 ? static_cast<short>(2 * j) : -1;
     char name[16];
     std::snprintf(name, sizeof name, "ENTRY%03d.QVR", i);
-    pool.write(name, entry_text(std::string("QUORVANE DATA FILE ") + name,
-                                "LAST" + std::to_string(i), "FIRST", picks));
+    write_entry(pool, name, "LAST" + std::to_string(i), "FIRST", picks);
   }
 }

@@ -118,7 +118,7 @@ TEST_F(EntryOnDisk, WhatBecameOfTheFileDecidesWhereTheSaveGoes) {
       {"rewritten in place",
        [](const TestPool& p, const TPicks& k) {
          std::FILE* f = std::fopen(p.path("ENTRY003.QVR").c_str(), "r+");
-         const std::string text = entry_text("QUORVANE DATA FILE ENTRY003.QVR", "COLE", "", k);
+         const std::string text = entry_file_text("ENTRY003.QVR", "COLE", "", k);
          std::fwrite(text.data(), 1, text.size(), f);
          std::fclose(f);
        },

@@ -21,15 +21,14 @@ std::string sample_entry(const std::string& last, const std::string& first) {
   for (int r = 0; r < 6; ++r)
     for (int j = 0; j < (32 >> r); ++j)
       picks[r][j] = static_cast<short>(r == 0 ? 2 * j : (j << (r + 1)) + 2);
-  return entry_text("QUORVANE DATA FILE X", last, first, picks);
+  return entry_file_text("X", last, first, picks);
 }
 
 std::string key_with_first_game(short winner) {
-  short picks[6][32];
-  for (auto& round : picks)
-    for (auto& p : round) p = -1;
+  TPicks picks;
+  clear_picks(picks);
   picks[0][0] = winner;
-  return entry_text("QUORVANE DATA FILE RESULT.QVR", "", result_name_token, picks);
+  return key_file_text(picks);
 }
 
 class FileCommands : public WindowTest {

@@ -29,7 +29,7 @@ TEST(EntryLoader, LoadsOddFilesAsRecorded) {
   }
   TPicks p;
   varied_bracket(p, 99);
-  const std::string plain = entry_text("QUORVANE DATA FILE ENTRY000.QVR", "SMITH", "JOHN", p);
+  const std::string plain = entry_file_text("ENTRY000.QVR", "SMITH", "JOHN", p);
   auto replaced = [&](const std::string& from, const std::string& to) {
     std::string t = plain;
     const std::size_t at = t.find(from);

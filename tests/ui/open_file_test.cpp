@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/message_box.h"
+#include "support/brackets.h"
 #include "support/test_pool.h"
 #include "sys/file_input.h"
 #include "sys/file_output.h"
@@ -27,7 +28,7 @@ void full_bracket(short picks[6][32]) {
 std::string full_entry(const std::string& last, const std::string& first) {
   short picks[6][32];
   full_bracket(picks);
-  return entry_text("QUORVANE DATA FILE ENTRY007.QVR", last, first, picks);
+  return entry_file_text("ENTRY007.QVR", last, first, picks);
 }
 
 class EntryFile : public ::testing::Test {
@@ -200,8 +201,7 @@ TEST_F(EntryFile, MissingKeyLeavesAnEmptyKey) {
 TEST_F(EntryFile, KeyOpenedAsAnEntryStaysTheKey) {
   short picks[6][32];
   full_bracket(picks);
-  pool.write("RESULT.QVR",
-             entry_text("QUORVANE DATA FILE RESULT.QVR", "", "*** RESULT KEY ***", picks));
+  write_key(pool, picks);
   ASSERT_EQ(load("RESULT.QVR"), 1);
   EXPECT_STREQ(w->first_name, "*** RESULT KEY ***");
   EXPECT_STREQ(w->last_name, "");

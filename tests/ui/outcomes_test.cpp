@@ -21,12 +21,6 @@ namespace {
 using Game = std::pair<int, int>;  // round index, slot
 const Game kQ0{3, 0}, kQ1{3, 1}, kQ2{3, 2}, kQ3{3, 3}, kS0{4, 0}, kS1{4, 1}, kF{5, 0};
 
-// The first team of every game wins, except that the games given are open.
-void key_with_open(TPicks& key, const std::vector<Game>& open) {
-  first_team_key(key, 6);
-  for (const Game& g : open) key[g.first][g.second] = -1;
-}
-
 class Outcomes : public ::testing::Test {
  protected:
   explicit Outcomes(const std::string& setup = standard_setup()) { pool.write("SETUP.QVS", setup); }

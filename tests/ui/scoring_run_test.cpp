@@ -176,8 +176,7 @@ void write_varied_pool(const TestPool& pool) {
   first_team_bracket(p);
   write_entry(pool, "Entry7.QVR", "MIXED", "CASE", p);
   write_entry(pool, "entry005.qvr", "SMALL", "LETTERS", p);
-  pool.write("ENTRY001.QVR",
-             crlf(entry_text("QUORVANE DATA FILE ENTRY001.QVR", "CRLF", "OLD PLATFORM", p)));
+  pool.write("ENTRY001.QVR", crlf(entry_file_text("ENTRY001.QVR", "CRLF", "OLD PLATFORM", p)));
   pool.write("ENTRY003.QVR", entry_text(std::string(150, 'H'), "LONG", "HEADER", p));
   pool.write("ENTRY009.QVR", entry_text("H", "   LEADING BLANKS AND A LONG NAME", "  X", p));
   std::string text = entry_text("H", "TRUNC", "ATED", p);
