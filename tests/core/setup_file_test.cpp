@@ -16,12 +16,6 @@
 
 namespace {
 
-std::string lines(int n, const char* eol = "\n") {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "Team" + std::to_string(i) + eol;
-  return s;
-}
-
 // A heading line above the teams moves every team a line down: the names are
 // read as before, and one warning tells of both slips.
 TEST(SetupFile, BlankAndExtraLinesGiveOneWarning) {
@@ -31,14 +25,17 @@ TEST(SetupFile, BlankAndExtraLinesGiveOneWarning) {
     int extra;
     std::vector<std::string> says;
   } cases[] = {
-      {lines(64), {}, 0, {}},
-      {"TEAMS OF 2024\n" + lines(64), {}, 1, {"64th in the setup file: 1, not read"}},
-      {lines(10) + "\n" + lines(53) + "\n", {11}, 1, {"setup file: 11.", "file: 1, not"}},
-      {lines(64) + std::string(kSetupExtraLimit + 5, '\n'),
+      {numbered_team_lines(64), {}, 0, {}},
+      {"TEAMS OF 2024\n" + numbered_team_lines(64), {}, 1, {"64th in the setup file: 1, not read"}},
+      {numbered_team_lines(10) + "\n" + numbered_team_lines(53) + "\n",
+       {11},
+       1,
+       {"setup file: 11.", "file: 1, not"}},
+      {numbered_team_lines(64) + std::string(kSetupExtraLimit + 5, '\n'),
        {},
        kSetupExtraLimit,
        {"file: 10000 or more"}},
-      {lines(30), {}, 0, {}},  // short: its own error, no warning
+      {numbered_team_lines(30), {}, 0, {}},  // short: its own error, no warning
   };
   for (const auto& c : cases) {
     TestFolder pool;
@@ -76,7 +73,7 @@ TEST(SetupFile, AHugeSparseFileIsReadNoFurtherThanItsKindCanHold) {
   TestFolder pool;
   for (const bool names_first : {true, false}) {
     SCOPED_TRACE(names_first ? "64 names, then the hole" : "all of it a hole");
-    pool.write("SETUP.QVS", names_first ? lines(64) : "");
+    pool.write("SETUP.QVS", names_first ? numbered_team_lines(64) : "");
     std::filesystem::resize_file(pool.path("SETUP.QVS"), kHuge);
     char team[kTeams][kTeamNameSize] = {};
     TSetupNotes notes;

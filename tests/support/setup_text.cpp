@@ -78,3 +78,9 @@ std::string long_names_setup() {
          "Wisconsin Badgers\n"
          "Nebraska Cornhusker\n";
 }
+
+std::string numbered_team_lines(int n, const char* eol) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "Team" + std::to_string(i) + eol;
+  return s;
+}

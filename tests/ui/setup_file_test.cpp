@@ -17,16 +17,10 @@
 
 namespace {
 
-std::string lines(int n, const char* eol = "\n") {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "Team" + std::to_string(i) + eol;
-  return s;
-}
-
 TEST(SetupFile, ReadsSixtyFourNamesAndIgnoresTheRest) {
   for (int n : {64, 70}) {
     TestPool pool;
-    pool.write("SETUP.QVS", lines(n));
+    pool.write("SETUP.QVS", numbered_team_lines(n));
     TMyWindow w;
     EXPECT_STREQ(w.team[0], "Team0");
     EXPECT_STREQ(w.team[63], "Team63");
@@ -47,7 +41,7 @@ TEST(SetupFile, ShortFilesWarnAndKeepWhatWasRead) {
   const struct {
     std::string content;
     int filled;
-  } cases[] = {{lines(63), 63}, {"", 0}, {"A\nB", 2}};
+  } cases[] = {{numbered_team_lines(63), 63}, {"", 0}, {"A\nB", 2}};
   for (const auto& c : cases) {
     TestPool pool;
     pool.write("SETUP.QVS", c.content);
@@ -74,7 +68,7 @@ TEST(SetupFile, MissingFileLeavesNamesEmpty) {
 
 TEST(SetupFile, NamesAreTakenAsTheyStand) {
   TestPool pool;
-  std::string content = "   \n\nTrailing \r\n" + lines(61, "\r\n");
+  std::string content = "   \n\nTrailing \r\n" + numbered_team_lines(61, "\r\n");
   pool.write("SETUP.QVS", content);
   TMyWindow w;
   EXPECT_STREQ(w.team[0], "   ");
@@ -90,7 +84,8 @@ TEST(SetupFile, NamesAreTakenAsTheyStand) {
 
 TEST(SetupFile, LongLinesKeepNineteenCharactersAndShiftNothing) {
   TestPool pool;
-  std::string content = std::string(45, 'L') + "\n" + std::string(25, 'M') + "\r\n" + lines(62);
+  std::string content =
+      std::string(45, 'L') + "\n" + std::string(25, 'M') + "\r\n" + numbered_team_lines(62);
   pool.write("SETUP.QVS", content);
   TMyWindow w;
   EXPECT_TRUE(pool.ui.messages.empty());
