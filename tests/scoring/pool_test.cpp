@@ -19,6 +19,7 @@
 #include "core/entry_save.h"
 #include "scoring/saved_key.h"
 #include "scoring/scoring_run.h"
+#include "support/brackets.h"
 
 namespace {
 
@@ -26,12 +27,9 @@ namespace fs = std::filesystem;
 
 // A bracket in which the first team of every game wins, but for team 1,
 // which wins every game of its path when underdog is set.
-void bracket(int16 p[][kSlots], bool underdog, int decided_rounds = kRounds) {
-  clear_picks(p);
-  for (int r = 0; r < decided_rounds; ++r)
-    for (int j = 0; j < games_in_round(r); ++j) p[r][j] = static_cast<int16>(j << (r + 1));
-  if (underdog)
-    for (int r = 0; r < decided_rounds; ++r) p[r][0] = 1;
+void bracket(TPicks& p, bool underdog, int decided_rounds = kRounds) {
+  first_team_key(p, decided_rounds);
+  if (underdog) carry(p, 1, decided_rounds - 1);
 }
 
 // What the test compares before and after: every name under the folder with
