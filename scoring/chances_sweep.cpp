@@ -303,25 +303,27 @@ void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* foll
   for (int c = 0; c < 9; ++c) std::fill(counts + c * kRange + lo, counts + c * kRange + hi + 1, 0);
   const int* __restrict weight = groups_.weight.data();
   for (int k = 0; k < n; ++k) counts[at[k]] += weight[k];
-  // above[c][v - base]: the weight of class c above total v, for v from
-  // base = lo - pg - pf to top = hi + pg + pf.
   const int base = lo - pg - pf, top = hi + pg + pf;
-  int above[9][kRange + 4 * kGamePoints];
-  int run[9] = {};
-  for (int v = top; v >= base; --v) {
-    const int i = v - base;
-    const bool in = v >= lo && v <= hi;
-    for (int c = 0; c < 9; ++c) {
-      above[c][i] = run[c];
-      run[c] += in ? counts[c * kRange + v] : 0;
-    }
-  }
   // The totals the groups followed can have here.
   int from = top, to = lo;
   for (int i = 0; i < count; ++i) {
     const int v = s[follow[i].group];
     from = std::min(from, v);
     to = std::max(to, v + (follow[i].what & kBest ? pg + pf : 0));
+  }
+  // above[c][v - base]: the weight of class c above total v, for v from
+  // from - pg - pf to to (what the outcomes below read).
+  int above[9][kRange + 4 * kGamePoints];
+  int run[9] = {};
+  for (int v = hi; v > to; --v)
+    for (int c = 0; c < 9; ++c) run[c] += counts[c * kRange + v];
+  for (int v = to; v >= from - pg - pf; --v) {
+    const int i = v - base;
+    const bool in = v >= lo && v <= hi;
+    for (int c = 0; c < 9; ++c) {
+      above[c][i] = run[c];
+      run[c] += in ? counts[c * kRange + v] : 0;
+    }
   }
   // by_outcome[o][v - base]: the weight above total v where outcome o is met
   // (bit 0: g's second team wins, bit 1: f's), for v from from to to.
