@@ -7,11 +7,16 @@
 constexpr int MM_TEXT = 1;
 constexpr int MM_ISOTROPIC = 7;
 
-// How the texts drawn after it look: their colour, and whether a line strikes
-// them through. Lines keep the pen's colour.
+// How the texts drawn after it look: their colour, whether a line strikes
+// them through, their size (in percent of the surface's font), whether they
+// lean, and whether a text's x is where it ends rather than where it begins.
+// Lines keep the pen's colour.
 struct TTextStyle {
   TColor color = TColor::Black;
   bool struck = false;
+  int sizePercent = 100;
+  bool italic = false;
+  bool endsAtX = false;
   bool operator==(const TTextStyle&) const = default;
 };
 

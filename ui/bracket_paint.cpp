@@ -1,5 +1,6 @@
 // Drawing the bracket: the header, the team names down both edges, the picks
-// of each round moving toward the centre, the champion, and the lines. An
+// of each round moving toward the centre, the champion, their labels, and the
+// lines. An
 // entry's decided picks are marked against the result key; a printed bracket
 // ends with a line naming the pool folder and the date.
 #include <cstdio>
@@ -8,8 +9,10 @@
 
 #include "core/entry_file.h"
 #include "core/file_names.h"
+#include "core/pool_settings.h"
 #include "print/print_state.h"
 #include "scoring/saved_key.h"
+#include "ui/bracket_labels.h"
 #include "ui/bracket_marks.h"
 #include "ui/bracket_texts.h"
 #include "ui/my_window.h"
@@ -75,8 +78,8 @@ void TMyWindow::paint_bracket(TDC& dc, bool printing) {
 
   for (int k = 31; k >= 0; --k) {
     const int y = yline[0] + 13 * k - kNameAbove + s;
-    if (team[k][0]) text_out(dc, xlineL[0], y, team[k], kLineLength);
-    if (team[k + 32][0]) text_out(dc, xlineR[0], y, team[k + 32], kLineLength);
+    if (team[k][0]) text_out(dc, xlineL[0], y, team[k], kLineLength - kSeedRoom);
+    if (team[k + 32][0]) text_out(dc, xlineR[0], y, team[k + 32], kLineLength - kSeedRoom);
   }
 
   int16 key[kRounds][kSlots];
@@ -98,6 +101,9 @@ void TMyWindow::paint_bracket(TDC& dc, bool printing) {
     }
   }
   pick(xlineL[6], yline[6] - kNameAbove + s, 5, 0);
+
+  const TBracketLayout layout{xlineL, xlineR, yline};
+  paint_bracket_labels(dc, layout, s, read_pool_regions(pool_dir()), false);
 
   if (printing) {
     char date[32];
@@ -121,5 +127,6 @@ void TMyWindow::paint_bracket(TDC& dc, bool printing) {
   }
   dc.MoveTo(xlineL[6], yline[6]);
   dc.LineTo(xlineL[6] + kLineLength, yline[6]);
+  paint_bracket_connectors(dc, layout);
   if (!printing) paint_key_focus(dc);
 }

@@ -10,3 +10,10 @@ inline constexpr char kPromptLastName[] = "Enter the new last name";
 
 // The line under a printed bracket: the pool folder and the date printed.
 inline constexpr char kPrintedFooterFormat[] = "Pool folder: %s   Printed %s";
+
+// The round each column of the bracket holds, from the first round's 64 teams
+// to the two teams of the final, and the label over the champion.
+inline constexpr const char* kRoundHeadings[6] = {"Round of 64",   "Round of 32", "Round of 16",
+                                                  "Quarterfinals", "Semifinals",  "Championship"};
+inline constexpr char kChampionLabel[] = "Champion";
+inline constexpr char kChampionOutLabel[] = "Champion (out)";

@@ -91,10 +91,18 @@ void TQtDC::ApplyPen() {
   painter_.setPen(qpen);
 }
 
+QFont TQtDC::StyledFont() const {
+  QFont font = painter_.font();
+  if (textSizePercent_ != 100 && font.pixelSize() > 0)
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(font.pixelSize() * textSizePercent_ / 100.0))));
+  return font;
+}
+
 bool TQtDC::TextOut(int x, int y, const char* text, int len) {
   if (!text || len <= 0) return true;
   const QString s = qt_text(text, len);
-  const QFont font = painter_.font();
+  const QFont font = StyledFont();
   DrawText(x, y, s, font, QFontMetricsF(font, painter_.device()).horizontalAdvance(s));
   return true;
 }
@@ -121,7 +129,7 @@ bool TQtDC::TextOutCells(int x, int y, const char* text, int len, int cellWidth)
 bool TQtDC::TextOutFitted(int x, int y, const char* text, int len, int maxWidth) {
   if (!text || len <= 0) return true;
   const TQtFittedText fitted =
-      qt_fit_text(painter_.font(), qt_text(text, len), maxWidth, painter_.device());
+      qt_fit_text(StyledFont(), qt_text(text, len), maxWidth, painter_.device());
   DrawText(x, y, fitted.text, fitted.font, fitted.width);
   return true;
 }
@@ -129,6 +137,9 @@ bool TQtDC::TextOutFitted(int x, int y, const char* text, int len, int maxWidth)
 void TQtDC::SetTextStyle(const TTextStyle& style) {
   textColor_ = QColor(style.color.r, style.color.g, style.color.b);
   textStruck_ = style.struck;
+  textSizePercent_ = std::max(1, style.sizePercent);
+  textItalic_ = style.italic;
+  textEndsAtX_ = style.endsAtX;
 }
 
 void TQtDC::DrawText(int x, int y, const QString& text, const QFont& font, double width) {
@@ -136,13 +147,16 @@ void TQtDC::DrawText(int x, int y, const QString& text, const QFont& font, doubl
   const QPen pen = painter_.pen();
   QFont styled = font;
   styled.setStrikeOut(textStruck_);
+  if (textItalic_) styled.setItalic(true);
   painter_.setFont(styled);
   painter_.setPen(QPen(textColor_));
   const QFontMetricsF fm(styled, painter_.device());
-  painter_.drawText(QPointF(x, y + textLeading_ + fm.ascent()), text);
+  const double left = textEndsAtX_ ? x - width : x;
+  painter_.drawText(QPointF(left, y + textLeading_ + fm.ascent()), text);
   painter_.setPen(pen);
   painter_.setFont(current);
-  if (textBoxes_) textBoxes_->emplace_back(x, y + textLeading_, width, fm.ascent() + fm.descent());
+  if (textBoxes_)
+    textBoxes_->emplace_back(left, y + textLeading_, width, fm.ascent() + fm.descent());
 }
 
 bool TQtDC::MoveTo(int x, int y) {

@@ -62,6 +62,8 @@ class TQtDC : public TDC {
   void ApplyMapping();
   void ApplyPen();
   void DrawText(int x, int y, const QString& text, const QFont& font, double width);
+  // The painter's font at the size of the text style.
+  QFont StyledFont() const;
 
   QPainter& painter_;
   QTransform device_;
@@ -73,5 +75,8 @@ class TQtDC : public TDC {
   TPen pen_{TColor::Black};
   QColor textColor_ = Qt::black;
   bool textStruck_ = false;
+  int textSizePercent_ = 100;
+  bool textItalic_ = false;
+  bool textEndsAtX_ = false;
   std::vector<QRectF>* textBoxes_ = nullptr;
 };

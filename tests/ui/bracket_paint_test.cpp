@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/file_names.h"
+#include "core/pool_settings.h"
 #include "framework/headless/recording_dc.h"
 #include "print/print_state.h"
 #include "ui/window_fixture.h"
@@ -18,6 +20,23 @@ struct Placed {
   const char* text;
   int x, y;
 };
+
+// The header, names and footer: the labels around them (seeds, rounds,
+// regions) are drawn smaller.
+std::vector<TDrawOp> names(const TRecordingDC& dc) {
+  std::vector<TDrawOp> out;
+  for (const auto& op : dc.Texts())
+    if (op.style.sizePercent == 100) out.push_back(op);
+  return out;
+}
+
+// The rows' own lines, 65 units long, without the joins between rounds.
+std::vector<TDrawOp> rows(const TRecordingDC& dc) {
+  std::vector<TDrawOp> out;
+  for (const auto& l : dc.Lines())
+    if (l.y == l.y2 && std::abs(l.x2 - l.x) == 65) out.push_back(l);
+  return out;
+}
 
 bool has_text(const TRecordingDC& dc, const std::string& text, int x, int y) {
   for (const auto& op : dc.Texts())
@@ -68,7 +87,7 @@ TEST_F(BracketPaint, NamesAndPicksSitFourteenUnitsAboveTheirLines) {
   const TRecordingDC dc = paint();
   for (const auto& p : kNames) EXPECT_TRUE(has_text(dc, p.text, p.x, p.y)) << p.what;
   // 2 header lines, 64 team names, 63 picks.
-  EXPECT_EQ(dc.Texts().size(), 2u + 64u + 63u);
+  EXPECT_EQ(names(dc).size(), 2u + 64u + 63u);
 }
 
 TEST_F(BracketPaint, WhilePrintingNamesMoveThreeUnitsDownAndTheRestStays) {
@@ -84,6 +103,7 @@ TEST_F(BracketPaint, WhilePrintingNamesMoveThreeUnitsDownAndTheRestStays) {
   EXPECT_TRUE(has_text(paper, "File Name: ", 212, 24));
   const auto a = screen.Lines();
   const auto b = paper.Lines();
+  ASSERT_EQ(rows(screen).size(), 127u);
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i)
     EXPECT_TRUE(a[i].x == b[i].x && a[i].y == b[i].y && a[i].x2 == b[i].x2 && a[i].y2 == b[i].y2);
@@ -107,7 +127,7 @@ TEST_F(BracketPaint, LongestFileNameIsDrawnWhole) {
 
 TEST_F(BracketPaint, DrawsThe127LinesOfTheBracket) {
   const TRecordingDC dc = paint();
-  const auto lines = dc.Lines();
+  const auto lines = rows(dc);
   ASSERT_EQ(lines.size(), 127u);
   auto has_line = [&](int x1, int y1, int x2, int y2) {
     for (const auto& l : lines)
@@ -143,7 +163,7 @@ TEST_F(BracketPaint, PenFirstThenNamesThenLinesOnTop) {
 
 TEST_F(BracketPaint, EmptyBracketShowsTeamNamesOnly) {
   const TRecordingDC dc = paint();
-  EXPECT_EQ(dc.Texts().size(), 2u + 64u);
+  EXPECT_EQ(names(dc).size(), 2u + 64u);
   EXPECT_TRUE(has_text(dc, "Team00", 5, 8));
   EXPECT_FALSE(has_text(dc, "Team00", 75, 15));
 }
@@ -154,11 +174,11 @@ TEST(BracketPaintWithoutSetup, ShowsHeaderAndLinesAndNoNames) {
   TRecordingDC dc;
   TRect rect;
   w.Paint(dc, true, rect);
-  const auto texts = dc.Texts();
+  const auto texts = names(dc);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0].text, "Contestant's Name:  ");
   EXPECT_EQ(texts[1].text, "File Name: ");
-  EXPECT_EQ(dc.Lines().size(), 127u);
+  EXPECT_EQ(rows(dc).size(), 127u);
 }
 
 TEST_F(BracketPaint, PicksOfNamelessTeamsAndBadIndicesDrawNothing) {
@@ -166,7 +186,7 @@ TEST_F(BracketPaint, PicksOfNamelessTeamsAndBadIndicesDrawNothing) {
   w().team_picks[0][0] = 0;
   w().team_picks[0][1] = 99;  // never put there by the rules; drawn as nothing
   const TRecordingDC dc = paint();
-  EXPECT_EQ(dc.Texts().size(), 2u + 63u);
+  EXPECT_EQ(names(dc).size(), 2u + 63u);
 }
 
 TEST_F(BracketPaint, StandingsPrintDrawsNoneOfTheBracket) {
@@ -193,20 +213,22 @@ TEST_F(BracketPaint, ScreenShowsTheBracketWhilePrinting) {
   TRect rect(0, 0, 640, 440);
   w().PaintScreen(dc, rect);
   for (const auto& p : kNames) EXPECT_TRUE(has_text(dc, p.text, p.x, p.y)) << p.what;
-  EXPECT_EQ(dc.Texts().size(), 2u + 64u + 63u);
-  EXPECT_EQ(dc.Lines().size(), 127u);
+  EXPECT_EQ(names(dc).size(), 2u + 64u + 63u);
+  EXPECT_EQ(rows(dc).size(), 127u);
 }
 
 TEST_F(BracketPaint, NamesAndHeaderAreFittedToTheirRoom) {
   first_team_bracket(w().team_picks);
   const TRecordingDC dc = paint();
-  for (const auto& op : dc.Texts()) {
+  for (const auto& op : names(dc)) {
     if (op.y == 5) {
       EXPECT_EQ(op.maxWidth, 499 - 155 - 8);  // ends before round 1's right column
     } else if (op.y == 24) {
       EXPECT_EQ(op.maxWidth, 429 - 212 - 8);  // before round 2's right column
     } else if (op.x == 145 && op.y == 28) {
       EXPECT_EQ(op.maxWidth, 212 - 8 - 145);  // beside the header's second line
+    } else if (op.x == 5 || op.x == 569) {
+      EXPECT_EQ(op.maxWidth, 65 - 8) << op.text;  // the seed takes the line's end
     } else {
       EXPECT_EQ(op.maxWidth, 65) << op.text << " at " << op.x << ", " << op.y;
     }
@@ -228,6 +250,98 @@ TEST_F(BracketPaint, PrintedBracketEndsWithThePoolFolderAndTheDate) {
   EXPECT_EQ(op->x, 5);
   EXPECT_EQ(op->y, 440);
   EXPECT_EQ(op->text.size(), prefix.size() + 10);  // YYYY-MM-DD
+}
+
+// Seeds at the right end of every first-round line, each column's round
+// under its last line on both halves (the final's once), the champion labelled, the regions
+// named where the pool names them; on paper all of it moves with the names.
+TEST_F(BracketPaint, LabelsNameSeedsRoundsRegionsAndTheChampion) {
+  ASSERT_TRUE(write_pool_regions(pool.dir(), {"South", "", "West Coast Region", "Midwest"}));
+  for (const int shift : {0, 3}) {
+    SCOPED_TRACE(shift);
+    FlagGuard printing(in_print_mode, static_cast<std::int16_t>(shift ? 1 : 0));
+    const TRecordingDC dc = paint();
+    const struct {
+      const char* text;
+      int x, y;
+    } kLabels[] = {
+        // Seeds.
+        {"1", 70, 12},
+        {"16", 70, 25},
+        {"15", 70, 207},
+        {"1", 634, 12},
+        {"1", 634, 220},
+        {"15", 634, 415},
+        // Round headings, the champion and the regions.
+        {"Round of 64", 5, 426},
+        {"Round of 64", 569, 426},
+        {"Round of 32", 75, 420},
+        {"Quarterfinals", 212, 381},
+        {"Quarterfinals", 427, 381},
+        {"Semifinals", 244, 329},
+        {"Championship", 285, 225},
+        {"Champion", 285, 171},
+        {"South", 245, 84},
+        {"West Coast Region", 394, 84},
+        {"Midwest", 394, 343},
+    };
+    for (const auto& l : kLabels)
+      EXPECT_TRUE(has_text(dc, l.text, l.x, l.y + shift)) << l.text << " at " << l.x << ", " << l.y;
+    int seeds = 0, labels = 0;
+    for (const auto& op : dc.Texts()) {
+      if (op.style.sizePercent == 100) continue;
+      ++labels;
+      if (op.maxWidth == 8) ++seeds;
+      EXPECT_TRUE(op.style.struck == false && op.style.color.r < 128) << op.text;
+    }
+    EXPECT_EQ(seeds, 64);
+    EXPECT_EQ(labels, 64 + 11 + 1 + 3);  // the blank region draws nothing
+    // Right-hand seeds and regions end at their x.
+    for (const auto& op : dc.Texts())
+      if (op.text == "West Coast Region" || (op.text == "Quarterfinals" && op.x > 320))
+        EXPECT_TRUE(op.style.endsAtX) << op.text;
+  }
+}
+
+// Each pair of rows is joined down its inner ends to the row of its winner:
+// 31 games a half, each two segments, and the finalists up to the champion.
+// No join enters a name's band above its line.
+TEST_F(BracketPaint, JoinsBetweenRoundsLeaveTheNamesBandsOpen) {
+  const TRecordingDC dc = paint();
+  std::vector<TDrawOp> joins;
+  for (const auto& l : dc.Lines())
+    if (!(l.y == l.y2 && std::abs(l.x2 - l.x) == 65)) joins.push_back(l);
+  EXPECT_EQ(joins.size(), 2u * 2u * 31u + 2u);
+  // The join of rounds 2 and 3 on the left: down x 210 from y 42 to the
+  // band of the winner's row (line at y 68), then on from that line to y 94.
+  auto has = [&](int x1, int y1, int x2, int y2) {
+    for (const auto& l : joins)
+      if (l.x == x1 && l.y == y1 && l.x2 == x2 && l.y2 == y2) return true;
+    return false;
+  };
+  EXPECT_TRUE(has(70, 22, 70, 35));    // teams 0 and 1
+  EXPECT_TRUE(has(70, 29, 75, 29));    // on to their winner's line
+  EXPECT_TRUE(has(569, 22, 569, 35));  // teams 32 and 33
+  EXPECT_TRUE(has(569, 29, 564, 29));
+  EXPECT_TRUE(has(210, 42, 210, 54));
+  EXPECT_TRUE(has(210, 68, 210, 94));
+  EXPECT_TRUE(has(306, 196, 306, 224));  // the finalists to the champion
+  EXPECT_TRUE(has(330, 196, 330, 224));
+  for (const auto& l : joins) {
+    if (l.x != l.x2) continue;
+    for (int c = 1; c <= 5; ++c) {
+      const int n = 32 >> c;
+      for (int k = 0; k < n; ++k) {
+        const int y = w().yline[c] + k * (13 << c);
+        for (const int x : {static_cast<int>(w().xlineL[c]), static_cast<int>(w().xlineR[c])}) {
+          const bool inX = l.x > x && l.x < x + 65;
+          const bool inY = std::max(l.y, l.y2) > y - 14 && std::min(l.y, l.y2) < y;
+          EXPECT_FALSE(inX && inY) << "join at x " << l.x << " from " << l.y << " crosses row " << k
+                                   << " of column " << c;
+        }
+      }
+    }
+  }
 }
 
 // An entry's decided picks against the key: right in green, wrong struck in
@@ -266,7 +380,7 @@ TEST_F(BracketMarks, DecidedPicksAreMarkedRightOrWrong) {
 
 TEST_F(BracketMarks, NoMarksOnTheKeyWhenTurnedOffOrWithoutAKey) {
   auto marked = [&]() {
-    for (const auto& op : paint().Texts())
+    for (const auto& op : names(paint()))
       if (!(op.style == TTextStyle{})) return true;
     return false;
   };

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pool_settings.h"
 #include "framework/headless/recording_dc.h"
 #include "framework/qt/qt_dc.h"
 #include "framework/qt/qt_fixture.h"
@@ -30,6 +31,8 @@ class BracketFit : public ::testing::Test {
   BracketFit() {
     qt_app();
     pool.write("SETUP.QVS", long_names_setup());
+    write_pool_regions(pool.dir(), {"Southwest Région Ouest", "East Coast Regional",
+                                    "Mountain West Region", "Midwest Régional Nord"});
     window = std::make_unique<TMyWindow>();
     varied_bracket(window->team_picks, 7);
     std::snprintf(window->first_name, sizeof window->first_name, "%s", "Bernardine Elisabeth");
@@ -68,8 +71,9 @@ class BracketFit : public ::testing::Test {
 
 void expect_clear(const Drawn& d, const char* what) {
   SCOPED_TRACE(what);
-  // 2 header lines, 64 teams, 63 picks; on paper the line under the bracket.
-  ASSERT_GE(d.texts.size(), 2u + 64u + 63u);
+  // 2 header lines, 64 teams, 63 picks, 64 seeds, 11 round headings, the
+  // champion's label and 4 regions; on paper the line under the bracket.
+  ASSERT_GE(d.texts.size(), 2u + 64u + 63u + 64u + 11u + 1u + 4u);
   for (std::size_t i = 0; i < d.texts.size(); ++i) {
     const QRectF& a = d.texts[i];
     EXPECT_GE(a.left(), 0.0);
@@ -83,6 +87,11 @@ void expect_clear(const Drawn& d, const char* what) {
       const bool within = std::max(l.x, l.x2) > a.left() && std::min(l.x, l.x2) < a.right();
       EXPECT_FALSE(across && within) << "text " << i << " at (" << a.x() << ", " << a.y()
                                      << ") crosses the line at y = " << l.y;
+      // A join between rounds runs down past names: never through one.
+      const bool down = l.x == l.x2 && l.x > a.left() && l.x < a.right() &&
+                        std::max(l.y, l.y2) > a.top() && std::min(l.y, l.y2) < a.bottom();
+      EXPECT_FALSE(down) << "text " << i << " at (" << a.x() << ", " << a.y()
+                         << ") crosses the join at x = " << l.x;
     }
   }
 }
