@@ -86,7 +86,7 @@ void TMyWindow::paint_bracket(TDC& dc, bool printing) {
   const bool marked = read_marks_key(key);
   auto pick = [&](int x, int y, int r, int slot) {
     const int pick = team_picks[r][slot];
-    const TPickMark mark = marked ? pick_mark(pick, key[r][slot]) : TPickMark::None;
+    const TPickMark mark = marked ? pick_mark(key, r, slot, pick) : TPickMark::None;
     if (mark != TPickMark::None) dc.SetTextStyle(pick_mark_style(mark));
     write_team_name(dc, x, y, pick, r == 1 && slot == 0 ? file_x - kHeaderGap - x : kLineLength);
     if (mark != TPickMark::None) dc.SetTextStyle(TTextStyle{});
@@ -103,7 +103,9 @@ void TMyWindow::paint_bracket(TDC& dc, bool printing) {
   pick(xlineL[6], yline[6] - kNameAbove + s, 5, 0);
 
   const TBracketLayout layout{xlineL, xlineR, yline};
-  paint_bracket_labels(dc, layout, s, read_pool_regions(pool_dir()), false);
+  const TPickMark champion = marked ? pick_mark(key, 5, 0, team_picks[5][0]) : TPickMark::None;
+  paint_bracket_labels(dc, layout, s, read_pool_regions(pool_dir()),
+                       champion == TPickMark::Wrong || champion == TPickMark::Lost);
 
   if (printing) {
     char date[32];

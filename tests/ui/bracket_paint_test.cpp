@@ -11,6 +11,7 @@
 #include "core/pool_settings.h"
 #include "framework/headless/recording_dc.h"
 #include "print/print_state.h"
+#include "ui/bracket_marks.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -393,6 +394,70 @@ TEST_F(BracketMarks, NoMarksOnTheKeyWhenTurnedOffOrWithoutAKey) {
   std::snprintf(w().first_name, sizeof w().first_name, "%s", "Ada");
   std::remove("RESULT.QVR");
   EXPECT_FALSE(marked());
+}
+
+// Picks of games still to be played whose team has lost an earlier game of
+// the key: struck in grey and slanted, apart from the wrong ones also in
+// black and white; a dead champion is labelled so.
+TEST_F(BracketMarks, PicksOfTeamsThatHaveLostAreMarkedLost) {
+  // Team 1 picked to the title: it lost game 0 of round 0 to team 0.
+  carry(w().team_picks, 1, 5);
+  // Team 5 picked through round 1: game 2 of round 0 went to team 4.
+  carry(w().team_picks, 5, 1);
+  const TRecordingDC dc = paint();
+  const TTextStyle wrong = style_at(dc, 75, 15);  // round 0 slot 0, decided
+  EXPECT_TRUE(wrong.struck);
+  EXPECT_FALSE(wrong.italic);
+  const struct {
+    const char* what;
+    int x, y;
+    bool lost;
+  } kCases[] = {
+      {"team 1 in round 1", 145, 28, true},
+      {"team 1 in round 2", 177, 54, true},
+      {"team 1 in round 4", 241, 210, true},
+      {"team 1 champion", 285, 182, true},
+      {"team 5 in round 1", 145, 80, true},
+      {"team 8 in round 1", 145, 132, false},  // won its game of round 0
+      {"team 32 in round 1", 429, 28, false},
+  };
+  for (const auto& c : kCases) {
+    const TTextStyle style = style_at(dc, c.x, c.y);
+    EXPECT_EQ(style.struck && style.italic, c.lost) << c.what;
+    if (c.lost) {
+      // Grey, lighter than the wrong picks' dark red on a grey-scale page.
+      EXPECT_EQ(style.color.r, style.color.g) << c.what;
+      EXPECT_GT(style.color.r, 100) << c.what;
+    }
+  }
+  EXPECT_NE(dc.FindText("Champion (out)"), nullptr);
+  EXPECT_EQ(dc.FindText("Champion"), nullptr);
+
+  // Nothing is lost for the key itself, nor with the marks turned off.
+  w().show_marks = false;
+  const TRecordingDC off = paint();
+  EXPECT_EQ(style_at(off, 145, 28), TTextStyle{});
+  EXPECT_NE(off.FindText("Champion"), nullptr);
+}
+
+// Lost is told from the key alone: a team out in any earlier round, never a
+// game the key decides, never a team still in.
+TEST(PickMark, ATeamIsLostFromTheRoundAfterItsDefeat) {
+  TPicks key;
+  for (auto& round : key)
+    for (auto& slot : round) slot = -1;
+  key[0][0] = 0;  // team 0 beat team 1
+  key[0][1] = 2;  // team 2 beat team 3
+  key[1][0] = 2;  // team 2 beat team 0
+  EXPECT_EQ(pick_mark(key, 0, 0, 1), TPickMark::Wrong);
+  EXPECT_EQ(pick_mark(key, 1, 0, 1), TPickMark::Wrong);  // decided: wrong, not lost
+  EXPECT_EQ(pick_mark(key, 2, 0, 1), TPickMark::Lost);
+  EXPECT_EQ(pick_mark(key, 2, 0, 0), TPickMark::Lost);  // out in round 1
+  EXPECT_EQ(pick_mark(key, 2, 0, 2), TPickMark::None);  // still in
+  EXPECT_EQ(pick_mark(key, 5, 0, 3), TPickMark::Lost);
+  EXPECT_EQ(pick_mark(key, 5, 0, 40), TPickMark::None);  // nothing decided there
+  EXPECT_EQ(pick_mark(key, 5, 0, -1), TPickMark::None);
+  EXPECT_EQ(pick_mark(key, 5, 0, 99), TPickMark::None);
 }
 
 }  // namespace
