@@ -15,6 +15,9 @@ struct TListColumn {
   bool stretch = false;  // takes the room the others leave, cut short when narrow
   // No cell is wider than the title: sized to the title once, never to the rows.
   bool titleWide = false;
+  // Narrows, then hides, when the panel is narrow, before a stretching column
+  // gives up any of its width.
+  bool yields = false;
 };
 
 struct TListCell {

@@ -106,11 +106,11 @@ TStandingsPanel::TStandingsPanel(TMyWindow& window, TFolderWatcher& watcher, TTa
       tasks_(tasks),
       panel_(kPanelTitle, {{kColumnPlace, true},
                            {kColumnName, false, true},
-                           {kColumnEntry, false},
+                           {kColumnEntry, false, false, false, true},
                            {kColumnTotal, true},
                            {kColumnRemaining, true},
                            {kColumnCanWin, false},
-                           {kColumnEmpty, true},
+                           {kColumnEmpty, true, false, false, true},
                            {kColumnMe, false, false, true}}) {
   panel_.onShown = [this] { Refresh(); };
   panel_.onActivate = [this](std::size_t row) {

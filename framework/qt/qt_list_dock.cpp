@@ -1,5 +1,6 @@
 #include "framework/qt/qt_list_dock.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -105,20 +106,11 @@ TQtListDock::TQtListDock(TListPanel& panel, QWidget* parent)
   table_->setWordWrap(false);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  // Columns sized to the rows on screen and a few hundred more, not to every
-  // row of a large pool each time the rows are set.
-  table_->horizontalHeader()->setResizeContentsPrecision(kRowsLooked);
-  for (std::size_t c = 0; c < panel_.Columns().size(); ++c) {
-    QHeaderView* header = table_->horizontalHeader();
-    const int section = static_cast<int>(c);
-    if (panel_.Columns()[c].stretch) {
-      header->setSectionResizeMode(section, QHeaderView::Stretch);
-    } else if (panel_.Columns()[c].titleWide) {
-      header->setSectionResizeMode(section, QHeaderView::Fixed);
-      header->resizeSection(section, header->sectionSizeHint(section));
-    }
-  }
+  // Columns laid out by the panel's width: each as wide as its title and its
+  // cells among the first rows while there is room, those that give way
+  // narrowing and hiding first when there is not.
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->viewport()->installEventFilter(this);
   table_->horizontalHeader()->setHighlightSections(false);
   connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
     const int row = PanelRow(index.row());
@@ -157,6 +149,8 @@ int TQtListDock::PanelRow(int tableRow) const {
 
 void TQtListDock::RowsChanged() {
   model_->Reset();
+  needs_ = ColumnNeeds();
+  FitColumns();
   note_->setText(qt_text(panel_.Note().c_str()));
   note_->setVisible(!panel_.Note().empty());
 }
@@ -165,23 +159,60 @@ void TQtListDock::StatusChanged() {
   status_->setText(qt_text(panel_.Status().c_str()));
 }
 
-int TQtListDock::NaturalWidth() const {
-  // Every column as wide as its header and its widest cell among the first
-  // rows, and room for the scroll bar and the frames.
+std::vector<TColumnNeed> TQtListDock::ColumnNeeds() const {
   const QFontMetrics fm = table_->fontMetrics();
-  const QFontMetrics header = table_->horizontalHeader()->fontMetrics();
+  const QHeaderView* header = table_->horizontalHeader();
   constexpr int kPadding = 12;  // cell margins
   const auto& columns = panel_.Columns();
   const auto& rows = panel_.Rows();
-  int width = 0;
+  std::vector<TColumnNeed> needs(columns.size());
   for (std::size_t c = 0; c < columns.size(); ++c) {
-    int w = header.horizontalAdvance(qt_text(columns[c].title.c_str())) + kPadding;
+    TColumnNeed& need = needs[c];
+    need.least = header->sectionSizeHint(static_cast<int>(c));
+    need.natural = need.least;
+    need.stretch = columns[c].stretch;
+    need.yields = columns[c].yields;
+    if (columns[c].titleWide) continue;
     for (std::size_t r = 0; r < rows.size() && r < kRowsLooked; ++r)
       if (c < rows[r].size())
-        w = std::max(w, fm.horizontalAdvance(qt_text(rows[r][c].text.c_str())) + kPadding);
-    width += w;
+        need.natural = std::max(need.natural,
+                                fm.horizontalAdvance(qt_text(rows[r][c].text.c_str())) + kPadding);
   }
-  return width + table_->verticalScrollBar()->sizeHint().width() + 4 * table_->frameWidth() + 12;
+  return needs;
+}
+
+int TQtListDock::Chrome() const {
+  // Room for the scroll bar and the frames.
+  return table_->verticalScrollBar()->sizeHint().width() + 4 * table_->frameWidth() + 12;
+}
+
+int TQtListDock::NaturalWidth() const {
+  int width = 0;
+  for (const TColumnNeed& need : ColumnNeeds()) width += need.natural;
+  return width + Chrome();
+}
+
+int TQtListDock::LeastWidth() const {
+  int width = 0;
+  for (const TColumnNeed& need : ColumnNeeds())
+    if (!need.yields) width += need.natural;
+  return width + Chrome();
+}
+
+void TQtListDock::FitColumns() {
+  if (needs_.size() != panel_.Columns().size()) needs_ = ColumnNeeds();
+  QHeaderView* header = table_->horizontalHeader();
+  const std::vector<int> widths = fit_columns(needs_, table_->viewport()->width());
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    const int section = static_cast<int>(c);
+    header->setSectionHidden(section, widths[c] == 0);
+    if (widths[c] > 0) header->resizeSection(section, widths[c]);
+  }
+}
+
+bool TQtListDock::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_->viewport() && event->type() == QEvent::Resize) FitColumns();
+  return QDockWidget::eventFilter(watched, event);
 }
 
 void TQtListDock::ShownChanged() {

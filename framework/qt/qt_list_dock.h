@@ -5,8 +5,10 @@
 
 #include <QAbstractTableModel>
 #include <QDockWidget>
+#include <vector>
 
 #include "framework/list_panel.h"
+#include "framework/qt/qt_column_fit.h"
 
 class QLabel;
 class QLineEdit;
@@ -49,6 +51,12 @@ class TQtListDock : public QDockWidget, public TListPanelView {
   int PanelRow(int tableRow) const;
   // The width at which every column shows whole.
   int NaturalWidth() const;
+  // The width at which every column that does not give way shows whole.
+  int LeastWidth() const;
+
+ protected:
+  // The table's columns are laid out again as its width changes.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   TListPanel& panel_;
@@ -59,4 +67,10 @@ class TQtListDock : public QDockWidget, public TListPanelView {
   QLabel* note_;
   QLabel* status_;
   bool attached_ = false;
+
+  // What each column needs, from its title and the first rows' cells.
+  std::vector<TColumnNeed> ColumnNeeds() const;
+  int Chrome() const;
+  void FitColumns();
+  std::vector<TColumnNeed> needs_;
 };

@@ -246,26 +246,32 @@ void TQtFrameWindow::SizeToScreen() {
   adjustSize();
   if (!screen) return;
   const QRect avail = screen->availableGeometry();
-  // About 80% of the height; the bracket in its proportions beside the
-  // panels, each as wide as its columns, up to the screen's width.
-  const int height = avail.height() * 4 / 5;
+  // About 80% of the height, but on a small screen tall enough for the
+  // bracket at its legible scale where the screen has the room.
   const int chrome = std::max(sizeHint().height() - kClientHeight, 0);
+  const int height =
+      std::min(std::max(avail.height() * 4 / 5, kClientLegibleHeight + chrome), avail.height());
   const int clientHeight = std::max(height - chrome, kClientMinHeight);
   const int bracket = clientHeight * kClientWidth / kClientHeight;
   const int width = avail.width() * 19 / 20;
-  // The bracket comes first: five eighths of the window, or all it needs
-  // up to one unit a pixel on a small screen. The panels share the rest,
-  // each at most as wide as its columns and at least kMinPanelWidth.
+  // The bracket comes first, at its full height: the panels share what it
+  // leaves, each at most as wide as its columns need. A panel is never made
+  // narrower than its columns that do not give way (the name among them)
+  // while the bracket keeps seven eighths of a pixel a unit, nor narrower
+  // than kMinPanelWidth.
   constexpr int kMinPanelWidth = 180;
-  const int bracketShare = std::max(width * 5 / 8, std::min(bracket, kClientWidth));
-  const int room = std::max(width - bracketShare, kMinPanelWidth);
   QList<QDockWidget*> docks;
   QList<int> widths;
+  for (TQtListDock* dock : docks_)
+    if (!dock->isHidden()) docks << dock;
+  const int share = docks.isEmpty() ? 0 : (width - bracket) / static_cast<int>(docks.size());
+  const int spare =
+      docks.isEmpty() ? 0 : (width - kClientWidth * 7 / 8) / static_cast<int>(docks.size());
   int panels = 0;
-  for (TQtListDock* dock : docks_) {
-    if (dock->isHidden()) continue;
-    const int w = std::max(std::min(dock->NaturalWidth(), room), kMinPanelWidth);
-    docks << dock;
+  for (QDockWidget* d : docks) {
+    const auto* dock = static_cast<TQtListDock*>(d);
+    const int least = std::max(std::min(dock->LeastWidth(), spare), kMinPanelWidth);
+    const int w = std::max(std::min(share, dock->NaturalWidth()), least);
     widths << w;
     panels += w;
   }

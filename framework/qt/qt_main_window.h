@@ -20,6 +20,9 @@ constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 440;
 constexpr int kClientMinWidth = 320;
 constexpr int kClientMinHeight = 220;
+// The client's height at which a first window shows the bracket at 1.2
+// pixels a unit (names in a 12-pixel font) where the screen has the room.
+constexpr int kClientLegibleHeight = kClientHeight * 6 / 5;
 
 // Shows a client window: paint events go to its PaintScreen, scaled from
 // its logical field; button presses, mapped back to that field, and menu

@@ -159,3 +159,27 @@ TEST_F(StandingsDock, FollowsChangesOfThePoolFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A narrow panel gives up Empty and then Entry before the names: the Name
+// column keeps what its names need, and gets back what the hidden ones leave.
+TEST_F(StandingsDock, ANarrowPanelHidesEntryAndEmptyBeforeTheNameNarrows) {
+  QHeaderView* header = table->horizontalHeader();
+  frame->show();
+  frame->resize(1500, 700);
+  auto width_dock = [&](int width) {
+    frame->resizeDocks({dock}, {width}, Qt::Horizontal);
+    QApplication::processEvents();
+  };
+  width_dock(dock->NaturalWidth() + 40);
+  for (int c = 0; c < header->count(); ++c) EXPECT_FALSE(header->isSectionHidden(c)) << c;
+
+  width_dock(dock->LeastWidth());
+  EXPECT_TRUE(header->isSectionHidden(2));  // Entry
+  EXPECT_TRUE(header->isSectionHidden(6));  // Empty
+  EXPECT_GE(header->sectionSize(1), table->fontMetrics().horizontalAdvance("SMITH, ANN"));
+  EXPECT_LT(dock->LeastWidth(), dock->NaturalWidth());
+}
+
+}  // namespace
