@@ -72,7 +72,9 @@ A perfect bracket scores 192.
   as for the one who trails with the same open picks; with only the last three rounds open
   the two agree.
 - On an entry's bracket, decided picks are marked against the key: right ones in dark green,
-  wrong ones struck through in red (View/Marks Against the Key turns this off).
+  wrong ones struck through in red, picks of games still to come whose team has already lost
+  struck through in grey and slanted, and a dead champion labelled Champion (out) (View/Marks
+  Against the Key turns this off).
 
 ## Files
 
