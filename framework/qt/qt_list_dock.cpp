@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,6 +18,8 @@ namespace {
 
 // The rows a column's width is taken from.
 constexpr int kRowsLooked = 300;
+// The letters the stretching column has room for at its natural width.
+constexpr int kStretchLetters = 18;
 
 }  // namespace
 
@@ -162,16 +165,24 @@ void TQtListDock::StatusChanged() {
 std::vector<TColumnNeed> TQtListDock::ColumnNeeds() const {
   const QFontMetrics fm = table_->fontMetrics();
   const QHeaderView* header = table_->horizontalHeader();
+  const QFontMetrics titles = header->fontMetrics();
   constexpr int kPadding = 12;  // cell margins
   const auto& columns = panel_.Columns();
   const auto& rows = panel_.Rows();
   std::vector<TColumnNeed> needs(columns.size());
   for (std::size_t c = 0; c < columns.size(); ++c) {
     TColumnNeed& need = needs[c];
-    need.least = header->sectionSizeHint(static_cast<int>(c));
+    // The title and the sort mark (a hidden section has no size hint).
+    need.least = titles.horizontalAdvance(qt_text(columns[c].title.c_str())) + kPadding +
+                 header->style()->pixelMetric(QStyle::PM_HeaderMarkSize) +
+                 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
     need.natural = need.least;
     need.stretch = columns[c].stretch;
     need.yields = columns[c].yields;
+    // The stretching column is the one worth reading: room for a name of
+    // kStretchLetters letters, also before the rows have come.
+    if (need.stretch)
+      need.natural = fm.horizontalAdvance(QString(kStretchLetters, QLatin1Char('n'))) + kPadding;
     if (columns[c].titleWide) continue;
     for (std::size_t r = 0; r < rows.size() && r < kRowsLooked; ++r)
       if (c < rows[r].size())
