@@ -172,9 +172,9 @@ std::vector<TColumnNeed> TQtListDock::ColumnNeeds() const {
   std::vector<TColumnNeed> needs(columns.size());
   for (std::size_t c = 0; c < columns.size(); ++c) {
     TColumnNeed& need = needs[c];
-    // The title and the sort mark (a hidden section has no size hint).
+    // The title within the header's margins (a hidden section has no size
+    // hint); the sort mark, on one column only, may cover its end.
     need.least = titles.horizontalAdvance(qt_text(columns[c].title.c_str())) + kPadding +
-                 header->style()->pixelMetric(QStyle::PM_HeaderMarkSize) +
                  2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
     need.natural = need.least;
     need.stretch = columns[c].stretch;
