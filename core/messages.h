@@ -100,3 +100,28 @@ inline constexpr char kMsgRegionControl[] =
     "The name of region %d holds a control character (code %d), which no region name may have.";
 inline constexpr char kMsgRegionsWrite[] =
     "The teams are saved, but the region names could not be written to %s.";
+
+// The pool's rules in POOL.QVS: a line that cannot be taken is named by its
+// number ("POOL.QVS line 3: unknown bonus "sead"").
+inline constexpr char kMsgSettingsLine[] = "%s line %d: %s";
+inline constexpr char kMsgSettingsRead[] = "%s cannot be read.";
+inline constexpr char kMsgSettingsNoKey[] = "\"%s\" is no \"key = value\" line";
+inline constexpr char kMsgSettingsUnknownKey[] = "unknown key \"%s\"";
+inline constexpr char kMsgSettingsBonus[] = "unknown bonus \"%s\"";
+inline constexpr char kMsgSettingsTieBreaker[] = "unknown tie-breaker \"%s\"";
+inline constexpr char kMsgSettingsPoints[] =
+    "points \"%s\" are not six whole numbers from 0 to 1000";
+inline constexpr char kMsgSettingsFee[] =
+    "fee \"%s\" is not an amount such as 10 or 7.50 (at most 1000000)";
+inline constexpr char kMsgSettingsPayouts[] =
+    "payouts \"%s\" are not percents of the pot (such as 50,30,20) that add up to 100";
+inline constexpr char kMsgSettingsCurrency[] =
+    "currency \"%s\" is not a sign of at most 15 bytes without control characters";
+inline constexpr char kMsgSettingsWrite[] = "The rules could not be written to %s.";
+// The line naming the rules in force.
+inline constexpr char kRulesLine[] = "Rules: ";
+inline constexpr char kRulesPoints[] = "points ";
+inline constexpr char kRulesBonus[] = "bonus ";
+inline constexpr char kRulesTieBreaker[] = "tie-breaker ";
+inline constexpr char kRulesFee[] = "fee ";
+inline constexpr char kRulesPayouts[] = "payouts ";

@@ -1,13 +1,23 @@
 // The pool's settings file POOL.QVS in the pool folder: plain text, one
 // "key = value" a line, "#" beginning a comment, blank lines ignored, keys in
-// any order. Here: the names of the four regions,
+// any order:
+//   name = Office Pool 2027
 //   regions = South, East, West, Midwest
-// A write changes that line only; every other line stays as it was.
+//   points = 1,2,4,8,16,32
+//   bonus = none
+//   tie-breaker = none
+//   fee = 10
+//   payouts = 50,30,20
+//   currency = $
+// A key that is not given has its default. A write changes the lines of the
+// keys it writes; every other line stays as it was.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/pool_rules.h"
 
 inline constexpr int kRegions = 4;
 
@@ -25,6 +35,33 @@ bool write_pool_regions(const std::string& folder, const std::vector<std::string
 // in the file: a comma (the names are separated by commas), a "#" (a
 // comment begins there) or a control character. Empty when it will do.
 std::string region_name_problem(int region, std::string_view name);
+
+// Everything the settings file holds.
+struct TPoolSettings {
+  std::string name;
+  std::vector<std::string> regions = std::vector<std::string>(kRegions);
+  TPoolRules rules;
+};
+// The settings read, or the message naming the first line that cannot be
+// taken (then settings holds the defaults, to be used for nothing).
+struct TPoolSettingsRead {
+  TPoolSettings settings;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+
+// Reads the contents of a settings file: every line must be blank, a
+// comment or a known key with a good value. The last line of a key counts.
+TPoolSettingsRead parse_pool_settings(std::string_view text);
+// The settings of the pool in folder; no file gives the defaults.
+TPoolSettingsRead read_pool_settings(const std::string& folder);
+
+// The lines of the rules' keys, as a write puts them.
+std::string pool_rules_lines(const TPoolRules& rules);
+// Puts rules into folder's POOL.QVS: each key's first line replaced (later
+// ones dropped) or added, the other lines kept. False when the file cannot
+// be read or written whole (it then stays as it was).
+bool write_pool_rules(const std::string& folder, const TPoolRules& rules);
 
 // name without the blanks and tabs at its ends.
 std::string trimmed_setting(std::string_view name);
