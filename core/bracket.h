@@ -39,10 +39,17 @@ inline void clear_picks(int16 picks[][kSlots]) {
   for (int r = 0; r < kRounds; ++r) std::fill(picks[r], picks[r] + kSlots, int16{-1});
 }
 
-// A contestant's bracket, or the result key: both names and the picks.
+// No guess of the final's total points.
+constexpr int kNoTieBreak = -1;
+constexpr int kMaxTieBreak = 9999;
+
+// A contestant's bracket, or the result key: both names and the picks, and
+// the contestant's guess of the final's total points (the key: the real
+// total), or kNoTieBreak.
 struct TEntry {
   TEntry() { clear_picks(picks); }
   char last_name[kNameSize] = {};
   char first_name[kNameSize] = {};
   int16 picks[kRounds][kSlots];
+  int tie_break = kNoTieBreak;
 };

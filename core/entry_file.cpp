@@ -27,6 +27,8 @@ TMessage entry_error_text(TEntryReadError error, const char* file_name) {
   return {};
 }
 
+constexpr char kTieBreakWord[] = "TIE-BREAK ";
+
 constexpr const char* kBlockHeaders[kRounds] = {"PICKS-32", "PICKS-16", "PICKS-8",
                                                 "PICKS-4",  "PICKS-2",  "PICKS-1"};
 
@@ -60,6 +62,7 @@ TEntryReadError parse_entry(std::string_view text, TEntry& out) {
       entry.picks[r][s] = parse_pick(line, len);
     }
   }
+  if (next()) entry.tie_break = parse_tie_break_line(std::string_view(line, len));
   check_picks(entry.picks);
   out = entry;
   return TEntryReadError::None;
@@ -81,11 +84,26 @@ TMessage entry_read_message(TEntryReadError error, const char* file_name) {
 
 std::string format_entry(const char* header_name, const TEntry& entry) {
   return format_entry_text(std::string("QUORVANE DATA FILE ") + header_name, entry.last_name,
-                           entry.first_name, entry.picks);
+                           entry.first_name, entry.picks, entry.tie_break);
+}
+
+int parse_tie_break_line(std::string_view line) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  const std::string_view word(kTieBreakWord);
+  if (line.substr(0, word.size()) != word) return kNoTieBreak;
+  const std::string_view digits = line.substr(word.size());
+  if (digits.empty() || digits.size() > 4) return kNoTieBreak;
+  int value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return kNoTieBreak;
+    value = value * 10 + (c - '0');
+  }
+  return value;
 }
 
 std::string format_entry_text(std::string_view header_line, std::string_view last_name,
-                              std::string_view first_name, const int16 picks[][kSlots]) {
+                              std::string_view first_name, const int16 picks[][kSlots],
+                              int tie_break) {
   std::string out;
   out.reserve(header_line.size() + last_name.size() + first_name.size() + 300);
   out.append(header_line).append(1, '\n');
@@ -99,5 +117,7 @@ std::string format_entry_text(std::string_view header_line, std::string_view las
       out += '\n';
     }
   }
+  if (tie_break >= 0 && tie_break <= kMaxTieBreak)
+    out.append(kTieBreakWord).append(std::to_string(tie_break)).append(1, '\n');
   return out;
 }

@@ -105,6 +105,7 @@ int TMyWindow::OpenFile(char* file_name, int alg, int alg_0) {
   // Only the used slots come from the file; the others keep what they held.
   for (int r = 0; r < kRounds; ++r)
     for (int s = 0; s < games_in_round(r); ++s) team_picks[r][s] = entry.picks[r][s];
+  tie_break = entry.tie_break;
 
   if (alg_0 != ALG_QUIET) {
     show_message(*this,
@@ -174,6 +175,7 @@ void TMyWindow::FileSave(int alg, int alg_0) {
   std::memcpy(entry.last_name, last_name, sizeof entry.last_name);
   std::memcpy(entry.first_name, first_name, sizeof entry.first_name);
   std::memcpy(entry.picks, team_picks, sizeof entry.picks);
+  entry.tie_break = tie_break;
   if (key_save) {
     // The key has no contestant's name, whatever the bracket held.
     entry.last_name[0] = '\0';

@@ -74,6 +74,7 @@ void TMyWindow::CmScoreSave() {
       return;
     std::snprintf(first_name, sizeof first_name, "%s", result_name_token);
     last_name[0] = '\0';
+    tie_break = kNoTieBreak;  // a contestant's guess is no real total
     FileSave(ALG_RESULT_KEY, 0);
     Invalidate(true);
     return;

@@ -73,6 +73,9 @@ class TMyWindow : public TWindow {
 
   // Whether an entry's decided picks are marked against the result key.
   bool show_marks = true;
+  // The bracket's guess of the final's total points (the key's: the real
+  // total) as its file held it, kept by a save; kNoTieBreak for none.
+  int tie_break = kNoTieBreak;
   // 1 while the bracket shown was loaded from a folder other than the
   // working directory: it is saved as a new entry of this pool, never over a
   // pool file that happens to have its name.

@@ -4,6 +4,7 @@
 
 void TMyWindow::clear_team_picks() {
   clear_picks(team_picks);
+  tie_break = kNoTieBreak;
 }
 
 void TMyWindow::QC_team_picks() {

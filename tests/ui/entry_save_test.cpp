@@ -74,6 +74,33 @@ TEST_F(EntrySave, RoundTripIsExact) {
   EXPECT_FALSE(pool.exists("ENTRY001.QVR"));
 }
 
+TEST_F(EntrySave, TheGuessOfTheFinalsTotalIsKept) {
+  name_entry("JOHN", "SMITH");
+  w->FileSave(0, 101);
+  pool.write("ENTRY000.QVR", pool.read("ENTRY000.QVR") + "TIE-BREAK 143\n");
+  const std::string with_guess = pool.read("ENTRY000.QVR");
+  char name[20] = "ENTRY000.QVR";
+  ASSERT_EQ(w->OpenFile(name, 0, 101), 1);
+  EXPECT_EQ(w->tie_break, 143);
+  pool.ui.answers.push_back(IDYES);
+  w->FileSave(0, 101);
+  EXPECT_EQ(pool.read("ENTRY000.QVR"), with_guess);
+  // A contestant's bracket saved as the key takes no guess into it as the
+  // real total; the key's own total is kept by its save; File/New forgets it.
+  pool.ui.answers.push_back(IDYES);
+  w->CmScoreSave();
+  EXPECT_EQ(pool.read("RESULT.QVR").find("TIE-BREAK"), std::string::npos);
+  pool.write("RESULT.QVR", pool.read("RESULT.QVR") + "TIE-BREAK 150\n");
+  w->CmScoreLoad();
+  EXPECT_EQ(w->tie_break, 150);
+  w->not_saved_data = 1;
+  pool.ui.answers.push_back(IDYES);
+  w->CmScoreSave();
+  EXPECT_NE(pool.read("RESULT.QVR").find("\nTIE-BREAK 150\n"), std::string::npos);
+  w->CmFileNew();
+  EXPECT_EQ(w->tie_break, kNoTieBreak);
+}
+
 TEST_F(EntrySave, QuestionAnswers) {
   name_entry("JOHN", "SMITH");
   w->FileSave(0, 101);
