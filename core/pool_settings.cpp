@@ -236,25 +236,8 @@ TPoolSettingsRead parse_pool_settings(std::string_view text) {
       settings.regions = regions_value(s.value);
     } else if (s.key == "name") {
       settings.name = s.value;
-    } else if (s.key == "points") {
-      if (!parse_points(s.value, rules.points)) problem = fill(kMsgSettingsPoints, s.value);
-    } else if (s.key == "bonus") {
-      if (!parse_bonus(s.value, rules.bonus)) problem = fill(kMsgSettingsBonus, s.value);
-    } else if (s.key == "tie-breaker") {
-      if (!parse_tie_breaker(s.value, rules.tie_breaker))
-        problem = fill(kMsgSettingsTieBreaker, s.value);
-    } else if (s.key == "fee") {
-      if (!parse_hundredths(s.value, kMaxFeeCents, rules.fee_cents))
-        problem = fill(kMsgSettingsFee, s.value);
-    } else if (s.key == "payouts") {
-      if (!parse_payouts(s.value, rules.payouts)) problem = fill(kMsgSettingsPayouts, s.value);
-    } else if (s.key == "currency") {
-      if (!currency_ok(s.value))
-        problem = fill(kMsgSettingsCurrency, s.value);
-      else
-        rules.currency = s.value;
     } else {
-      problem = fill(kMsgSettingsUnknownKey, s.key);
+      problem = set_rule(rules, s.key, s.value);
     }
     if (!problem.empty()) {
       char message[kMessageSize];
@@ -264,6 +247,27 @@ TPoolSettingsRead parse_pool_settings(std::string_view text) {
     }
   }
   return read;
+}
+
+std::string set_rule(TPoolRules& rules, std::string_view key, std::string_view value) {
+  const std::string v(value);
+  if (key == "points") {
+    if (!parse_points(value, rules.points)) return fill(kMsgSettingsPoints, v);
+  } else if (key == "bonus") {
+    if (!parse_bonus(value, rules.bonus)) return fill(kMsgSettingsBonus, v);
+  } else if (key == "tie-breaker") {
+    if (!parse_tie_breaker(value, rules.tie_breaker)) return fill(kMsgSettingsTieBreaker, v);
+  } else if (key == "fee") {
+    if (!parse_hundredths(value, kMaxFeeCents, rules.fee_cents)) return fill(kMsgSettingsFee, v);
+  } else if (key == "payouts") {
+    if (!parse_payouts(value, rules.payouts)) return fill(kMsgSettingsPayouts, v);
+  } else if (key == "currency") {
+    if (!currency_ok(value)) return fill(kMsgSettingsCurrency, v);
+    rules.currency = v;
+  } else {
+    return fill(kMsgSettingsUnknownKey, std::string(key));
+  }
+  return "";
 }
 
 TPoolSettingsRead read_pool_settings(const std::string& folder) {

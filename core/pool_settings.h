@@ -56,6 +56,10 @@ TPoolSettingsRead parse_pool_settings(std::string_view text);
 // The settings of the pool in folder; no file gives the defaults.
 TPoolSettingsRead read_pool_settings(const std::string& folder);
 
+// Takes value for one of the rules' keys (points, bonus, tie-breaker, fee,
+// payouts, currency) into rules: "" when taken, else what keeps it out
+// ("unknown bonus "sead""), and rules stays as it was.
+std::string set_rule(TPoolRules& rules, std::string_view key, std::string_view value);
 // The lines of the rules' keys, as a write puts them.
 std::string pool_rules_lines(const TPoolRules& rules);
 // Puts rules into folder's POOL.QVS: each key's first line replaced (later
