@@ -19,6 +19,10 @@ inline constexpr char kMsgValidListOpen[] = "Could not open the list of valid Qu
 inline constexpr char kMsgTooManyEntries[] =
     "Too many files found (> 1000) in the default directory";
 
+inline constexpr char kMsgRulesTooLarge[] =
+    "The pool's rules (%s) give more points than the standings file SCORE.TXT holds (99 a round, "
+    "999 in all); nothing was scored. The Standings panel shows the standings under them.";
+
 // Possible outcomes.
 inline constexpr char kMsgOutcomeOpen[] = "Could not open the possible outcome output file";
 inline constexpr char kMsgOutcomeTempOpen[] =

@@ -1,11 +1,13 @@
 // Scoring every entry named in a list file against a result key, one
 // standings line per entry.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "scoring/messages.h"
+#include "scoring/rules_score.h"
 #include "scoring/scoring_run.h"
 #include "sys/file_input.h"
 #include "sys/file_output.h"
@@ -26,9 +28,18 @@ bool read_list_file(const char* name, std::vector<std::string>& lines) {
 
 }  // namespace
 
+TRunStatus check_run_rules(const TScoringRun& run) {
+  if (standings_fields_hold(run.rules)) return {};
+  char text[kMessageSize];
+  std::snprintf(text, sizeof text, kMsgRulesTooLarge, describe_rules(run.rules).c_str());
+  return TRunStatus::Stop(make_message(kCaptionFileError, TMessageIcon::Exclamation, "%s", text));
+}
+
 TRunStatus score_list(TScoringRun& run, const char* file_list_name, const int16 rslt_key[][kSlots],
                       TOutputFile* out, TPassOutput* kept, int* count) {
   run.max_score = 0;
+  if (TRunStatus st = check_run_rules(run); st.stopped) return st;
+  const bool default_points = default_scoring(run.rules);
   TScoringRun::TWrittenList* written = run.written_list(file_list_name);
   std::vector<std::string> from_disk;
   if (!written && !read_list_file(run.path(file_list_name).c_str(), from_disk))
@@ -51,7 +62,13 @@ TRunStatus score_list(TScoringRun& run, const char* file_list_name, const int16 
     }
     TRunEntry& entry = run.entry(*index);
     TEntryScore score;
-    score_with_memo(entry.entry.picks, entry.memo, rslt_key, generation, score);
+    if (default_points) {
+      score_with_memo(entry.entry.picks, entry.memo, rslt_key, generation, score);
+    } else {
+      int16 picks[kRounds][kSlots];
+      std::memcpy(picks, entry.entry.picks, sizeof picks);
+      score = score_picks(run.rules, picks, rslt_key);
+    }
     if (kept) {
       // In the usual layout the total column is the total; a line in another
       // layout is always kept, as its column may hold anything.

@@ -7,6 +7,7 @@
 #include "sys/file_output.h"
 
 TRunStatus run_scoring(TScoringRun& run, const int16 rslt_key[][kSlots], int* count) {
+  if (TRunStatus st = check_run_rules(run); st.stopped) return st;
   if (perm_outcomes_ready(rslt_key)) {
     if (TRunStatus st = compute_outcomes(run, rslt_key); st.stopped) return st;
   } else {

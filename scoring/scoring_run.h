@@ -16,6 +16,7 @@
 
 #include "core/bracket.h"
 #include "core/folder_entries.h"
+#include "core/pool_rules.h"
 #include "scoring/entry_score.h"
 #include "scoring/run_reporter.h"
 #include "scoring/standings_line.h"
@@ -65,6 +66,9 @@ class TScoringRun {
   const std::string folder;
   // name in the run's folder.
   std::string path(const char* name) const { return in_folder(folder, name); }
+
+  // The pool's rules the entries are scored under.
+  TPoolRules rules;
 
   // Results, as the globals of the same names take them.
   int16 max_score = 0;
@@ -118,11 +122,16 @@ int standings_field(const TScoringRun& run, const TPassLine& line, int column);
 void standings_line_as_read(const TScoringRun& run, const TPassLine& line, char* buf,
                             std::size_t size);
 
+// Stops a run whose rules give figures the standings line cannot hold.
+TRunStatus check_run_rules(const TScoringRun& run);
+
 // "FILES.LST": every entry file of the run's folder, an oddly named one
 // first given the next free regular name.
 TRunStatus make_entry_list(TScoringRun& run);
-// Scores every entry the list file names against rslt_key: one standings
-// line per entry loaded, written to out (when given) and kept (when given).
+// Scores every entry the list file names against rslt_key under the run's
+// rules: one standings line per entry loaded, written to out (when given) and
+// kept (when given). Rules whose points the line's fields cannot hold stop it
+// before anything is scored.
 // max_score becomes the best total; count receives the number of lines.
 TRunStatus score_list(TScoringRun& run, const char* file_list_name, const int16 rslt_key[][kSlots],
                       TOutputFile* out, TPassOutput* kept, int* count);

@@ -28,6 +28,12 @@ void append_padded(std::string& out, const char* text, std::size_t width) {
 
 }  // namespace
 
+bool standings_fields_hold(const TPoolRules& rules) {
+  for (int r = 0; r < kRounds; ++r)
+    if (games_in_round(r) * largest_game_points(rules, r) > 99) return false;
+  return largest_total(rules) <= 999;
+}
+
 std::string standings_names(const char* last_name, const char* first_name) {
   std::string out;
   out.reserve(2 * kNameWidth + 1);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/pool_rules.h"
 #include "scoring/entry_score.h"
 
 constexpr int kListLineLimit = 200;  // read limit of list and standings lines
@@ -17,6 +18,10 @@ constexpr int kColTotal = 76;
 constexpr int kColRemaining = 80;
 constexpr int kFileNameWidth = 12;
 constexpr int kNameWidth = 20;
+
+// Every figure that rules can give fits its field: at most 99 points a round
+// and 999 in all (the default rules give at most 32 and 192).
+bool standings_fields_hold(const TPoolRules& rules);
 
 // The identification fields of a standings line: the last name padded to 20
 // characters, a blank, the first name padded to 20.

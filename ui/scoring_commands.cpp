@@ -6,6 +6,7 @@
 
 #include "core/entry_file.h"
 #include "core/file_names.h"
+#include "core/pool_settings.h"
 #include "framework/busy_cursor.h"
 #include "framework/message_box.h"
 #include "scoring/messages.h"
@@ -89,6 +90,14 @@ void TMyWindow::CmScoreBegin() {
   if (!CanClose()) return;
   TBusyCursor busy;  // the run blocks the window until it ends
 
+  // A settings file that cannot be taken whole scores nothing.
+  const TPoolSettingsRead settings = read_pool_settings(pool_dir());
+  if (!settings.ok()) {
+    show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation, "%s",
+                                     settings.error.c_str()));
+    return;
+  }
+
   char r_s[kNameSize];
   if (!OpenFile(r_s, ALG_RESULT_KEY, ALG_QUIET)) {
     MessageBox(kMsgResultsOpen, kCaptionFileError, MB_OK | MB_ICONEXCLAMATION);
@@ -99,6 +108,7 @@ void TMyWindow::CmScoreBegin() {
 
   TWindowReporter reporter(*this);
   TScoringRun run(reporter, file_save_inx, team);
+  run.rules = settings.settings.rules;
   int cntr = 0;
   const TRunStatus status = run_scoring(run, rslt_key, &cntr);
   take_run_results(run, true);

@@ -43,6 +43,38 @@ TEST_F(BatchScore, ACompletedRunExitsWithZero) {
   EXPECT_EQ(lines_of(pool.read("SCORE.TXT")).size(), 1u);
 }
 
+TEST_F(BatchScore, ThePoolsRulesScoreTheRun) {
+  late_pool();
+  pool.write("POOL.QVS", "points = 1,1,1,1,1,3\n");
+  TBatchRun r = run("score");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Standings written to SCORE.TXT: best total 62, 1 page(s) of standings\n");
+  EXPECT_NE(pool.read("SCORE.TXT").find(" 32 16  8  4  2  0  62   3 "), std::string::npos);
+
+  // Rules whose figures the standings line cannot hold, or a bad line,
+  // score nothing and write nothing.
+  const std::string before = pool.read("SCORE.TXT");
+  const std::string outcomes = pool.read("OUTCOMES.TXT");
+  const struct {
+    const char* settings;
+    const char* err;
+  } cases[] = {
+      {"bonus = seed\n",
+       "File Error: The pool's rules (Rules: points 1-2-4-8-16-32, bonus seed) give more points "
+       "than the standings file SCORE.TXT holds (99 a round, 999 in all); nothing was scored. "
+       "The Standings panel shows the standings under them.\n"},
+      {"name = x\nbonus = sead\n", "File Error: POOL.QVS line 2: unknown bonus \"sead\"\n"},
+  };
+  for (const auto& c : cases) {
+    pool.write("POOL.QVS", c.settings);
+    r = run("score");
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+    EXPECT_EQ(pool.read("SCORE.TXT"), before);
+    EXPECT_EQ(pool.read("OUTCOMES.TXT"), outcomes);
+  }
+}
+
 TEST_F(BatchScore, AMissingKeyIsAFailure) {
   pool.write("SETUP.QVS", standard_setup());
   const TBatchRun r = run("score");
