@@ -168,7 +168,9 @@ bool write_setting_lines(const std::string& folder, const TKeyLines& lines, bool
   const std::string path = settings_path(folder);
   std::string old;
   const bool exists = name_exists(path.c_str());
-  if (exists && !read_file(path.c_str(), old, kSettingsReadLimit)) return false;
+  // Only a file read whole is written again, never a part of it.
+  if (exists && read_file(path.c_str(), old, kSettingsReadLimit).status != TReadStatus::Whole)
+    return false;
   if (!exists && !make) return true;
 
   std::string text;
@@ -274,7 +276,7 @@ TPoolSettingsRead read_pool_settings(const std::string& folder) {
   const std::string path = settings_path(folder);
   if (!name_exists(path.c_str())) return {};
   std::string text;
-  if (!read_file(path.c_str(), text, kSettingsReadLimit))
+  if (read_file(path.c_str(), text, kSettingsReadLimit).status != TReadStatus::Whole)
     return {TPoolSettings{}, fill(kMsgSettingsRead, path)};
   return parse_pool_settings(text);
 }

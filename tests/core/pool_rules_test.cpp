@@ -157,6 +157,17 @@ TEST(PoolRules, RulesAreWrittenWithTheOtherLinesKept) {
             "payouts = 100\ncurrency = $\n");
 }
 
+TEST(PoolRules, AFileTooLongToBeOneIsNeitherReadNorCut) {
+  TestFolder pool;
+  const std::string big = "name = x\n" + std::string(2 << 20, '#') + "\n";
+  pool.write("POOL.QVS", big);
+  const TPoolSettingsRead read = read_pool_settings(pool.dir());
+  EXPECT_EQ(read.error, pool.dir() + "/POOL.QVS cannot be read.");
+  EXPECT_FALSE(write_pool_rules(pool.dir(), TPoolRules{}));
+  EXPECT_FALSE(write_pool_regions(pool.dir(), {"S", "E", "W", "M"}));
+  EXPECT_EQ(pool.read("POOL.QVS"), big);
+}
+
 TEST(PoolRules, BoundsComeFromTheRules) {
   TPoolRules rules;
   EXPECT_EQ(largest_game_points(rules), 32);
