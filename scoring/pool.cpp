@@ -6,20 +6,11 @@
 #include "core/entry_names.h"
 #include "core/file_names.h"
 #include "core/pick_rules.h"
+#include "core/pool_settings.h"
 #include "core/setup_file.h"
 #include "scoring/can_still_win.h"
 #include "scoring/outcomes.h"
-
-namespace {
-
-bool ranks_before(const TPoolEntry& a, const TPoolEntry& b) {
-  if (a.score.total != b.score.total) return a.score.total > b.score.total;
-  if (const int c = std::strcmp(a.entry.last_name, b.entry.last_name)) return c < 0;
-  if (const int c = std::strcmp(a.entry.first_name, b.entry.first_name)) return c < 0;
-  return a.file_name < b.file_name;
-}
-
-}  // namespace
+#include "scoring/pool_ranking.h"
 
 TPool::TPool() : teams_(kTeams) {
   clear_picks(key_.picks);
@@ -45,8 +36,13 @@ TPool TPool::read(const std::string& folder, const std::atomic<bool>* stop) {
 
   TEntry key;
   pool.key_error_ = read_entry_file(pool.file(qv_key_file).c_str(), key);
-  if (pool.key_error_ == TEntryReadError::None)
+  if (pool.key_error_ == TEntryReadError::None) {
     std::memcpy(pool.key_.picks, key.picks, sizeof key.picks);
+    pool.key_total_ = key.tie_break;
+  }
+  const TPoolSettingsRead settings = read_pool_settings(folder);
+  pool.rules_ = settings.settings.rules;
+  pool.settings_error_ = settings.error;
 
   std::vector<TFolderEntry> found = read_folder_entries(folder, &pool.left_out_, stop);
   pool.brackets_.reserve(found.size());
@@ -63,14 +59,18 @@ TPool TPool::read(const std::string& folder, const std::atomic<bool>* stop) {
 }
 
 TPoolStandings TPool::standings(const std::atomic<bool>* stop) const {
-  TPoolStandings out = standings(key_.picks, stop);
+  TPoolStandings out = standings(key_.picks, stop, key_total_);
   out.key_error = key_error_;
   return out;
 }
 
-TPoolStandings TPool::standings(const int16 key[][kSlots], const std::atomic<bool>* stop) const {
+TPoolStandings TPool::standings(const int16 key[][kSlots], const std::atomic<bool>* stop,
+                                int real_total) const {
   TPoolStandings out;
   out.key_error = TEntryReadError::None;
+  out.rules = rules_;
+  out.settings_error = settings_error_;
+  if (!settings_error_.empty()) return out;
   for (int r = 0; r < kRounds; ++r)
     for (int j = 0; j < games_in_round(r); ++j) out.played |= key[r][j] >= 0;
   out.outcomes_played_out = perm_outcomes_ready(key) != 0;
@@ -86,17 +86,11 @@ TPoolStandings TPool::standings(const int16 key[][kSlots], const std::atomic<boo
     e.file_name = files_[i];
     e.entry = brackets_[i];
     e.empty_picks = empty_picks(e.entry);
-    int16 picks[kRounds][kSlots];
-    std::memcpy(picks, e.entry.picks, sizeof picks);
-    e.score = score_picks(picks, key);
     out.entries.push_back(std::move(e));
   }
-
-  std::sort(out.entries.begin(), out.entries.end(), ranks_before);
-  for (std::size_t i = 0; i < out.entries.size(); ++i) {
-    const bool tied = i > 0 && out.entries[i].score.total == out.entries[i - 1].score.total;
-    out.entries[i].place = tied ? out.entries[i - 1].place : static_cast<int>(i) + 1;
-  }
+  score_and_rank(out.entries, rules_, key, real_total);
+  // Who can still win is played out under the default points only.
+  if (!default_scoring(rules_)) return out;
 
   std::vector<TEntry> ranked;
   ranked.reserve(out.entries.size());

@@ -12,6 +12,7 @@
 #include "core/bracket.h"
 #include "core/entry_file.h"
 #include "core/folder_entries.h"
+#include "core/pool_rules.h"
 #include "scoring/chances.h"
 #include "scoring/pool_standings.h"
 
@@ -51,10 +52,25 @@ class TPool {
   const std::vector<TEntry>& brackets() const { return brackets_; }
   const std::vector<std::string>& files() const { return files_; }
 
-  // Every readable entry scored against key and ranked; the entry files that
-  // could not be read are named. The key counts as read.
-  TPoolStandings standings(const int16 key[][kSlots],
-                           const std::atomic<bool>* stop = nullptr) const;
+  // The rules of the folder's POOL.QVS (the defaults without one), and the
+  // message naming its bad line when it cannot be taken whole ("" when it
+  // can); the rules may be handed in instead.
+  const TPoolRules& rules() const { return rules_; }
+  const std::string& settings_error() const { return settings_error_; }
+  void set_rules(const TPoolRules& rules) {
+    rules_ = rules;
+    settings_error_.clear();
+  }
+  // The final's total points as the pool's key holds it, or kNoTieBreak.
+  int key_total() const { return key_total_; }
+
+  // Every readable entry scored against key under the rules and ranked, ties
+  // by the tie-breaker against real_total (the final's total points, or
+  // kNoTieBreak while unknown); the entry files that could not be read are
+  // named. The key counts as read. Under a settings file that cannot be taken
+  // nothing is scored: the standings hold its message and no entry.
+  TPoolStandings standings(const int16 key[][kSlots], const std::atomic<bool>* stop = nullptr,
+                           int real_total = kNoTieBreak) const;
   // The same under the pool's own key, with how it read.
   TPoolStandings standings(const std::atomic<bool>* stop = nullptr) const;
   // Who can still win under key, how often and what they need, for the
@@ -66,6 +82,9 @@ class TPool {
   std::vector<std::string> teams_;
   TEntryReadError key_error_ = TEntryReadError::Open;
   TPoolKey key_;
+  int key_total_ = kNoTieBreak;
+  TPoolRules rules_;
+  std::string settings_error_;
   std::vector<std::string> unreadable_;
   std::vector<std::string> left_out_;
   std::vector<TEntry> brackets_;

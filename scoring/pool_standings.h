@@ -9,6 +9,7 @@
 
 #include "core/bracket.h"
 #include "core/entry_file.h"
+#include "core/pool_rules.h"
 #include "scoring/can_still_win.h"
 #include "scoring/entry_score.h"
 
@@ -16,19 +17,26 @@ struct TPoolEntry {
   std::string file_name;  // the bare name, as found
   TEntry entry;           // names and picks as read
   TEntryScore score;
-  int place = 0;        // competition place by total: 1, 1, 3 ...
-  int empty_picks = 0;  // games of the bracket left without a pick
+  int place = 0;            // competition place by total and tie-breaker: 1, 1, 3 ...
+  int tie_rank = 0;         // its rank among those of its total (tie_rank)
+  double payout_cents = 0;  // what it takes of the pot at these totals
+  int empty_picks = 0;      // games of the bracket left without a pick
   TCanWin can_win = TCanWin::Unknown;
 };
 
 struct TPoolStandings {
+  // The rules of the folder's POOL.QVS the entries are scored under; when
+  // it cannot be taken, the message naming its bad line, and no entry.
+  TPoolRules rules;
+  std::string settings_error;
   // How the result key read; without one every game counts as open.
   TEntryReadError key_error = TEntryReadError::Open;
   bool played = false;  // some game of the key decided
   // Only games of the last three rounds open: a scoring run plays out their
   // outcomes, and the printed "ME" marks those who win none.
   bool outcomes_played_out = false;
-  // Ranked: total descending, then last name, first name and file name.
+  // Ranked: total descending, then the tie-breaker, then last name, first
+  // name and file name.
   std::vector<TPoolEntry> entries;
   std::vector<std::string> unreadable;  // entry files that could not be read
 };

@@ -12,6 +12,7 @@
 #include "framework/task_runner.h"
 #include "scoring/me_mark.h"
 #include "scoring/pool.h"
+#include "scoring/payouts.h"
 #include "ui/my_window.h"
 #include "ui/pool_watch.h"
 #include "ui/standings_texts.h"
@@ -72,6 +73,8 @@ std::vector<TListRow> standings_rows(const TPoolStandings& standings) {
 }
 
 std::string standings_note(const TPoolStandings& standings) {
+  // Nothing is scored under a settings file that cannot be taken.
+  if (!standings.settings_error.empty()) return standings.settings_error;
   const int count = static_cast<int>(standings.entries.size());
   std::string note;
   switch (standings.key_error) {
@@ -86,9 +89,19 @@ std::string standings_note(const TPoolStandings& standings) {
                        entry_read_message(standings.key_error, "RESULT.QVR").text.c_str());
       break;
   }
+  const TPoolRules& rules = standings.rules;
+  if (!default_rules(rules)) note += " " + describe_rules(rules) + ".";
+  if (rules.fee_cents > 0) {
+    char buf[kMessageSize];
+    std::snprintf(buf, sizeof buf, kNotePot,
+                  format_money(rules, pot_cents(rules, standings.entries.size())).c_str());
+    note += std::string(" ") + buf;
+  }
   bool unknown = false;
   for (const TPoolEntry& e : standings.entries) unknown |= e.can_win == TCanWin::Unknown;
-  if (unknown)
+  if (!default_scoring(rules))
+    note += std::string(" ") + kNoteCanWinRules;
+  else if (unknown)
     note += std::string(" ") + (standings.played ? kNoteCanWinLater : kNoteCanWinUnplayed);
   if (!standings.unreadable.empty()) {
     std::string files;

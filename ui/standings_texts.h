@@ -25,5 +25,9 @@ inline constexpr char kNoteCanWinLater[] =
     "Can win is left blank where the outcomes sampled do not settle it.";
 inline constexpr char kNoteCanWinUnplayed[] =
     "Before the first game, Can win is left blank for an incomplete bracket it cannot tell yet.";
+inline constexpr char kNoteCanWinRules[] =
+    "Can win is not played out under points other than 1-2-4-8-16-32 yet.";
+inline constexpr char kNotePot[] = "Pot: %s.";
+
 // Beside the rows as they were, while the figures are worked out anew.
 inline constexpr char kStatusUpdating[] = "Updating...";

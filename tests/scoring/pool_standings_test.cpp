@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/entry_file.h"
 #include "scoring/scoring_run.h"
 #include "support/brackets.h"
 
@@ -38,6 +39,74 @@ TEST(PoolStandings, LinksLeftOutByTheSearchAreNamed) {
   ASSERT_EQ(s.entries.size(), 1u);
   EXPECT_EQ(s.unreadable,
             (std::vector<std::string>{"ENTRY001.QVR", "ENTRY002.QVR", "ENTRY003.QVR"}));
+}
+
+TEST(PoolStandings, ThePoolsRulesScoreRankAndPay) {
+  TestFolder pool;
+  TPicks key, p;
+  first_team_key(key, 1);  // round 1: the first team of every game won
+  write_key(pool, key);
+  first_team_bracket(p);
+  // Three entries tied on points, told apart by their guesses of the final's
+  // total; one lower.
+  const struct {
+    const char* file;
+    const char* last;
+    int guess;
+  } entries[] = {{"ENTRY000.QVR", "ADAMS", 150},
+                 {"ENTRY001.QVR", "BAKER", 140},
+                 {"ENTRY002.QVR", "COLE", -1},
+                 {"ENTRY003.QVR", "DUNN", 146}};
+  for (const auto& e : entries) {
+    TEntry entry;
+    std::snprintf(entry.last_name, sizeof entry.last_name, "%s", e.last);
+    std::memcpy(entry.picks, p, sizeof p);
+    entry.tie_break = e.guess;
+    pool.write(e.file, format_entry(e.file, entry));
+  }
+  TEntry lower;
+  std::snprintf(lower.last_name, sizeof lower.last_name, "EVANS");
+  varied_bracket(lower.picks, 3);
+  pool.write("ENTRY004.QVR", format_entry("ENTRY004.QVR", lower));
+  pool.write("POOL.QVS",
+             "points = 3,2,4,8,16,32\nbonus = seed\ntie-breaker = final-total\nfee = 10\n"
+             "payouts = 50,30,20\n");
+
+  // The real total not known yet: the four stay tied and share the money of
+  // places 1 to 4 (all of it) of a pot of 5 x 10.
+  TPoolStandings s = read_pool_standings(pool.dir());
+  ASSERT_TRUE(s.settings_error.empty()) << s.settings_error;
+  ASSERT_EQ(s.entries.size(), 5u);
+  // Round 1 under these rules: 32 games of 3 points and the winner's seed.
+  int seeds = 0;
+  for (int j = 0; j < 32; ++j) seeds += team_seed(2 * j);
+  EXPECT_EQ(s.entries[0].score.total, 32 * 3 + seeds);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(s.entries[i].place, 1) << i;
+    EXPECT_DOUBLE_EQ(s.entries[i].payout_cents, 5000.0 / 4) << i;
+  }
+  EXPECT_EQ(s.entries[4].place, 5);
+  EXPECT_DOUBLE_EQ(s.entries[4].payout_cents, 0);
+  EXPECT_EQ(s.entries[0].can_win, TCanWin::Unknown);
+
+  // The real total 143: BAKER and DUNN (3 off, over and under) tied and
+  // sharing 50 + 30 percent, then ADAMS (7 off), then COLE without a guess.
+  pool.write("RESULT.QVR", pool.read("RESULT.QVR") + "TIE-BREAK 143\n");
+  s = read_pool_standings(pool.dir());
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"BAKER", 1}, {"DUNN", 1}, {"ADAMS", 3}, {"COLE", 4}, {"EVANS", 5}};
+  const std::vector<double> paid = {2000, 2000, 1000, 0, 0};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_STREQ(s.entries[i].entry.last_name, expected[i].first.c_str());
+    EXPECT_EQ(s.entries[i].place, expected[i].second) << expected[i].first;
+    EXPECT_DOUBLE_EQ(s.entries[i].payout_cents, paid[i]) << expected[i].first;
+  }
+
+  // A bad line: nothing scored, the line named.
+  pool.write("POOL.QVS", "bonus = sead\n");
+  s = read_pool_standings(pool.dir());
+  EXPECT_EQ(s.settings_error, "POOL.QVS line 1: unknown bonus \"sead\"");
+  EXPECT_TRUE(s.entries.empty());
 }
 
 TEST(PoolStandings, RanksEveryEntryFileAndWritesNothing) {
