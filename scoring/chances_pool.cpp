@@ -5,10 +5,21 @@
 #include "core/entry_file.h"
 #include "core/file_names.h"
 #include "core/messages.h"
+#include "core/pool_settings.h"
 #include "scoring/messages.h"
 #include "sys/file_output.h"
 
 TRunStatus gather_chances_pool(TScoringRun& run, TPool& pool) {
+  // The play-out counts the default points only: under other rules it would
+  // give figures of another pool.
+  const TPoolSettingsRead settings = read_pool_settings(run.folder);
+  if (!settings.ok())
+    return TRunStatus::Stop(
+        make_message(kCaptionFileError, TMessageIcon::Exclamation, "%s", settings.error.c_str()));
+  if (!default_scoring(settings.settings.rules))
+    return TRunStatus::Stop(make_message(kCaptionFileError, TMessageIcon::Exclamation,
+                                         kMsgChancesRules,
+                                         describe_rules(settings.settings.rules).c_str()));
   TEntry key;
   const TEntryReadError error = read_entry_file(run.path(qv_key_file).c_str(), key);
   if (error == TEntryReadError::Open)
@@ -31,6 +42,7 @@ TRunStatus gather_chances_pool(TScoringRun& run, TPool& pool) {
   }
   pool = TPool(run.folder, std::vector<std::string>(run.team, run.team + kTeams), key.picks,
                std::move(brackets), std::move(files));
+  pool.set_rules(settings.settings.rules);
   return {};
 }
 

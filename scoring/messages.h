@@ -23,6 +23,10 @@ inline constexpr char kMsgRulesTooLarge[] =
     "The pool's rules (%s) give more points than the standings file SCORE.TXT holds (99 a round, "
     "999 in all); nothing was scored. The Standings panel shows the standings under them.";
 
+inline constexpr char kMsgChancesRules[] =
+    "Who can still win is played out under the points 1-2-4-8-16-32 without a bonus only, not "
+    "yet under the pool's rules (%s); nothing was played out.";
+
 // Possible outcomes.
 inline constexpr char kMsgOutcomeOpen[] = "Could not open the possible outcome output file";
 inline constexpr char kMsgOutcomeTempOpen[] =

@@ -192,6 +192,32 @@ TEST(BatchChances, RefusesMoreSamplesThanItCanDraw) {
   }
 }
 
+TEST(BatchChances, RulesItCannotCountYetPlayOutNothing) {
+  TestPool pool;
+  pool.write("SETUP.QVS", standard_setup());
+  TPicks p;
+  first_team_key(p, 5);
+  write_key(pool, p);
+  first_team_bracket(p);
+  write_entry(pool, "ENTRY000.QVR", "LAST", "FIRST", p);
+  // A fee and a tie-breaker leave the play-out as it is.
+  pool.write("POOL.QVS", "fee = 5\ntie-breaker = final-total\n");
+  ASSERT_EQ(run_batch_in(pool.dir(), "chances").status, 0);
+  const std::string before = pool.read("CHANCES.TXT");
+  pool.write("POOL.QVS", "points = 1,2,4,8,16,64\n");
+  TBatchRun r = run_batch_in(pool.dir(), "chances");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "File Error: Who can still win is played out under the points 1-2-4-8-16-32 without a "
+            "bonus only, not yet under the pool's rules (Rules: points 1-2-4-8-16-64); nothing "
+            "was played out.\n");
+  pool.write("POOL.QVS", "bonus = sead\n");
+  r = run_batch_in(pool.dir(), "chances");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "File Error: POOL.QVS line 1: unknown bonus \"sead\"\n");
+  EXPECT_EQ(pool.read("CHANCES.TXT"), before);
+}
+
 TEST(BatchChances, AClockFarOnDoesNotMakeItSpin) {
   // Its monotonic clock a millisecond short of the last time it can hold: a
   // 50 ms wait then ends at once, every time, unless it is told.
