@@ -24,4 +24,18 @@ void paint_standings_page(TDC& dc, const TStandingsRanking& ranking, int page_no
                     kStandingsCellWidth);
     ++page_line_ct;
   }
+  if (!marks.rules_line.empty()) {
+    // After a blank row, cut to the page's 78 character cells.
+    std::size_t bytes = 0;
+    int cells = 0;
+    const std::string& text = marks.rules_line;
+    while (bytes < text.size() && cells < kStandingsLineCells) {
+      ++bytes;
+      while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+        ++bytes;
+      ++cells;
+    }
+    dc.TextOutCells(kStandingsLeft, kStandingsRowHeight * (page_line_ct + 1), text.c_str(),
+                    static_cast<int>(bytes), kStandingsCellWidth);
+  }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "core/bracket.h"
 
@@ -19,12 +20,16 @@ constexpr int kStandingsCellWidth = 8;
 constexpr int kStandingsCellHeight = 14;
 constexpr int kStandingsLeft = 10;
 constexpr int kStandingsRowHeight = 14;
+constexpr int kStandingsLineCells = 78;
 
 // What marks a contestant on the page, and the team names of its picks.
 struct TStandingsMarks {
   const char (*team)[kTeamNameSize];
   int max_score;             // the best total of the latest run
   const int16* winner_list;  // by entry number: 0 when the entry wins no outcome
+  // Under the contestants of every page when the pool's rules are not the
+  // default ones: the line naming them; else empty.
+  std::string rules_line = {};
 };
 
 // A team name in a cell of 10 characters: cut (never inside a character) or

@@ -2,6 +2,7 @@
 #include "print/standings_paint.h"
 
 #include "core/file_names.h"
+#include "core/pool_settings.h"
 #include "print/print_state.h"
 #include "scoring/scoring_globals.h"
 #include "ui/my_window.h"
@@ -19,5 +20,9 @@ void TMyWindow::rsltPaint(TDC& dc, int, TRect&) {
     ranking = &own;
   }
   if (!ranking->Loaded()) return;  // no standings: the page stays empty
-  paint_standings_page(dc, *ranking, current_print_page_no, {team, max_score, winner_list});
+  TStandingsMarks marks{team, max_score, winner_list};
+  const TPoolSettingsRead settings = read_pool_settings(pool_dir());
+  if (settings.ok() && !default_rules(settings.settings.rules))
+    marks.rules_line = describe_rules(settings.settings.rules);
+  paint_standings_page(dc, *ranking, current_print_page_no, marks);
 }

@@ -75,6 +75,24 @@ TEST_F(BatchScore, ThePoolsRulesScoreTheRun) {
   }
 }
 
+TEST_F(BatchScore, ThePrintedStandingsNameRulesThatAreNotTheDefault) {
+  late_pool();
+  ASSERT_EQ(run("print-score --text plain.txt").status, 0);
+  const std::string plain = pool.read("plain.txt");
+  EXPECT_EQ(plain.find("Rules:"), std::string::npos);
+  pool.write("POOL.QVS", "fee = 10\ncurrency = \xE2\x82\xAC\n");
+  const TBatchRun r = run("print-score --text ruled.txt");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> lines = lines_of(pool.read("ruled.txt"));
+  ASSERT_GE(lines.size(), 3u);
+  // Under the contestants' lines, the rules.
+  EXPECT_EQ(lines.back(),
+            "Rules: points 1-2-4-8-16-32, fee \xE2\x82\xAC"
+            "10.00, payouts 100");
+  EXPECT_EQ(lines[lines.size() - 2].rfind("  1 ADAMS, ANN", 0), 0u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end() - 1), lines_of(plain));
+}
+
 TEST_F(BatchScore, AMissingKeyIsAFailure) {
   pool.write("SETUP.QVS", standard_setup());
   const TBatchRun r = run("score");
