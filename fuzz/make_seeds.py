@@ -62,6 +62,12 @@ def main():
     write("setup_file", "short_setup", b"\n".join(setup.split(b"\n")[:10]))
     write("setup_file", "long_names", b"".join(b"%s\n" % (b"N" * (t % 40)) for t in range(70)))
 
+    write("pool_settings", "every_key",
+          b"name = Office Pool 2027\nregions = South, East, West, Midwest\n"
+          b"points = 1,2,4,8,16,32  # default\nbonus = seed-diff\ntie-breaker = final-total\n"
+          b"fee = 7.50\npayouts = 50,30,20\ncurrency = $\n")
+    write("pool_settings", "bad_bonus", b"# rules\r\n\r\nbonus = sead\r\n")
+    write("pool_settings", "odd_lines", b"just words\n= 5\npayouts = 33.33,33.33,33.34\nfee=1000000")
     write("list_file", "entries", b"ENTRY000.QVR\nENTRY001.QVR\nENTRY002.QVR\n")
     write("list_file", "odd_names", b"entry003.qvr\r\n./ENTRY000.QVR\nRESULT.QVR\nNOSUCH.QVR\n\n")
     write("list_file", "long_line", b"ENTRY000.QVR" + b"x" * 300 + b"\nENTRY001.QVR")
