@@ -70,7 +70,8 @@ inline constexpr char kCaptionTeams[] = "Teams";
 inline constexpr char kMsgTeamCount[] = "64 team names are needed; the list has %d.";
 inline constexpr char kMsgTeamBlank[] = "Line %d has no team name.";
 inline constexpr char kMsgTeamTooLong[] =
-    "The team name \"%s\" is longer than the 19 bytes a name may have (a letter such as \"\xC3\xA9\" "
+    "The team name \"%s\" is longer than the 19 bytes a name may have (a letter such as "
+    "\"\xC3\xA9\" "
     "takes 2).";
 inline constexpr char kMsgTeamDuplicate[] = "The team name \"%s\" is in the list twice.";
 inline constexpr char kMsgTeamControl[] =
@@ -125,3 +126,4 @@ inline constexpr char kRulesBonus[] = "bonus ";
 inline constexpr char kRulesTieBreaker[] = "tie-breaker ";
 inline constexpr char kRulesFee[] = "fee ";
 inline constexpr char kRulesPayouts[] = "payouts ";
+inline constexpr char kRulesPreview[] = "a correct 12-over-5 upset in round 1 scores %d";

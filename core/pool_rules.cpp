@@ -179,3 +179,9 @@ std::string describe_rules(const TPoolRules& rules) {
   }
   return kRulesLine + joined(parts, ", ");
 }
+
+std::string rules_preview(const TPoolRules& rules) {
+  char text[128];
+  std::snprintf(text, sizeof text, kRulesPreview, pick_points(rules, 0, 12, 5, true));
+  return text;
+}

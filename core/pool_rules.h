@@ -76,6 +76,10 @@ std::string format_money(const TPoolRules& rules, std::int64_t cents);
 std::string points_value(const TPoolRules& rules);   // "1,2,4,8,16,32"
 std::string payouts_value(const TPoolRules& rules);  // "50,30,20"
 
+// What the rules make of one game, for a dialog to show as they are
+// chosen: "a correct 12-over-5 upset in round 1 scores 8".
+std::string rules_preview(const TPoolRules& rules);
+
 // One line naming the rules, for the printed standings: "Rules: points
 // 1-2-4-8-16-32, bonus seed, tie-breaker final-total, fee $10.00, payouts
 // 50/30/20".

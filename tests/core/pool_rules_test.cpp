@@ -185,4 +185,27 @@ TEST(PoolRules, BoundsComeFromTheRules) {
   EXPECT_EQ(largest_game_points(rules), 1015);
 }
 
+TEST(PoolRules, ThePreviewScoresOneUpset) {
+  const struct {
+    TBonus bonus;
+    const char* text;
+  } cases[] = {
+      {TBonus::None, "a correct 12-over-5 upset in round 1 scores 1"},
+      {TBonus::Seed, "a correct 12-over-5 upset in round 1 scores 13"},
+      {TBonus::SeedDiff, "a correct 12-over-5 upset in round 1 scores 8"},
+      {TBonus::RelaxedSeedDiff, "a correct 12-over-5 upset in round 1 scores 8"},
+      {TBonus::SeedTimes, "a correct 12-over-5 upset in round 1 scores 12"},
+      {TBonus::UpsetTimes, "a correct 12-over-5 upset in round 1 scores 3"},
+  };
+  for (const auto& c : cases) {
+    TPoolRules rules;
+    rules.bonus = c.bonus;
+    EXPECT_EQ(rules_preview(rules), c.text);
+  }
+  TPoolRules tens;
+  tens.points = {10, 20, 40, 80, 160, 320};
+  tens.bonus = TBonus::UpsetTimes;
+  EXPECT_EQ(rules_preview(tens), "a correct 12-over-5 upset in round 1 scores 24");
+}
+
 }  // namespace
