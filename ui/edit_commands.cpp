@@ -13,6 +13,7 @@ TBracketState TMyWindow::bracket_state() const {
   std::memcpy(s.first_name, first_name, sizeof s.first_name);
   // Terminated, whatever the arrays held.
   s.last_name[kNameSize - 1] = s.first_name[kNameSize - 1] = '\0';
+  s.tie_break = tie_break;
   return s;
 }
 
@@ -26,6 +27,7 @@ void TMyWindow::restore_bracket_state(const TBracketState& s) {
   std::memcpy(team_picks, s.picks, sizeof team_picks);
   std::memcpy(last_name, s.last_name, sizeof last_name);
   std::memcpy(first_name, s.first_name, sizeof first_name);
+  tie_break = s.tie_break;
   not_saved_data = undo_history.Modified(s) ? 1 : 0;
   Invalidate(true);
 }

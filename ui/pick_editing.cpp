@@ -2,13 +2,17 @@
 // right click removes a pick, a click on the header asks for the names.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/bracket.h"
+#include "core/entry_file.h"
 #include "core/file_names.h"
+#include "core/pool_settings.h"
 #include "core/text_helpers.h"
 #include "framework/dialogs.h"
 #include "framework/message_box.h"
 #include "ui/bracket_texts.h"
+#include "ui/message_boxes.h"
 #include "ui/my_window.h"
 
 namespace {
@@ -107,5 +111,30 @@ void TMyWindow::edit_contestant_names() {
   if (std::strcmp(r_s, last_name) != 0) {
     not_saved_data = 1;
     std::snprintf(last_name, sizeof last_name, "%s", r_s);
+  }
+
+  // The guess of the final's total, or the key's real total, when the pool
+  // ranks tied totals by it.
+  const TPoolSettingsRead settings = read_pool_settings(pool_dir());
+  if (!settings.ok() || settings.settings.rules.tie_breaker != TTieBreaker::FinalTotal) return;
+  char guess[16];
+  if (tie_break >= 0)
+    std::snprintf(guess, sizeof guess, "%d", tie_break);
+  else
+    guess[0] = '\0';
+  TInputDialog total(this, kCaptionTieBreak, is_key ? kPromptTieBreakTotal : kPromptTieBreakGuess,
+                     guess, sizeof guess);
+  if (total.Execute() != IDOK) return;
+  const std::string typed = trimmed_setting(guess);
+  const int value =
+      typed.empty() ? kNoTieBreak : parse_tie_break_line(std::string("TIE-BREAK ") + typed);
+  if (!typed.empty() && value == kNoTieBreak) {
+    show_message(*this, make_message(kCaptionTieBreak, TMessageIcon::Exclamation, kMsgTieBreakBad,
+                                     typed.c_str()));
+    return;
+  }
+  if (value != tie_break) {
+    not_saved_data = 1;
+    tie_break = value;
   }
 }

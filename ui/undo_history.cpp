@@ -5,7 +5,7 @@
 bool TBracketState::operator==(const TBracketState& other) const {
   return std::memcmp(picks, other.picks, sizeof picks) == 0 &&
          std::strcmp(last_name, other.last_name) == 0 &&
-         std::strcmp(first_name, other.first_name) == 0;
+         std::strcmp(first_name, other.first_name) == 0 && tie_break == other.tie_break;
 }
 
 void TUndoHistory::Reset(const std::optional<TBracketState>& saved) {

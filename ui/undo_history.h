@@ -15,6 +15,7 @@ struct TBracketState {
   int16 picks[kRounds][kSlots];
   char last_name[kNameSize];
   char first_name[kNameSize];
+  int tie_break = kNoTieBreak;  // the guess of the final's total (the key's: the total)
   bool operator==(const TBracketState& other) const;
 };
 

@@ -88,6 +88,37 @@ TEST_F(Undo, NamesTypedInBothDialogsAreOneStep) {
   EXPECT_STREQ(w().first_name, "");
 }
 
+TEST_F(Undo, TheGuessOfTheFinalsTotalIsAskedWhenThePoolRanksByIt) {
+  // Without the tie-breaker in the rules only the names are asked.
+  pool.ui.inputs = {std::string("Ada"), std::string("Lovelace"), std::string("143")};
+  w().edit_contestant_names();
+  EXPECT_EQ(w().tie_break, kNoTieBreak);
+  EXPECT_EQ(pool.ui.inputs.size(), 1u);
+
+  pool.write("POOL.QVS", "tie-breaker = final-total\n");
+  pool.ui.inputs = {std::string("Ada"), std::string("Lovelace"), std::string(" 143 ")};
+  w().edit_contestant_names();
+  EXPECT_EQ(w().tie_break, 143);
+  EXPECT_EQ(pool.ui.inputLog.back().prompt,
+            "Enter the guess of the final's total points (empty for none)");
+  // A name and the guess are one step; a bad total is refused and kept as it was.
+  pool.ui.Clear();
+  pool.ui.inputs = {std::string("Ada"), std::string("Lovelace"), std::string("14x")};
+  w().edit_contestant_names();
+  EXPECT_EQ(w().tie_break, 143);
+  ASSERT_EQ(pool.ui.messages.size(), 1u);
+  EXPECT_EQ(pool.ui.messages[0].text,
+            "\"14x\" is no total from 0 to 9999; the tie-breaker stays as it was.");
+  pool.ui.inputs = {std::string("Ada"), std::string("Lovelace"), std::string("")};
+  w().edit_contestant_names();
+  EXPECT_EQ(w().tie_break, kNoTieBreak);
+  undo();
+  EXPECT_EQ(w().tie_break, 143);
+  undo();
+  EXPECT_EQ(w().tie_break, kNoTieBreak);
+  EXPECT_STREQ(w().first_name, "Ada");
+}
+
 TEST_F(Undo, UndoingBackToTheSavedBracketLeavesNoUnsavedEdits) {
   w().make_team_correction(0, 0, 0);
   pool.ui.inputs = {std::string("Ada"), std::string("Lovelace")};
