@@ -217,3 +217,34 @@ TEST_F(PoolValue, AScoringRunWorksInTheFolderItIsGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PoolRulesValue, RulesHandedInScoreAndRankItsStandings) {
+  int16 key[kRounds][kSlots];
+  bracket(key, true, 1);  // round 1: team 1 (seed 16) over team 0, the first teams elsewhere
+  std::vector<TEntry> brackets(3);
+  for (TEntry& e : brackets) bracket(e.picks, true);
+  brackets[0].tie_break = 150;
+  brackets[1].tie_break = 141;
+  bracket(brackets[2].picks, false);  // team 0 over team 1
+  TPool pool("", std::vector<std::string>(kTeams), key, brackets, {"A.QVR", "B.QVR", "C.QVR"});
+  EXPECT_TRUE(default_rules(pool.rules()));
+  TPoolRules rules;
+  rules.bonus = TBonus::Seed;
+  rules.tie_breaker = TTieBreaker::FinalTotal;
+  pool.set_rules(rules);
+  const TPoolStandings s = pool.standings(key, nullptr, 143);
+  ASSERT_EQ(s.entries.size(), 3u);
+  int seeds = 16;  // team 1
+  for (int j = 1; j < 32; ++j) seeds += team_seed(2 * j);
+  EXPECT_EQ(s.entries[0].file_name, "B.QVR");  // 2 off the real total
+  EXPECT_EQ(s.entries[0].score.total, 32 + seeds);
+  EXPECT_EQ(s.entries[1].file_name, "A.QVR");  // 7 off
+  EXPECT_EQ(s.entries[1].place, 2);
+  EXPECT_EQ(s.entries[2].score.total, 31 + seeds - 16);
+  // The real total unknown: tied.
+  EXPECT_EQ(pool.standings(key).entries[1].place, 1);
+}
+
+}  // namespace
