@@ -25,6 +25,13 @@ int empty_picks(const TEntry& e) {
   return n;
 }
 
+bool same_picks(const TEntry& a, const TEntry& b) {
+  for (int r = 0; r < kRounds; ++r)
+    for (int j = 0; j < games_in_round(r); ++j)
+      if (a.picks[r][j] != b.picks[r][j]) return false;
+  return true;
+}
+
 std::vector<TFolderEntry> read_folder_entries(const std::string& folder,
                                               std::vector<std::string>* left_out,
                                               const std::atomic<bool>* stop) {

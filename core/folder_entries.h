@@ -32,3 +32,5 @@ std::string entry_search_pattern(const std::string& folder);
 std::string contestant_names(const TEntry& e);
 // Games of the bracket left without a pick.
 int empty_picks(const TEntry& e);
+// Every pick of the two brackets the same.
+bool same_picks(const TEntry& a, const TEntry& b);

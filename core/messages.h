@@ -127,3 +127,26 @@ inline constexpr char kRulesTieBreaker[] = "tie-breaker ";
 inline constexpr char kRulesFee[] = "fee ";
 inline constexpr char kRulesPayouts[] = "payouts ";
 inline constexpr char kRulesPreview[] = "a correct 12-over-5 upset in round 1 scores %d";
+
+// Importing brackets from entries CSV files and entry forms: why a file or a
+// bracket is refused.
+inline constexpr char kMsgImportNoHeader[] =
+    "%s: the first row must be the header last_name,first_name,tie_breaker,g1,...,g63";
+inline constexpr char kMsgImportCells[] = "the row has %d cells, not %d";
+inline constexpr char kMsgImportFormLine[] = "line %d of the form is not understood: \"%s\"";
+inline constexpr char kMsgImportOtherPool[] =
+    "a form from another pool (it was made for other teams)";
+inline constexpr char kMsgImportNameNotText[] =
+    "the %s name holds a control character or bytes that are no UTF-8 text";
+inline constexpr char kMsgImportNameTooLong[] =
+    "the %s name \"%s\" is longer than the 20 bytes an entry holds (a letter such as \"\xC3\xA9\" "
+    "takes 2)";
+inline constexpr char kMsgImportNoName[] = "no contestant's name";
+inline constexpr char kMsgImportKeyName[] = "the first name is the result key's mark";
+inline constexpr char kMsgImportTieBreaker[] = "the tie-breaker \"%s\" is not a whole number";
+inline constexpr char kMsgImportUnknownTeam[] = "%s: \"%s\" is no team of this pool";
+inline constexpr char kMsgImportCannotReach[] = "%s: %s cannot reach this game";
+inline constexpr char kMsgImportNotAdvanced[] = "%s: %s is not picked to win %s, which leads to it";
+inline constexpr char kMsgImportMissingPicks[] = "%d games without a pick (%s)";
+inline constexpr char kMsgImportSameNames[] = "the same names as %s";
+inline constexpr char kMsgImportSamePicks[] = "the same bracket as %s";

@@ -11,13 +11,6 @@
 
 namespace {
 
-bool same_picks(const TEntry& a, const TEntry& b) {
-  for (int r = 0; r < kRounds; ++r)
-    for (int j = 0; j < games_in_round(r); ++j)
-      if (a.picks[r][j] != b.picks[r][j]) return false;
-  return true;
-}
-
 std::string joined(const std::vector<std::string>& names) {
   std::string out;
   for (std::size_t i = 0; i < names.size(); ++i) {
