@@ -108,7 +108,10 @@ void check_picks_given(const TImportBracket& b, const std::vector<std::string>& 
   if (missing_count > 0) {
     if (missing_count > 8) missing += ", ...";
     char text[kMessageSize];
-    std::snprintf(text, sizeof text, kMsgImportMissingPicks, missing_count, missing.c_str());
+    if (missing_count == 1)
+      std::snprintf(text, sizeof text, kMsgImportMissingPick, missing.c_str());
+    else
+      std::snprintf(text, sizeof text, kMsgImportMissingPicks, missing_count, missing.c_str());
     reasons.push_back(text);
   }
 }

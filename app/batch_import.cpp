@@ -1,0 +1,159 @@
+// quorvane-batch import FILE... [--yes] [--skip-bad]: brackets from entries
+// CSV files and entry forms checked, reported, and with --yes saved as new
+// entries of the pool in the current directory.
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/batch_commands.h"
+#include "core/entry_file.h"
+#include "core/entry_import.h"
+#include "core/entry_names.h"
+#include "core/file_names.h"
+#include "core/folder_entries.h"
+#include "core/messages.h"
+#include "core/setup_file.h"
+#include "sys/directory.h"
+#include "sys/file_input.h"
+#include "sys/file_output.h"
+#include "ui/message_boxes.h"
+
+namespace {
+
+// No file of brackets a pool takes in is near this size (1000 rows of
+// long names are under 2 MB).
+constexpr std::size_t kImportFileLimit = 32u << 20;
+
+struct TImportArgs {
+  std::vector<std::string> files;
+  bool yes = false;
+  bool skip_bad = false;
+};
+
+bool parse_args(const std::vector<std::string>& args, TImportArgs& out) {
+  for (const std::string& a : args) {
+    if (a == "--yes") {
+      out.yes = true;
+    } else if (a == "--skip-bad") {
+      out.skip_bad = true;
+    } else if (a.empty() || a.rfind("--", 0) == 0) {
+      return false;
+    } else {
+      out.files.push_back(a);
+    }
+  }
+  return !out.files.empty();
+}
+
+// The entry names that nothing has, from the lowest, for the accepted rows;
+// a row refused when none is left.
+void plan_names(std::vector<TImportRow>& rows) {
+  std::set<int> planned;
+  int next = 0;
+  for (TImportRow& row : rows) {
+    if (!row.accepted()) continue;
+    char name[kEntryNameSize] = {};
+    for (; next < kMaxEntryFiles; ++next) {
+      std::snprintf(name, sizeof name, "%s%03d.QVR", quorvane_contestant_file, next);
+      if (!name_exists(name)) break;
+    }
+    if (next >= kMaxEntryFiles) {
+      row.reasons.push_back(kMsgTooManyFiles);
+      continue;
+    }
+    row.file_name = name;
+    ++next;
+  }
+}
+
+// Saves entry under the next free entry name from file_save_inx on, which
+// name receives; the file is written whole or not at all.
+bool save_new_entry(std::string& name, const TEntry& entry, int16& file_save_inx) {
+  char free_name[kEntryNameSize];
+  for (;;) {
+    if (!next_free_entry_name(file_save_inx, free_name)) return false;
+    name = free_name;
+    const std::string text = format_entry(free_name, entry);
+    const TReplaceResult result = replace_file(
+        free_name, [&](TOutputFile& out) { return out.write(text); }, TPlaceMode::New);
+    if (result == TReplaceResult::Ok) return true;
+    if (result != TReplaceResult::Taken) return false;
+    ++file_save_inx;
+  }
+}
+
+int run_import(TBatchSession&, const std::vector<std::string>& args) {
+  TImportArgs parsed;
+  if (!parse_args(args, parsed)) {
+    std::fputs("quorvane-batch: import takes FILE... [--yes] [--skip-bad]\n", stderr);
+    return kBatchUsage;
+  }
+  char team[kTeams][kTeamNameSize] = {};
+  if (read_setup_file(setup_file_name, team) != kTeams) {
+    std::fprintf(stderr, "quorvane-batch: %s does not hold the pool's 64 teams\n", setup_file_name);
+    return kBatchUsage;
+  }
+  const std::vector<std::string> teams(team, team + kTeams);
+
+  std::vector<TImportBracket> brackets;
+  int bad_files = 0;
+  for (const std::string& file : parsed.files) {
+    std::string text;
+    if (!read_file(file.c_str(), text, kImportFileLimit + 1) || text.size() > kImportFileLimit) {
+      std::printf("%s: refused: %s\n", shown_text(file, 200).c_str(),
+                  text.size() > kImportFileLimit ? kMsgImportTooLarge : kMsgImportUnreadable);
+      ++bad_files;
+      continue;
+    }
+    TImportFile read = read_import_text(file, std::move(text), teams);
+    if (!read.error.empty()) {
+      std::printf("%s\n", read.error.c_str());
+      ++bad_files;
+    }
+    for (TImportBracket& b : read.brackets) brackets.push_back(std::move(b));
+  }
+
+  std::vector<TImportRow> rows = check_import(brackets, teams, read_folder_entries(""));
+  plan_names(rows);
+  int refused = bad_files;
+  int accepted = 0;
+  for (const TImportRow& row : rows) (row.accepted() ? accepted : refused) += 1;
+  if (!parsed.yes || (refused > 0 && !parsed.skip_bad)) {
+    for (const TImportRow& row : rows) std::printf("%s\n", import_report_line(row).c_str());
+    if (refused > 0 && !parsed.skip_bad) {
+      std::printf("%d accepted, %d refused: nothing imported (--skip-bad imports the rest)\n",
+                  accepted, refused);
+      return kBatchUsage;
+    }
+    std::printf("%d accepted, %d refused: nothing imported without --yes\n", accepted, refused);
+    return refused > 0 ? kBatchFailed : kBatchOk;
+  }
+
+  warn_of_writes_in_place();
+  int16 file_save_inx = 0;
+  bool failed = false;
+  int written = 0;
+  for (TImportRow& row : rows) {
+    if (!row.accepted()) continue;
+    if (failed || !save_new_entry(row.file_name, row.entry, file_save_inx)) {
+      row.reasons.push_back(failed ? kMsgImportNotWritten : kMsgImportWriteFailed);
+      failed = true;
+      continue;
+    }
+    ++written;
+  }
+  for (const TImportRow& row : rows) std::printf("%s\n", import_report_line(row).c_str());
+  std::printf("%d imported, %d refused\n", written, refused + (accepted - written));
+  return failed || refused > 0 ? kBatchFailed : kBatchOk;
+}
+
+const TBatchCommandRegistration kImport{
+    "import",
+    "import FILE... [--yes] [--skip-bad]\n"
+    "                         brackets from entries CSV files and entry forms: checks every "
+    "one and prints the report; --yes saves them as new entries (none when any is refused, "
+    "unless --skip-bad)",
+    &run_import};
+
+}  // namespace
