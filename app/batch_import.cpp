@@ -2,21 +2,17 @@
 // CSV files and entry forms checked, reported, and with --yes saved as new
 // entries of the pool in the current directory.
 #include <cstdio>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app/batch_commands.h"
-#include "core/entry_file.h"
 #include "core/entry_import.h"
-#include "core/entry_names.h"
+#include "core/entry_import_save.h"
 #include "core/file_names.h"
 #include "core/folder_entries.h"
 #include "core/messages.h"
 #include "core/setup_file.h"
-#include "sys/directory.h"
 #include "sys/file_input.h"
-#include "sys/file_output.h"
 #include "ui/message_boxes.h"
 
 namespace {
@@ -44,43 +40,6 @@ bool parse_args(const std::vector<std::string>& args, TImportArgs& out) {
     }
   }
   return !out.files.empty();
-}
-
-// The entry names that nothing has, from the lowest, for the accepted rows;
-// a row refused when none is left.
-void plan_names(std::vector<TImportRow>& rows) {
-  std::set<int> planned;
-  int next = 0;
-  for (TImportRow& row : rows) {
-    if (!row.accepted()) continue;
-    char name[kEntryNameSize] = {};
-    for (; next < kMaxEntryFiles; ++next) {
-      std::snprintf(name, sizeof name, "%s%03d.QVR", quorvane_contestant_file, next);
-      if (!name_exists(name)) break;
-    }
-    if (next >= kMaxEntryFiles) {
-      row.reasons.push_back(kMsgTooManyFiles);
-      continue;
-    }
-    row.file_name = name;
-    ++next;
-  }
-}
-
-// Saves entry under the next free entry name from file_save_inx on, which
-// name receives; the file is written whole or not at all.
-bool save_new_entry(std::string& name, const TEntry& entry, int16& file_save_inx) {
-  char free_name[kEntryNameSize];
-  for (;;) {
-    if (!next_free_entry_name(file_save_inx, free_name)) return false;
-    name = free_name;
-    const std::string text = format_entry(free_name, entry);
-    const TReplaceResult result = replace_file(
-        free_name, [&](TOutputFile& out) { return out.write(text); }, TPlaceMode::New);
-    if (result == TReplaceResult::Ok) return true;
-    if (result != TReplaceResult::Taken) return false;
-    ++file_save_inx;
-  }
 }
 
 int run_import(TBatchSession&, const std::vector<std::string>& args) {
@@ -115,7 +74,7 @@ int run_import(TBatchSession&, const std::vector<std::string>& args) {
   }
 
   std::vector<TImportRow> rows = check_import(brackets, teams, read_folder_entries(""));
-  plan_names(rows);
+  plan_entry_names("", rows);
   int refused = bad_files;
   int accepted = 0;
   for (const TImportRow& row : rows) (row.accepted() ? accepted : refused) += 1;
@@ -131,21 +90,10 @@ int run_import(TBatchSession&, const std::vector<std::string>& args) {
   }
 
   warn_of_writes_in_place();
-  int16 file_save_inx = 0;
-  bool failed = false;
-  int written = 0;
-  for (TImportRow& row : rows) {
-    if (!row.accepted()) continue;
-    if (failed || !save_new_entry(row.file_name, row.entry, file_save_inx)) {
-      row.reasons.push_back(failed ? kMsgImportNotWritten : kMsgImportWriteFailed);
-      failed = true;
-      continue;
-    }
-    ++written;
-  }
+  const int written = save_imported_entries("", rows);
   for (const TImportRow& row : rows) std::printf("%s\n", import_report_line(row).c_str());
   std::printf("%d imported, %d refused\n", written, refused + (accepted - written));
-  return failed || refused > 0 ? kBatchFailed : kBatchOk;
+  return written < accepted || refused > 0 ? kBatchFailed : kBatchOk;
 }
 
 const TBatchCommandRegistration kImport{

@@ -412,3 +412,56 @@ bool TPendingPath::commit() {
   path_.clear();
   return true;
 }
+
+std::vector<TReplaceResult> write_new_files(const std::vector<TNewFile>& files) {
+  std::vector<TReplaceResult> results(files.size(), TReplaceResult::OpenFailed);
+  std::vector<std::string> temps(files.size());
+  std::set<std::string> folders;
+  for (const TNewFile& f : files) folders.insert(folder_of(f.name));
+  for (const std::string& folder : folders) remove_stale_temps(folder);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const char* name = files[i].name.c_str();
+    if (const int err = injected(TWriteStep::Open, name)) {
+      errno = err;
+      continue;
+    }
+    const int fd = create_named_temp(files[i].name, temps[i]);
+    if (fd < 0) {
+      temps[i].clear();
+      continue;
+    }
+    bool ok = injected(TWriteStep::Write, name) == 0;
+    const std::string& content = files[i].content;
+    for (std::size_t done = 0; ok && done < content.size();) {
+      const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0)
+        ok = false;
+      else
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 || injected(TWriteStep::Close, name) != 0) ok = false;
+    results[i] = ok ? TReplaceResult::Ok : TReplaceResult::WriteFailed;
+  }
+  // One sync for every file written, before any takes its name.
+  bool synced = true;
+  for (const std::string& folder : folders) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || syncfs(fd) != 0) synced = false;
+    if (fd >= 0) ::close(fd);
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (temps[i].empty()) continue;
+    if (results[i] == TReplaceResult::Ok) {
+      if (!synced || injected(TWriteStep::Rename, files[i].name.c_str()) != 0) {
+        results[i] = TReplaceResult::WriteFailed;
+      } else if (rename_file(temps[i].c_str(), files[i].name.c_str()) != 1) {
+        results[i] = errno == EEXIST ? TReplaceResult::Taken : TReplaceResult::WriteFailed;
+      } else {
+        continue;
+      }
+    }
+    unlink(temps[i].c_str());
+  }
+  return results;
+}

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class TWriteStep { Open, Write, Flush, Close, Rename };
 
@@ -89,6 +90,19 @@ enum class TReplaceResult { Ok, OpenFailed, WriteFailed, Taken };
 TReplaceResult replace_file(const char* name,
                             const std::function<bool(TOutputFile&)>& write_content,
                             TPlaceMode mode = TPlaceMode::Replace);
+
+// New files written as one batch (entries taken in together): each written
+// in full beside its name, then all of them brought to the disk by one sync,
+// then each given its name only if nothing has it at that instant. A reader
+// sees each file whole or not at all, as with replace_file, for one sync in
+// place of one a file. For each file, in order: Ok, OpenFailed, WriteFailed,
+// or Taken (nothing of it left). A folder that takes no new file fails
+// every file with OpenFailed.
+struct TNewFile {
+  std::string name;
+  std::string content;
+};
+std::vector<TReplaceResult> write_new_files(const std::vector<TNewFile>& files);
 
 // A path beside target for a program that writes a file by name (a PDF
 // printer): the file written there replaces target on commit(), and is

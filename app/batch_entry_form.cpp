@@ -1,0 +1,50 @@
+// quorvane-batch entry-form FILE.html: the pool's entry form page, for
+// contestants to fill in and send back as the form's text file.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/batch_commands.h"
+#include "core/entry_form_page.h"
+#include "core/file_names.h"
+#include "core/setup_file.h"
+#include "sys/file_output.h"
+
+namespace {
+
+int run_entry_form(TBatchSession&, const std::vector<std::string>& args) {
+  if (args.size() != 1 || args[0].empty() || args[0].rfind("--", 0) == 0) {
+    std::fputs("quorvane-batch: entry-form takes FILE.html\n", stderr);
+    return kBatchUsage;
+  }
+  const std::string& file = args[0];
+  if (is_pool_file_name(file.c_str())) {
+    std::fprintf(stderr,
+                 "quorvane-batch: %s is the name of one of the pool's files; write the page into "
+                 "a file of another name\n",
+                 file.c_str());
+    return kBatchUsage;
+  }
+  char team[kTeams][kTeamNameSize] = {};
+  if (read_setup_file(setup_file_name, team) != kTeams) {
+    std::fprintf(stderr, "quorvane-batch: %s does not hold the pool's 64 teams\n", setup_file_name);
+    return kBatchUsage;
+  }
+  const std::string page = entry_form_page(std::vector<std::string>(team, team + kTeams));
+  if (replace_file(file.c_str(), [&](TOutputFile& out) { return out.write(page); }) !=
+      TReplaceResult::Ok) {
+    std::fprintf(stderr, "quorvane-batch: cannot write %s\n", file.c_str());
+    return kBatchFailed;
+  }
+  std::printf("Entry form written to %s\n", file.c_str());
+  return kBatchOk;
+}
+
+const TBatchCommandRegistration kEntryForm{
+    "entry-form",
+    "entry-form FILE.html\n"
+    "                         the pool's entry form: a page to open in a browser, click a "
+    "bracket and send back the file it gives, which import reads",
+    &run_entry_form};
+
+}  // namespace
