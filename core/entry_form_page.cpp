@@ -106,22 +106,23 @@ constexpr char kPageTail[] = R"html(</script>
     grid.className = "games";
     rounds.appendChild(grid);
     for (let s = 0; s < (32 >> r); ++s, ++g) {
+      const game = g;
       const box = document.createElement("div");
       box.className = "game";
       const no = document.createElement("div");
       no.className = "no";
-      no.textContent = "Game " + (g + 1);
+      no.textContent = "Game " + (game + 1);
       box.appendChild(no);
       const pair = [];
       for (let k = 0; k < 2; ++k) {
         const b = document.createElement("button");
         b.type = "button";
-        b.dataset.game = g + 1;
+        b.dataset.game = game + 1;
         b.dataset.side = k;
         b.addEventListener("click", function () {
-          const t = contenders(g)[k];
+          const t = contenders(game)[k];
           if (t < 0) return;
-          picks[g] = t;
+          picks[game] = t;
           settle();
           update();
         });

@@ -12,6 +12,8 @@ packages=(
   desktop-file-utils appstream man-db dpkg-dev file
   # The file-system tests mount exFAT and FAT images through FUSE.
   fuse3 exfat-fuse exfatprogs dosfstools fusefat
+  # The entry form page is filled in by a real browser, headless.
+  chromium
 )
 
 missing=()

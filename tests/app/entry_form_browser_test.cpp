@@ -1,0 +1,131 @@
+// The entry form page in a real browser (Debian's chromium, headless): a
+// script clicks a bracket and types names as a contestant would, and the
+// text the page gives imports into the pool.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "core/entry_file.h"
+#include "support/batch_run.h"
+#include "support/brackets.h"
+#include "support/test_pool.h"
+
+namespace {
+
+std::string chromium() {
+  for (const char* path : {"/usr/bin/chromium", "/usr/bin/chromium-browser"})
+    if (std::filesystem::exists(path)) return path;
+  return {};
+}
+
+// Loads the form in a frame of a page of its own, then in it clicks the first
+// team of every game, changes its mind on game 1 (the team it took out loses
+// its later picks, which are clicked again), types the names and checks
+// that names of teams show as text; what it found goes into the element
+// "result" of the page chromium prints.
+constexpr char kDriver[] = R"html(<!DOCTYPE html>
+<html><body><pre id="result">not run</pre>
+<iframe id="form" src="form.html" width="1200" height="900"></iframe>
+<script>
+document.getElementById("form").addEventListener("load", function () {
+  const out = [];
+  try {
+    const d = this.contentDocument;
+    const click = (g, side) => d.querySelector('button[data-game="' + g + '"][data-side="' + side + '"]').click();
+    for (let g = 1; g <= 63; ++g) click(g, 0);
+    const championBefore = d.querySelector('button[data-game="63"].picked').textContent;
+    click(1, 1);
+    out.push("game 33 cleared: " + (d.querySelector('button[data-game="33"].picked') === null));
+    out.push("final cleared: " + (d.querySelector('button[data-game="63"].picked') === null));
+    click(1, 0);
+    for (const g of [33, 49, 57, 61, 63]) click(g, 0);
+    out.push("champion again: " + (d.querySelector('button[data-game="63"].picked').textContent === championBefore));
+    const type = (id, text) => {
+      const input = d.getElementById(id);
+      input.value = text;
+      input.dispatchEvent(new Event("input"));
+    };
+    type("last_name", "  <i>O'Brien</i> ");
+    type("first_name", "Ren\u00e9e");
+    out.push("markup as text: " + (d.querySelector("i, b") === null) + " " +
+             (d.body.textContent.indexOf("<\/script><b>x") >= 0));
+    out.push("status: " + d.getElementById("status").textContent);
+    out.push("TEXT-BEGIN\n" + d.getElementById("text").value + "TEXT-END");
+  } catch (e) {
+    out.push("failed: " + e);
+  }
+  document.getElementById("result").textContent = out.join("\n");
+});
+</script></body></html>
+)html";
+
+std::string unescaped(std::string s) {
+  const std::pair<const char*, const char*> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
+  for (const auto& [from, to] : entities)
+    for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += std::strlen(to))
+      s.replace(at, std::strlen(from), to);
+  return s;
+}
+
+TEST(EntryFormBrowser, AFormFilledInByABrowserImportsIntoThePool) {
+  const std::string browser = chromium();
+  if (browser.empty()) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
+  TestPool pool;
+  std::string setup = standard_setup();
+  setup.replace(setup.find("Team05"), 6, "</script><b>x");
+  pool.write("SETUP.QVS", setup);
+  TBatchRun r = run_batch_in(pool.dir(), "entry-form form.html");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string page = pool.read("form.html");
+  EXPECT_EQ(page.find("</script><b>"), std::string::npos);
+  EXPECT_EQ(page.find("://"), std::string::npos) << "the page loads nothing";
+  pool.write("driver.html", kDriver);
+
+  const std::string profile = pool.path("profile");
+  const std::string cmd = "'" + browser + "' --headless --no-sandbox --disable-gpu " +
+                          "--allow-file-access-from-files --user-data-dir='" + profile +
+                          "' --virtual-time-budget=10000 --dump-dom 'file://" +
+                          pool.path("driver.html") + "' >'" + pool.path("dom.html") +
+                          "' 2>/dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::string dom = unescaped(pool.read("dom.html"));
+  for (const char* says : {"game 33 cleared: true", "final cleared: true", "champion again: true",
+                           "markup as text: true true", "status: Complete"})
+    EXPECT_NE(dom.find(says), std::string::npos) << says << "\n" << dom.substr(0, 2000);
+  const std::size_t begin = dom.find("TEXT-BEGIN\n");
+  const std::size_t end = dom.find("TEXT-END");
+  ASSERT_TRUE(begin != std::string::npos && end != std::string::npos) << dom.substr(0, 2000);
+  pool.write("form.txt", dom.substr(begin + 11, end - begin - 11));
+
+  r = run_batch_in(pool.dir(), "import form.txt --yes");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("form.txt:1 Ren\xC3\xA9"
+                       "e <i>O'Brien</i>: accepted as ENTRY000.QVR"),
+            std::string::npos)
+      << r.out;
+  TPicks first_team;
+  first_team_bracket(first_team);
+  TEntry expected;
+  std::snprintf(expected.last_name, kNameSize, "<i>O'Brien</i>");
+  std::snprintf(expected.first_name, kNameSize,
+                "Ren\xC3\xA9"
+                "e");
+  std::memcpy(expected.picks, first_team, sizeof first_team);
+  EXPECT_EQ(pool.read("ENTRY000.QVR"), format_entry("ENTRY000.QVR", expected));
+
+  // The same form into a pool of other teams is refused.
+  TestPool other;
+  other.write("SETUP.QVS", standard_setup());
+  other.write("form.txt", pool.read("form.txt"));
+  r = run_batch_in(other.dir(), "import form.txt --yes");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.out.find("refused: a form from another pool"), std::string::npos) << r.out;
+}
+
+}  // namespace
