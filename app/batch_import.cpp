@@ -59,9 +59,10 @@ int run_import(TBatchSession&, const std::vector<std::string>& args) {
   int bad_files = 0;
   for (const std::string& file : parsed.files) {
     std::string text;
-    if (!read_file(file.c_str(), text, kImportFileLimit + 1) || text.size() > kImportFileLimit) {
+    const TReadStatus status = read_file(file.c_str(), text, kImportFileLimit).status;
+    if (status != TReadStatus::Whole) {
       std::printf("%s: refused: %s\n", shown_text(file, 200).c_str(),
-                  text.size() > kImportFileLimit ? kMsgImportTooLarge : kMsgImportUnreadable);
+                  status == TReadStatus::TooLong ? kMsgImportTooLarge : kMsgImportUnreadable);
       ++bad_files;
       continue;
     }

@@ -179,7 +179,7 @@ std::vector<TImportRow> check_import(const std::vector<TImportBracket>& brackets
     take_name(b.first_name, "first", row.entry.first_name, row.reasons);
     if (!row.entry.last_name[0] && !row.entry.first_name[0] && row.reasons.empty())
       row.reasons.push_back(kMsgImportNoName);
-    if (std::strcmp(row.entry.first_name, result_name_token) == 0)
+    if (is_key_name(row.entry.first_name))
       row.reasons.push_back(kMsgImportKeyName);
     const std::string_view tie = trimmed(b.tie_breaker);
     if (!tie.empty() && !is_whole_number(tie))
