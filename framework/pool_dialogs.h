@@ -26,6 +26,7 @@ struct TRowChoice {
   std::vector<std::string> columns;
   std::vector<std::vector<std::string>> rows;
   std::string other;  // the other way's button
+  std::string accept;  // the text of the button that takes the row ("" for Open)
 };
 constexpr int kChoseOther = -2;
 // The index of the row chosen, -1 when cancelled, or kChoseOther.

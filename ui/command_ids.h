@@ -29,3 +29,5 @@ constexpr int CM_SCOREHISTORY = 240;
 constexpr int CM_EDITUNDO = 250;
 constexpr int CM_EDITREDO = 251;
 constexpr int CM_POOLDELETE = 252;
+constexpr int CM_POOLIMPORT = 253;
+constexpr int CM_FILEEXPORTCSV = 254;

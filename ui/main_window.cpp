@@ -47,6 +47,8 @@ const TResponseTableEntry<TMyWindow> kResponseTable[] = {
     {TEventKind::Command, CM_EDITUNDO, &TMyWindow::CmEditUndo, nullptr},
     {TEventKind::Command, CM_EDITREDO, &TMyWindow::CmEditRedo, nullptr},
     {TEventKind::Command, CM_POOLDELETE, &TMyWindow::CmPoolDeleteEntry, nullptr},
+    {TEventKind::Command, CM_POOLIMPORT, &TMyWindow::CmPoolImportEntries, nullptr},
+    {TEventKind::Command, CM_FILEEXPORTCSV, &TMyWindow::CmFileExportCsv, nullptr},
     {TEventKind::Command, 0, nullptr, nullptr},  // end mark
 };
 

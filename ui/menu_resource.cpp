@@ -18,6 +18,8 @@ const TMenuItemResource kFileItems[] = {
     {"Print Pre&view...", CM_FILEPREVIEW},
     {"&Print...", CM_FILEPRINT, TMenuKey::Print},
     {nullptr, 0},
+    {"Export Entries as &CSV...", CM_FILEEXPORTCSV},
+    {nullptr, 0},
     {"&Exit", CM_FILEEXIT, TMenuKey::Quit},
 };
 
@@ -43,6 +45,7 @@ const TMenuItemResource kPoolItems[] = {
     {"&Recent Pools...", CM_POOLRECENT},
     {"&Teams...", CM_POOLTEAMS},
     {nullptr, 0},
+    {"&Import Entries...", CM_POOLIMPORT},
     {"&Delete Entry...", CM_POOLDELETE},
 };
 

@@ -210,6 +210,10 @@ class TMyWindow : public TWindow {
   // Moves the entry shown to the pool's trash folder, asked first
   // (ui/entry_trash.cpp).
   void CmPoolDeleteEntry();
+  // Brackets from entries CSV files and entry forms, checked and shown before
+  // any is saved; the pool's entries out as CSV (ui/entry_import_commands.cpp).
+  void CmPoolImportEntries();
+  void CmFileExportCsv();
   // Makes dir the pool shown, as if the program had been started there.
   bool switch_pool(const std::string& dir);
 

@@ -44,3 +44,25 @@ inline constexpr char kTeamsPastePrompt[] =
 inline constexpr char kMsgTeamsReordered[] =
     "The team \"%s\" would move to another place, but entries rest on the order of the teams. "
     "Rename teams in place; to change the order, start a new pool.";
+
+// Pool/Import Entries... and File/Export Entries as CSV.
+inline constexpr char kCaptionImportEntries[] = "Import Entries";
+inline constexpr char kImportFileFilter[] =
+    "Entries CSV files and entry forms (*.csv *.txt)|*.csv;*.txt|All files (*)|*|";
+inline constexpr char kImportHeading[] =
+    "%d accepted, %d refused. Import saves the accepted brackets as new entries of the pool; "
+    "the refused ones are left out.";
+inline constexpr char kImportButton[] = "&Import";
+inline constexpr char kImportColumnLine[] = "Line";
+inline constexpr char kImportColumnNames[] = "Contestant";
+inline constexpr char kImportColumnResult[] = "Check";
+inline constexpr char kImportAcceptedAs[] = "accepted as %s";
+inline constexpr char kImportRefused[] = "refused: %s";
+inline constexpr char kMsgImportNothing[] = "No bracket in %s can be imported:\n\n%s";
+inline constexpr char kMsgImportDone[] = "New entries saved: %s, from %s.";
+inline constexpr char kMsgImportSomeFailed[] =
+    "New entries saved: %s, from %s. These could not be written:\n\n%s";
+inline constexpr char kMsgImportFileUnreadable[] = "The file %s cannot be read as a whole.";
+inline constexpr char kCaptionExportCsv[] = "Export Entries as CSV";
+inline constexpr char kExportCsvFilter[] = "CSV files (*.csv)";
+inline constexpr char kMsgExportCsvDone[] = "Entries written: %s, to %s.";

@@ -46,6 +46,8 @@ int TQtPlatform::ChooseRow(TWindow* parent, const TRowChoice& choice) {
   layout->addWidget(grid);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+  if (!choice.accept.empty())
+    buttons->button(QDialogButtonBox::Open)->setText(qt_text(choice.accept.c_str()));
   bool other = false;
   if (!choice.other.empty()) {
     QPushButton* b =
