@@ -21,7 +21,12 @@ All of a pool lives in one folder: start the program there.
    `ENTRY000.QVR`, `ENTRY001.QVR` ... up to `ENTRY999.QVR`, and asks first when another entry
    has the same names or picks, or when games have no pick. File/Open lists the entries with
    their names. Pool/Delete Entry moves the entry shown to the `TRASH` folder of the pool,
-   where nothing is scored; moving it back restores it.
+   where nothing is scored; moving it back restores it. Brackets collected from outside come
+   in through Pool/Import Entries: a CSV file from a spreadsheet or web form (header
+   `last_name,first_name,tie_breaker,g1,...,g63`, a team's name for each game) or the file the
+   entry form page gives a contestant (`quorvane-batch entry-form form.html` makes the page).
+   Every bracket is checked first and shown accepted or refused with why; Import saves the
+   accepted ones. File/Export Entries as CSV writes the pool's entries in the same form.
 3. **Results.** As games are played: Scoring/Load Key, click each winner on, Scoring/Save Key.
    The result key is `RESULT.QVR`; a new pool starts with one in which no game is decided. Each
    Save Key first keeps the key it replaces in the folder `KEYHIST`: Scoring/Key History lists
