@@ -7,8 +7,8 @@
 #include "app/batch_commands.h"
 #include "core/entry_form_page.h"
 #include "core/file_names.h"
+#include "core/report_file.h"
 #include "core/setup_file.h"
-#include "sys/file_output.h"
 
 namespace {
 
@@ -18,22 +18,16 @@ int run_entry_form(TBatchSession&, const std::vector<std::string>& args) {
     return kBatchUsage;
   }
   const std::string& file = args[0];
-  if (is_pool_file_name(file.c_str())) {
-    std::fprintf(stderr,
-                 "quorvane-batch: %s is the name of one of the pool's files; write the page into "
-                 "a file of another name\n",
-                 file.c_str());
-    return kBatchUsage;
-  }
+  if (refuse_pool_file_name(file, "write the page into")) return kBatchUsage;
   char team[kTeams][kTeamNameSize] = {};
   if (read_setup_file(setup_file_name, team) != kTeams) {
     std::fprintf(stderr, "quorvane-batch: %s does not hold the pool's 64 teams\n", setup_file_name);
     return kBatchUsage;
   }
   const std::string page = entry_form_page(std::vector<std::string>(team, team + kTeams));
-  if (replace_file(file.c_str(), [&](TOutputFile& out) { return out.write(page); }) !=
-      TReplaceResult::Ok) {
-    std::fprintf(stderr, "quorvane-batch: cannot write %s\n", file.c_str());
+  if (const TReportWrite written = write_report_file(file, page); written != TReportWrite::Ok) {
+    const TMessage m = report_write_message(written, file);
+    std::fprintf(stderr, "%s: %s\n", m.caption, m.text.c_str());
     return kBatchFailed;
   }
   std::printf("Entry form written to %s\n", file.c_str());

@@ -8,8 +8,8 @@
 #include "core/entry_csv.h"
 #include "core/file_names.h"
 #include "core/folder_entries.h"
+#include "core/report_file.h"
 #include "core/setup_file.h"
-#include "sys/file_output.h"
 
 namespace {
 
@@ -19,13 +19,7 @@ int run_export_csv(TBatchSession&, const std::vector<std::string>& args) {
     return kBatchUsage;
   }
   const std::string& file = args[0];
-  if (is_pool_file_name(file.c_str())) {
-    std::fprintf(stderr,
-                 "quorvane-batch: %s is the name of one of the pool's files; write the CSV into "
-                 "a file of another name\n",
-                 file.c_str());
-    return kBatchUsage;
-  }
+  if (refuse_pool_file_name(file, "write the CSV into")) return kBatchUsage;
   char team[kTeams][kTeamNameSize] = {};
   if (read_setup_file(setup_file_name, team) != kTeams) {
     std::fprintf(stderr, "quorvane-batch: %s does not hold the pool's 64 teams\n", setup_file_name);
@@ -34,9 +28,9 @@ int run_export_csv(TBatchSession&, const std::vector<std::string>& args) {
   const std::vector<TFolderEntry> entries = read_folder_entries("");
   const std::string csv =
       format_entries_csv(entries, std::vector<std::string>(team, team + kTeams));
-  if (replace_file(file.c_str(), [&](TOutputFile& out) { return out.write(csv); }) !=
-      TReplaceResult::Ok) {
-    std::fprintf(stderr, "quorvane-batch: cannot write %s\n", file.c_str());
+  if (const TReportWrite written = write_report_file(file, csv); written != TReportWrite::Ok) {
+    const TMessage m = report_write_message(written, file);
+    std::fprintf(stderr, "%s: %s\n", m.caption, m.text.c_str());
     return kBatchFailed;
   }
   int written = 0;

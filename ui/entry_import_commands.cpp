@@ -9,6 +9,7 @@
 #include "core/file_names.h"
 #include "core/folder_entries.h"
 #include "core/messages.h"
+#include "core/report_file.h"
 #include "core/setup_file.h"
 #include "framework/dialogs.h"
 #include "framework/message_box.h"
@@ -127,11 +128,6 @@ void TMyWindow::CmPoolImportEntries() {
 void TMyWindow::CmFileExportCsv() {
   std::string path = pool_file("entries.csv");
   if (!SaveFileDialog(this, kCaptionExportCsv, kExportCsvFilter, path)) return;
-  if (is_pool_file_name(path.c_str())) {
-    show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation,
-                                     kMsgPoolFileOutput, path.c_str()));
-    return;
-  }
   char team[kTeams][kTeamNameSize] = {};
   if (read_setup_file(pool_file(setup_file_name).c_str(), team) != kTeams) {
     MessageBox(kMsgSetupShort, kCaptionExportCsv, MB_OK | MB_ICONEXCLAMATION);
@@ -140,10 +136,8 @@ void TMyWindow::CmFileExportCsv() {
   const std::vector<TFolderEntry> entries = read_folder_entries(working_dir);
   const std::string csv =
       format_entries_csv(entries, std::vector<std::string>(team, team + kTeams));
-  if (replace_file(path.c_str(), [&](TOutputFile& out) { return out.write(csv); }) !=
-      TReplaceResult::Ok) {
-    show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutputWrite,
-                                     path.c_str()));
+  if (const TReportWrite written = write_report_file(path, csv); written != TReportWrite::Ok) {
+    show_message(*this, report_write_message(written, path));
     return;
   }
   int written = 0;
