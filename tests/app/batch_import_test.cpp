@@ -73,15 +73,7 @@ TEST(BatchImport, BadRowsAreReportedAndNothingIsWrittenUnlessSkipped) {
   // Two good rows and one of each kind of bad row, from a form export.
   std::string csv = "\xEF\xBB\xBF" + entries_csv_header() + "\r\n";
   auto row = [&](const std::string& last, const std::string& first, const TPicks& picks) {
-    csv += last + "," + first + ",";
-    for (int g = 0; g < kGames; ++g) {
-      const TGameSlot at = game_slot(g);
-      char team[16] = "";
-      if (picks[at.round][at.slot] >= 0)
-        std::snprintf(team, sizeof team, "team%02d", picks[at.round][at.slot]);
-      csv += std::string(",") + team;
-    }
-    csv += "\r\n";
+    csv += csv_row(last, first, picks, "team%02d");  // team names in another case
   };
   varied_bracket(p, 2);
   row("Good", "One", p);

@@ -34,14 +34,7 @@ TEST(ImportFullDisk, EntriesSavedAreWholeAndTheRestAreSaidUnwritten) {
   for (int i = 0; i < 60; ++i) {
     TPicks p;
     varied_bracket(p, 500 + i);
-    csv += "Row" + std::to_string(i) + ",X,";
-    for (int g = 0; g < kGames; ++g) {
-      const TGameSlot at = game_slot(g);
-      char team[8];
-      std::snprintf(team, sizeof team, "Team%02d", p[at.round][at.slot]);
-      csv += std::string(",") + team;
-    }
-    csv += "\r\n";
+    csv += csv_row("Row" + std::to_string(i), "X", p);
   }
   pool.write("in.csv", csv);
   // The disk filled, then room for a few files made.

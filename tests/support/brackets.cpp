@@ -1,6 +1,9 @@
 #include "support/brackets.h"
 
+#include <cstdio>
 #include <sstream>
+
+#include "core/entry_import.h"
 
 void first_team_bracket(TPicks& p) {
   clear_picks(p);
@@ -66,4 +69,17 @@ std::string crlf(const std::string& text) {
     out += c;
   }
   return out;
+}
+
+std::string csv_row(const std::string& last, const std::string& first, const TPicks& p,
+                    const char* team_format) {
+  std::string row = last + "," + first + ",";
+  for (int g = 0; g < kGames; ++g) {
+    const TGameSlot at = game_slot(g);
+    char team[32] = "";
+    if (p[at.round][at.slot] >= 0)
+      std::snprintf(team, sizeof team, team_format, p[at.round][at.slot]);
+    row += std::string(",") + team;
+  }
+  return row + "\r\n";
 }

@@ -38,5 +38,10 @@ void write_entry(const TestFolder& pool, const std::string& name, const std::str
                  const std::string& first, const TPicks& p);
 void write_key(const TestFolder& pool, const TPicks& p);
 
+// A row of an entries CSV file for a bracket of the standard teams ("Team00"
+// ... "Team63"; team_format, when given, spells them otherwise), CR LF ended.
+std::string csv_row(const std::string& last, const std::string& first, const TPicks& p,
+                    const char* team_format = "Team%02d");
+
 // The lines of a text, without their line ends.
 std::vector<std::string> lines_of(const std::string& text);

@@ -25,14 +25,7 @@ class ImportEntries : public WindowTest {
     EXPECT_EQ(pool.ui.messages.back().text, "Entries written: 1, to " + pool.path("out.csv") + ".");
     // A new contestant after the pool's own.
     varied_bracket(p, 2);
-    csv += "Lovelace,Ada,";
-    for (int g = 0; g < kGames; ++g) {
-      const TGameSlot at = game_slot(g);
-      char team[8];
-      std::snprintf(team, sizeof team, "Team%02d", p[at.round][at.slot]);
-      csv += std::string(",") + team;
-    }
-    csv += "\r\n";
+    csv += csv_row("Lovelace", "Ada", p);
     pool.write("in.csv", csv);
     pool.ui.Clear();
   }
