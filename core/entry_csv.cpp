@@ -51,7 +51,8 @@ std::string format_entries_csv(const std::vector<TFolderEntry>& entries,
     append_csv_cell(out, e.entry.last_name);
     out += ',';
     append_csv_cell(out, e.entry.first_name);
-    out += ',';  // the entry file keeps no tie-breaker
+    out += ',';
+    if (e.entry.tie_break != kNoTieBreak) out += std::to_string(e.entry.tie_break);
     for (int g = 0; g < kGames; ++g) {
       const TGameSlot at = game_slot(g);
       const int team = e.entry.picks[at.round][at.slot];

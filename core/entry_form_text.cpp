@@ -53,7 +53,9 @@ std::string format_entry_form_text(const TEntry& entry, const std::vector<std::s
   out += entry.last_name;
   out += "\nfirst_name: ";
   out += entry.first_name;
-  out += "\ntie_breaker: \n";
+  out += "\ntie_breaker: ";
+  if (entry.tie_break != kNoTieBreak) out += std::to_string(entry.tie_break);
+  out += '\n';
   for (int g = 0; g < kGames; ++g) {
     const TGameSlot at = game_slot(g);
     const int team = entry.picks[at.round][at.slot];

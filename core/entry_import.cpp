@@ -179,11 +179,12 @@ std::vector<TImportRow> check_import(const std::vector<TImportBracket>& brackets
     take_name(b.first_name, "first", row.entry.first_name, row.reasons);
     if (!row.entry.last_name[0] && !row.entry.first_name[0] && row.reasons.empty())
       row.reasons.push_back(kMsgImportNoName);
-    if (is_key_name(row.entry.first_name))
-      row.reasons.push_back(kMsgImportKeyName);
+    if (is_key_name(row.entry.first_name)) row.reasons.push_back(kMsgImportKeyName);
     const std::string_view tie = trimmed(b.tie_breaker);
     if (!tie.empty() && !is_whole_number(tie))
       row.reasons.push_back(formatted(kMsgImportTieBreaker, shown_text(tie)));
+    else if (!tie.empty())
+      row.entry.tie_break = std::stoi(std::string(tie));
     check_picks_given(b, teams, team_of, row.entry, row.reasons);
     if (row.entry.last_name[0] || row.entry.first_name[0]) {
       for (const TFolderEntry& other : existing)

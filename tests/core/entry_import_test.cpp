@@ -195,6 +195,7 @@ TEST(EntryImport, ExportedEntriesImportToTheSameFiles) {
     const std::string n = std::to_string(i);
     pool.push_back(entry("ENTRY" + std::string(3 - n.size(), '0') + n + ".QVR",
                          ("Last, \"" + n + "\"").c_str(), i % 2 ? "Ren\xC3\xA9" : "", i + 100));
+    if (i % 3 == 0) pool.back().entry.tie_break = 140 + i;
   }
   const std::vector<TImportRow> rows = import(format_entries_csv(pool, teams()));
   ASSERT_EQ(rows.size(), pool.size());
@@ -202,6 +203,7 @@ TEST(EntryImport, ExportedEntriesImportToTheSameFiles) {
     ASSERT_TRUE(rows[i].accepted()) << import_report_line(rows[i]);
     const char* name = pool[i].file_name.c_str();
     EXPECT_EQ(format_entry(name, rows[i].entry), format_entry(name, pool[i].entry));
+    EXPECT_EQ(rows[i].entry.tie_break, pool[i].entry.tie_break);
   }
 }
 
