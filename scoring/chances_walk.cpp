@@ -311,13 +311,21 @@ void TWalker::compact(int depth, TNode& node, int top) {
   int kept = 0;
   level.weight.resize(node.count);
   level.group.resize(node.count);
+  // Without a branch: which groups stay is as good as a coin flip to the CPU.
+  // Every slot is written at the next place, which moves on when it stays.
+  int* __restrict weight = level.weight.data();
+  int* __restrict group = level.group.data();
+  int* __restrict slots = slots_.data();
+  const int* __restrict from_weight = node.weight;
+  const int* __restrict from_group = node.group;
   for (int k = 0; k < node.count; ++k) {
-    if (mx[k] < top) continue;
-    level.weight[kept] = node.weight[k];
-    level.group[kept] = node.group[k];
+    const int16 most = mx[k];
+    weight[kept] = from_weight[k];
+    group[kept] = from_group[k];
     s[kept] = s[k];
-    mx[kept] = mx[k];
-    slots_[kept++] = k;
+    mx[kept] = most;
+    slots[kept] = k;
+    kept += most >= top;
   }
   level.picks.resize(static_cast<size_t>(tree_.open) * kept);
   keep_open_rows(tree_, state_, node.picks, node.stride, slots_.data(), kept, level.picks.data());
