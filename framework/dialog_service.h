@@ -25,7 +25,7 @@ class TDialogService {
   virtual bool FolderDialog(TWindow* parent, const char* caption, std::string& path,
                             bool may_be_new) = 0;
   virtual int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
-                           const std::vector<std::string>& choices) = 0;
+                           const std::vector<std::string>& choices, bool cancel_is_default) = 0;
   // A list to choose a row of (framework/pool_dialogs.h); a backend without
   // one goes the other way at once.
   virtual int ChooseRow(TWindow* /*parent*/, const TRowChoice& /*choice*/) { return kChoseOther; }

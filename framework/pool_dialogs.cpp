@@ -16,8 +16,9 @@ int ChooseRow(TWindow* parent, const TRowChoice& choice) {
 }
 
 int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
-                 const std::vector<std::string>& choices) {
-  return Dialogs().ChoiceDialog(parent, caption ? caption : "", text ? text : "", choices);
+                 const std::vector<std::string>& choices, bool cancel_is_default) {
+  return Dialogs().ChoiceDialog(parent, caption ? caption : "", text ? text : "", choices,
+                                cancel_is_default);
 }
 
 bool FolderDialog(TWindow* parent, const char* caption, std::string& path, bool may_be_new) {

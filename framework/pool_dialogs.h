@@ -13,10 +13,12 @@ class TWindow;
 std::string Setting(const char* key);
 void SetSetting(const char* key, const std::string& value);
 
-// A box with text and one button per choice; returns the index of the one
-// pressed, or -1 when the box was closed.
+// A box with text, one button per choice and Cancel; returns the index of the
+// one pressed, or -1 for Cancel or a box closed. Enter presses the first
+// choice, or Cancel when cancel_is_default (for a choice that had better be
+// made on purpose).
 int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
-                 const std::vector<std::string>& choices);
+                 const std::vector<std::string>& choices, bool cancel_is_default = false);
 
 // A list to choose one row of: Open, Cancel, and a button that goes another
 // way (such as "Other Folder...").
@@ -25,7 +27,7 @@ struct TRowChoice {
   std::string heading;  // a line above the list
   std::vector<std::string> columns;
   std::vector<std::vector<std::string>> rows;
-  std::string other;  // the other way's button
+  std::string other;   // the other way's button
   std::string accept;  // the text of the button that takes the row ("" for Open)
 };
 constexpr int kChoseOther = -2;

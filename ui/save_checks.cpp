@@ -72,5 +72,5 @@ bool TMyWindow::entry_save_checked() {
   const TSaveConcerns concerns = save_concerns(working_dir, entry, own);
   if (!concerns.any()) return true;
   return ChoiceDialog(this, kCaptionSaveCheck, save_concerns_text(concerns, entry).c_str(),
-                      {kChoiceSaveAnyway}) == 0;
+                      {kChoiceSaveAnyway}, /*cancel_is_default=*/true) == 0;
 }

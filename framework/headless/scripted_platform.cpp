@@ -120,7 +120,7 @@ int choose_by_script(std::deque<int>& choices, std::vector<std::string>& log, co
 }
 
 int TScriptedPlatform::ChoiceDialog(TWindow*, const char*, const char* text,
-                                    const std::vector<std::string>&) {
+                                    const std::vector<std::string>&, bool) {
   return choose_by_script(choices, choiceLog, text);
 }
 

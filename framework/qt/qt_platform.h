@@ -50,7 +50,7 @@ class TQtPlatform : public TPlatform {
   std::string Setting(const std::string& key) override;
   void SetSetting(const std::string& key, const std::string& value) override;
   int ChoiceDialog(TWindow* parent, const char* caption, const char* text,
-                   const std::vector<std::string>& choices) override;
+                   const std::vector<std::string>& choices, bool cancel_is_default) override;
   bool FolderDialog(TWindow* parent, const char* caption, std::string& path,
                     bool may_be_new) override;
   int ChooseRow(TWindow* parent, const TRowChoice& choice) override;

@@ -81,15 +81,19 @@ void TQtPlatform::SetSetting(const std::string& key, const std::string& value) {
 }
 
 int TQtPlatform::ChoiceDialog(TWindow* parent, const char* caption, const char* text,
-                              const std::vector<std::string>& choices) {
+                              const std::vector<std::string>& choices, bool cancel_is_default) {
   QMessageBox box(DialogParent(parent));
   box.setWindowTitle(qt_text(caption));
   box.setText(qt_text(text));
   box.setIcon(QMessageBox::Question);
-  std::vector<QAbstractButton*> buttons;
+  std::vector<QPushButton*> buttons;
   for (const std::string& c : choices)
     buttons.push_back(box.addButton(qt_text(c.c_str()), QMessageBox::AcceptRole));
-  box.addButton(QMessageBox::Cancel);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  if (cancel_is_default)
+    box.setDefaultButton(cancel);
+  else if (!buttons.empty())
+    box.setDefaultButton(buttons.front());
   box.exec();
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == buttons[i]) return static_cast<int>(i);

@@ -137,6 +137,28 @@ TEST_F(QtDialogs, MessageBoxReturnsTheButtonPressed) {
   }
 }
 
+// Enter presses the first choice, or Cancel where the caller asks for it, as
+// the save check does: a save despite a concern is made on purpose.
+TEST_F(QtDialogs, ChoiceBoxEnterPressesTheFirstChoiceOrCancelWhenAsked) {
+  TQtPlatform real;
+  const std::pair<bool, int> cases[] = {{false, 0}, {true, -1}};
+  for (const auto& [cancel_is_default, answer] : cases) {
+    SCOPED_TRACE(cancel_is_default);
+    bool had_default = false;
+    when_shown<QMessageBox>([&had_default](QMessageBox& box) {
+      had_default = box.defaultButton() != nullptr;
+      if (had_default)
+        box.defaultButton()->click();
+      else
+        box.reject();
+    });
+    EXPECT_EQ(real.ChoiceDialog(nullptr, "Save Check", "Save anyway?", {"Save Anyway", "Other"},
+                                cancel_is_default),
+              answer);
+    EXPECT_TRUE(had_default);
+  }
+}
+
 TEST_F(QtDialogs, InputDialogCopiesTheTypedTextBounded) {
   TQtPlatform real;
   char buffer[8] = "Ada";

@@ -46,7 +46,7 @@ int TAnsweredQtPlatform::MessageBox(TWindow*, const char* text, const char* capt
 }
 
 int TAnsweredQtPlatform::ChoiceDialog(TWindow*, const char*, const char* text,
-                                      const std::vector<std::string>&) {
+                                      const std::vector<std::string>&, bool) {
   return choose_by_script(choices, choiceLog, text);
 }
 

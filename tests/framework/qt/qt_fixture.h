@@ -25,7 +25,7 @@ class TAnsweredQtPlatform : public TQtPlatform {
   std::vector<TMessageRecord> messages;
   // Choice boxes: the index to press; none queued closes the box (-1).
   int ChoiceDialog(TWindow*, const char* caption, const char* text,
-                   const std::vector<std::string>& buttons) override;
+                   const std::vector<std::string>& buttons, bool cancel_is_default) override;
   std::deque<int> choices;
   std::vector<std::string> choiceLog;
 
