@@ -5,7 +5,8 @@
 #include <string>
 
 #include "core/bracket.h"
-#include "sys/file_identity.h"
+#include "core/entry_file.h"
+#include "sys/read_on_change.h"
 
 class TSavedKey {
  public:
@@ -13,12 +14,12 @@ class TSavedKey {
   // be read.
   bool get(const std::string& folder, int16 key[][kSlots]);
   // The next get reads the file again.
-  void forget() { known_ = false; }
+  void forget() { file_.forget(); }
 
  private:
-  bool known_ = false;
-  std::string folder_;
-  TFileVersion version_;
-  bool read_ = false;
-  int16 key_[kRounds][kSlots];
+  struct TRead {
+    bool ok = false;
+    TEntry entry;
+  };
+  TReadOnChange<TRead> file_;
 };

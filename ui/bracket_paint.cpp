@@ -9,9 +9,11 @@
 
 #include "core/entry_file.h"
 #include "core/file_names.h"
+#include "core/folder_entries.h"
 #include "core/pool_settings.h"
 #include "print/print_state.h"
 #include "scoring/saved_key.h"
+#include "sys/read_on_change.h"
 #include "ui/bracket_labels.h"
 #include "ui/bracket_marks.h"
 #include "ui/bracket_texts.h"
@@ -104,7 +106,11 @@ void TMyWindow::paint_bracket(TDC& dc, bool printing) {
 
   const TBracketLayout layout{xlineL, xlineR, yline};
   const TPickMark champion = marked ? pick_mark(key, 5, 0, team_picks[5][0]) : TPickMark::None;
-  paint_bracket_labels(dc, layout, s, read_pool_regions(pool_dir()),
+  const std::string folder = pool_dir();
+  const std::vector<std::string>& regions =
+      bracket_regions_->get(in_folder(folder, pool_settings_file_name),
+                            [&folder](const std::string&) { return read_pool_regions(folder); });
+  paint_bracket_labels(dc, layout, s, regions,
                        champion == TPickMark::Wrong || champion == TPickMark::Lost);
 
   if (printing) {

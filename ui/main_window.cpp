@@ -10,6 +10,7 @@
 #include "scoring/saved_key.h"
 #include "scoring/scoring_globals.h"
 #include "sys/directory.h"
+#include "sys/read_on_change.h"
 #include "ui/command_ids.h"
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
@@ -86,6 +87,7 @@ TMyWindow::TMyWindow(TWindow* parent) : TWindow(parent, nullptr) {
   print_results_flag = 0;
   standings_panel_ = std::make_unique<TStandingsPanel>(*this, FolderWatcher(), TaskRunner());
   marks_key_ = std::make_unique<TSavedKey>();
+  bracket_regions_ = std::make_unique<TReadOnChange<std::vector<std::string>>>();
   warn_of_writes_in_place();
   start_in_pool();
 }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/bracket.h"
 #include "framework/dialogs.h"
@@ -28,6 +29,8 @@ class TScoringRun;
 class TStandingsPanel;
 class TFolderWatch;
 class TSavedKey;
+template <class T>
+class TReadOnChange;
 
 constexpr std::size_t kSetupCompareLimit = 1 << 20;
 
@@ -267,4 +270,6 @@ class TMyWindow : public TWindow {
   std::unique_ptr<TFolderWatch> folder_watch_;
   // The key the marks are drawn against, read once and again when it changed.
   std::unique_ptr<TSavedKey> marks_key_;
+  // The region names drawn on the bracket, read again when their file changed.
+  std::unique_ptr<TReadOnChange<std::vector<std::string>>> bracket_regions_;
 };
