@@ -11,8 +11,8 @@
 #include "core/messages.h"
 #include "framework/task_runner.h"
 #include "scoring/me_mark.h"
-#include "scoring/pool.h"
 #include "scoring/payouts.h"
+#include "scoring/pool.h"
 #include "ui/my_window.h"
 #include "ui/pool_watch.h"
 #include "ui/standings_texts.h"
@@ -135,6 +135,11 @@ std::string TStandingsPanel::Folder() const {
   return window_.pool_dir();
 }
 
+void TStandingsPanel::SetKey(std::optional<TPoolKey> key) {
+  key_ = std::move(key);
+  Refresh();
+}
+
 void TStandingsPanel::Refresh() {
   if (!panel_.IsDisplayed()) return;
   const std::string folder = Folder();
@@ -167,17 +172,19 @@ void TStandingsPanel::Start(const std::string& folder) {
   panel_.SetStatus(kStatusUpdating);  // the rows stay until the new ones are ready
   // The work reads the folder and touches nothing of the panel; its result
   // shows the rows on the interface thread.
-  task_ = tasks_.StartTask([this, folder](const std::atomic<bool>& stop) -> TTaskResult {
-    const TPool pool = TPool::read(folder, &stop);
-    if (stop) return {};
-    const TPoolStandings standings = pool.standings(&stop);
-    if (stop) return {};
-    auto shown = std::make_shared<TShownStandings>();
-    for (const TPoolEntry& e : standings.entries) shown->files.push_back(e.file_name);
-    shown->rows = standings_rows(standings);
-    shown->note = standings_note(standings);
-    return [this, shown] { Show(std::move(*shown)); };
-  });
+  task_ =
+      tasks_.StartTask([this, folder, key = key_](const std::atomic<bool>& stop) -> TTaskResult {
+        const TPool pool = TPool::read(folder, &stop);
+        if (stop) return {};
+        const TPoolStandings standings =
+            key ? pool.standings(key->picks, &stop, pool.key_total()) : pool.standings(&stop);
+        if (stop) return {};
+        auto shown = std::make_shared<TShownStandings>();
+        for (const TPoolEntry& e : standings.entries) shown->files.push_back(e.file_name);
+        shown->rows = standings_rows(standings);
+        shown->note = standings_note(standings);
+        return [this, shown] { Show(std::move(*shown)); };
+      });
 }
 
 void TStandingsPanel::Show(TShownStandings shown) {

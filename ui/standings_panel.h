@@ -9,12 +9,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/background_task.h"
 #include "framework/folder_watcher.h"
 #include "framework/list_panel.h"
+#include "scoring/pool.h"
 #include "scoring/pool_standings.h"
 
 class TMyWindow;
@@ -44,6 +46,10 @@ class TStandingsPanel {
   // Reads and scores the pool folder again when the panel is on screen, in a
   // background task; the rows follow when ready.
   void Refresh();
+  // Scores under key instead of the saved one (a what-if: nothing is
+  // written), or under the saved key again with nullopt; refreshes.
+  void SetKey(std::optional<TPoolKey> key);
+  const std::optional<TPoolKey>& Key() const { return key_; }
   // The entry file of each row, as last shown.
   const std::vector<std::string>& Files() const { return files_; }
 
@@ -57,6 +63,7 @@ class TStandingsPanel {
   TTaskRunner& tasks_;
   TListPanel panel_;
   std::vector<std::string> files_;
+  std::optional<TPoolKey> key_;
   std::unique_ptr<TFolderWatch> watch_;
   std::string watched_;
   // The last task, dropped before the panel goes; its folder; whether its
