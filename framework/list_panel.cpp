@@ -11,6 +11,10 @@ void TListPanel::SetRows(std::vector<TListRow> rows, std::string note) {
   if (view_) view_->RowsChanged();
 }
 
+void TListPanel::SetColumnHidden(std::size_t column, bool hidden) {
+  if (column < columns_.size()) columns_[column].hidden = hidden;
+}
+
 void TListPanel::SetStatus(std::string status) {
   if (status == status_) return;
   status_ = std::move(status);

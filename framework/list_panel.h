@@ -18,11 +18,19 @@ struct TListColumn {
   // Narrows, then hides, when the panel is narrow, before a stretching column
   // gives up any of its width.
   bool yields = false;
+  // Among the columns that yield, the higher gives way first (then the last
+  // first).
+  int giveWay = 0;
+  // Shown on hover over the column's title; empty for none.
+  std::string tip = {};
+  // Left out of the table altogether (SetColumnHidden).
+  bool hidden = false;
 };
 
 struct TListCell {
   std::string text;
   long long number = 0;  // the sort key of a numeric column
+  std::string tip = {};  // shown on hover over the cell; empty for none
 };
 
 using TListRow = std::vector<TListCell>;
@@ -45,6 +53,9 @@ class TListPanel {
 
   // The rows, each with one cell per column, and a line of text under them.
   void SetRows(std::vector<TListRow> rows, std::string note);
+  // Leaves column out of the table, or shows it again; the backend hears of
+  // it with the next rows.
+  void SetColumnHidden(std::size_t column, bool hidden);
   // A short word on the rows shown, such as that new ones are on the way;
   // empty for none.
   void SetStatus(std::string status);

@@ -109,6 +109,11 @@ struct TEntryChances {
   // By next game (as in TChancesResult::next_games); empty unless the entry
   // finishes first in some outcome.
   std::vector<TRootingChance> rooting;
+  // Expected winnings in currency units: the mean payout over the outcomes,
+  // each open game a coin flip, and by the seeded odds; 0 without payouts
+  // (and until the engine works them out under the pool's payouts).
+  double expected = 0;
+  double seeded_expected = 0;
 };
 
 struct TChancesResult {

@@ -14,6 +14,7 @@
 #include "print/print_state.h"
 #include "scoring/saved_key.h"
 #include "sys/read_on_change.h"
+#include "ui/bracket_header_figures.h"
 #include "ui/bracket_labels.h"
 #include "ui/bracket_marks.h"
 #include "ui/bracket_texts.h"
@@ -25,6 +26,7 @@ constexpr int kPrintComp = 3;    // names sit lower on paper
 constexpr int kNameAbove = 14;   // the top of a name lies this far above its line
 constexpr int kLineLength = 65;  // every line, the champion's too
 constexpr int kHeaderGap = 8;    // room kept between a header line and the names beside it
+constexpr int kFiguresBelow = 33;  // the line of figures under the file name's
 
 // Room for the header with the longest names and file name.
 constexpr int kHeaderSize = kFileNameSize + 64;
@@ -77,6 +79,10 @@ void TMyWindow::paint_bracket(TDC& dc, bool printing) {
   text_out(dc, xtext[0], ytext[0], line, xlineR[1] - xtext[0] - kHeaderGap);
   std::snprintf(line, sizeof line, kHeaderFileFormat, last_file_name);
   text_out(dc, file_x, ytext[0] + 19, line, xlineR[2] - file_x - kHeaderGap);
+  if (!printing)
+    paint_header_figures(dc, file_x, ytext[0] + kFiguresBelow, xlineR[3] - file_x - kHeaderGap,
+                         header_figures(StandingsPanel(), last_file_name, is_key_name(first_name),
+                                        team_picks));
 
   for (int k = 31; k >= 0; --k) {
     const int y = yline[0] + 13 * k - kNameAbove + s;

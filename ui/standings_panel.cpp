@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "scoring/pool.h"
 #include "ui/my_window.h"
 #include "ui/pool_watch.h"
+#include "ui/standings_chances.h"
 #include "ui/standings_texts.h"
 
 namespace {
@@ -46,33 +48,143 @@ std::string formatted(const char* format, int count, const char* text = "") {
   return buf;
 }
 
-}  // namespace
+std::string percent(double chance, bool sampled) {
+  char buf[32];
+  if (chance > 0 && chance < 0.05)
+    std::snprintf(buf, sizeof buf, "%s<0.1%%", sampled ? "~" : "");
+  else
+    std::snprintf(buf, sizeof buf, "%s%.1f%%", sampled ? "~" : "", chance);
+  return buf;
+}
 
-std::vector<TListRow> standings_rows(const TPoolStandings& standings) {
-  std::vector<TListRow> rows;
-  rows.reserve(standings.entries.size());
+TListCell chance_cell(double alone, double tied, bool sampled) {
+  char tip[kMessageSize];
+  std::snprintf(tip, sizeof tip, kTipChanceParts, alone, tied);
+  return {percent(alone + tied, sampled), std::llround((alone + tied) * 1000), tip};
+}
+
+TListCell place_cell(int place) {
+  if (place == kUnknownPlace) return {"", 0};
+  return number_cell(place);
+}
+
+TListCell money_cell(const TPoolRules& rules, double cents, bool sampled, bool blank_zero) {
+  const long long c = std::llround(cents);
+  if (c == 0 && blank_zero) return {"", 0};
+  return {(sampled ? "~" : "") + format_money(rules, c), c};
+}
+
+// Whether entry i of the standings can still win, with all the panel knows:
+// the standings' play-out, the chances once ready, the one entry always
+// ahead, and the points it can reach.
+TCanWin resolved_can_win(const TPoolStandings& standings, const TStandingsExtras& extras,
+                         std::size_t i, int leader) {
+  const TPoolEntry& e = standings.entries[i];
+  if (!default_scoring(standings.rules)) return e.can_win;
+  if (extras.chances && !extras.chances->cancelled && i < extras.chances->entries.size()) {
+    const TEntryChances& c = extras.chances->entries[i];
+    if (c.won_alone + c.tied_first > 0) return TCanWin::Yes;
+    if (extras.chances->exact) return TCanWin::No;
+  }
+  if (e.can_win != TCanWin::Unknown) return e.can_win;
+  if (i < extras.ahead.size() && extras.ahead[i] >= 0) return TCanWin::No;
+  if (standings.played && e.score.total + e.score.remaining < leader) return TCanWin::No;
+  return TCanWin::Unknown;
+}
+
+// Why entry i cannot win, for its "No".
+std::string no_reason(const TPoolStandings& standings, const TStandingsExtras& extras,
+                      std::size_t i, int leader) {
+  const TPoolEntry& e = standings.entries[i];
+  char buf[kMessageSize];
+  const int most = e.score.total + e.score.remaining;
+  if (most < leader) {
+    std::snprintf(buf, sizeof buf, kTipBelowLeader, most, leader);
+    return buf;
+  }
+  if (i < extras.ahead.size() && extras.ahead[i] >= 0) {
+    const std::size_t a = static_cast<std::size_t>(extras.ahead[i]);
+    std::snprintf(buf, sizeof buf, kTipAhead, panel_name(standings.entries[a].entry).c_str());
+    return buf;
+  }
+  return default_scoring(standings.rules) ? kTipAheadInEach : "";
+}
+
+int leader_total(const TPoolStandings& standings) {
   int leader = 0;
   for (const TPoolEntry& e : standings.entries) leader = std::max(leader, e.score.total);
-  for (const TPoolEntry& e : standings.entries) {
+  return leader;
+}
+
+const TChancesResult* usable(const TStandingsExtras& extras) {
+  return extras.chances && !extras.chances->cancelled ? extras.chances : nullptr;
+}
+
+}  // namespace
+
+bool standings_payouts(const TPoolStandings& standings) {
+  return standings.rules.fee_cents > 0 && !standings.rules.payouts.empty();
+}
+
+bool standings_expected(const TPoolStandings& standings, const TStandingsExtras& extras) {
+  const TChancesResult* chances = usable(extras);
+  if (!standings_payouts(standings) || !chances) return false;
+  // The engine fills them in under payouts; all 0 means it did not.
+  for (const TEntryChances& c : chances->entries)
+    if (c.expected != 0 || c.seeded_expected != 0) return true;
+  return false;
+}
+
+std::vector<TListRow> standings_rows(const TPoolStandings& standings,
+                                     const TStandingsExtras& extras) {
+  std::vector<TListRow> rows;
+  rows.reserve(standings.entries.size());
+  const int leader = leader_total(standings);
+  const TChancesResult* chances = usable(extras);
+  const bool sampled = chances && !chances->exact;
+  const bool expected = standings_expected(standings, extras);
+  const TPoolRules& rules = standings.rules;
+  for (std::size_t i = 0; i < standings.entries.size(); ++i) {
+    const TPoolEntry& e = standings.entries[i];
     // The printed standings' mark, as a scoring run would print it now.
     const bool me = me_mark(e.score.total, e.score.remaining, leader,
                             standings.outcomes_played_out && e.can_win == TCanWin::No);
-    rows.push_back({
-        number_cell(e.place),
-        {panel_name(e.entry), 0},
-        {e.file_name, 0},
-        number_cell(e.score.total),
-        number_cell(e.score.remaining),
-        can_win_cell(e.can_win),
-        // Blank for a complete bracket, so that the incomplete ones stand out.
-        {e.empty_picks ? std::to_string(e.empty_picks) : "", e.empty_picks},
-        {me ? kMarkMe : "", me ? 1 : 0},
-    });
+    const TCanWin can_win = resolved_can_win(standings, extras, i, leader);
+    TListCell can_win_shown = can_win_cell(can_win);
+    if (can_win == TCanWin::No) can_win_shown.tip = no_reason(standings, extras, i, leader);
+    TListRow row(kStandingsColumns);
+    row[kStandingsPlace] = number_cell(e.place);
+    row[kStandingsName] = {panel_name(e.entry), 0};
+    row[kStandingsEntry] = {e.file_name, 0};
+    row[kStandingsTotal] = number_cell(e.score.total);
+    row[kStandingsRemaining] = number_cell(e.score.remaining);
+    row[kStandingsCanWin] = std::move(can_win_shown);
+    if (chances && i < chances->entries.size()) {
+      const TEntryChances& c = chances->entries[i];
+      row[kStandingsFirst] = chance_cell(c.chance, c.tie_chance, sampled);
+      row[kStandingsSeeded] = chance_cell(c.seeded_chance, c.seeded_tie_chance, sampled);
+      if (chances->places_known) {
+        row[kStandingsBest] = place_cell(c.best_place);
+        row[kStandingsWorst] = place_cell(c.worst_place);
+      }
+      if (expected) {
+        row[kStandingsExpected] = money_cell(rules, c.expected * 100, sampled, false);
+        char tip[kMessageSize];
+        std::snprintf(tip, sizeof tip, kTipSeededExpected,
+                      money_cell(rules, c.seeded_expected * 100, sampled, false).text.c_str());
+        row[kStandingsExpected].tip = tip;
+      }
+    }
+    if (standings_payouts(standings)) row[kStandingsPayout] = money_cell(rules, e.payout_cents, false, true);
+    // Blank for a complete bracket, so that the incomplete ones stand out.
+    row[kStandingsEmpty] = {e.empty_picks ? std::to_string(e.empty_picks) : "", e.empty_picks};
+    row[kStandingsMe] = {me ? kMarkMe : "", me ? 1 : 0};
+    rows.push_back(std::move(row));
   }
   return rows;
 }
 
-std::string standings_note(const TPoolStandings& standings) {
+std::string standings_note(const TPoolStandings& standings, const TStandingsExtras& extras) {
   // Nothing is scored under a settings file that cannot be taken.
   if (!standings.settings_error.empty()) return standings.settings_error;
   const int count = static_cast<int>(standings.entries.size());
@@ -97,8 +209,19 @@ std::string standings_note(const TPoolStandings& standings) {
                   format_money(rules, pot_cents(rules, standings.entries.size())).c_str());
     note += std::string(" ") + buf;
   }
+  const TChancesResult* chances = usable(extras);
+  // Exact chances need no word; estimated ones say how they were made.
+  if (chances && !chances->exact && count > 0) {
+    char buf[kMessageSize];
+    std::snprintf(buf, sizeof buf, kNoteChancesSampled,
+                  static_cast<unsigned long long>(chances->outcomes), chances->open_games,
+                  chances->margin);
+    note += std::string(" ") + buf;
+  }
   bool unknown = false;
-  for (const TPoolEntry& e : standings.entries) unknown |= e.can_win == TCanWin::Unknown;
+  const int leader = leader_total(standings);
+  for (std::size_t i = 0; i < standings.entries.size(); ++i)
+    unknown |= resolved_can_win(standings, extras, i, leader) == TCanWin::Unknown;
   if (!default_scoring(rules))
     note += std::string(" ") + kNoteCanWinRules;
   else if (unknown)
@@ -113,18 +236,52 @@ std::string standings_note(const TPoolStandings& standings) {
   return note;
 }
 
+TShownStandings shown_standings(const TPoolStandings& standings, const TStandingsExtras& extras) {
+  TShownStandings shown;
+  shown.rows = standings_rows(standings, extras);
+  shown.note = standings_note(standings, extras);
+  shown.payouts = standings_payouts(standings);
+  shown.expected = standings_expected(standings, extras);
+  const int count = static_cast<int>(standings.entries.size());
+  for (std::size_t i = 0; i < standings.entries.size(); ++i) {
+    const TPoolEntry& e = standings.entries[i];
+    shown.files.push_back(e.file_name);
+    shown.figures.push_back({e.file_name, e.score.total, e.score.remaining, e.place, count,
+                             shown.rows[i][kStandingsFirst].text});
+  }
+  return shown;
+}
+
+namespace {
+
+std::vector<TListColumn> standings_columns() {
+  std::vector<TListColumn> c(kStandingsColumns);
+  c[kStandingsPlace] = {kColumnPlace, true};
+  c[kStandingsName] = {kColumnName, false, true};
+  // Empty and then Entry give way first, then the money, the places and the
+  // chances from the right; the name last of all.
+  c[kStandingsEntry] = {kColumnEntry, false, false, false, true, 1};
+  c[kStandingsTotal] = {kColumnTotal, true};
+  c[kStandingsRemaining] = {kColumnRemaining, true};
+  c[kStandingsCanWin] = {kColumnCanWin, false};
+  c[kStandingsFirst] = {kColumnFirst, true, false, false, true, 0, kTipFirst};
+  c[kStandingsSeeded] = {kColumnSeeded, true, false, false, true, 0, kTipSeeded};
+  c[kStandingsBest] = {kColumnBest, true, false, false, true, 0, kTipBest};
+  c[kStandingsWorst] = {kColumnWorst, true, false, false, true, 0, kTipWorst};
+  c[kStandingsPayout] = {kColumnPayout, true, false, false, true, 0, kTipPayout, true};
+  c[kStandingsExpected] = {kColumnExpected, true, false, false, true, 0, kTipExpected, true};
+  c[kStandingsEmpty] = {kColumnEmpty, true, false, false, true, 2};
+  c[kStandingsMe] = {kColumnMe, false, false, true};
+  return c;
+}
+
+}  // namespace
+
 TStandingsPanel::TStandingsPanel(TMyWindow& window, TFolderWatcher& watcher, TTaskRunner& tasks)
     : window_(window),
       watcher_(watcher),
       tasks_(tasks),
-      panel_(kPanelTitle, {{kColumnPlace, true},
-                           {kColumnName, false, true},
-                           {kColumnEntry, false, false, false, true},
-                           {kColumnTotal, true},
-                           {kColumnRemaining, true},
-                           {kColumnCanWin, false},
-                           {kColumnEmpty, true, false, false, true},
-                           {kColumnMe, false, false, true}}) {
+      panel_(kPanelTitle, standings_columns()) {
   panel_.onShown = [this] { Refresh(); };
   panel_.onActivate = [this](std::size_t row) {
     if (row < files_.size()) window_.open_pool_entry(files_[row]);
@@ -138,6 +295,12 @@ std::string TStandingsPanel::Folder() const {
 void TStandingsPanel::SetKey(std::optional<TPoolKey> key) {
   key_ = std::move(key);
   Refresh();
+}
+
+const TEntryFigures* TStandingsPanel::Figures(const std::string& file) const {
+  for (const TEntryFigures& f : figures_)
+    if (f.file == file) return &f;
+  return nullptr;
 }
 
 void TStandingsPanel::Refresh() {
@@ -166,36 +329,71 @@ void TStandingsPanel::Refresh() {
 
 void TStandingsPanel::Start(const std::string& folder) {
   task_.reset();
+  chances_task_.reset();  // of the pool as it was
   again_ = false;
   running_ = true;
   task_folder_ = folder;
   panel_.SetStatus(kStatusUpdating);  // the rows stay until the new ones are ready
   // The work reads the folder and touches nothing of the panel; its result
-  // shows the rows on the interface thread.
+  // shows the rows on the interface thread, and the chances follow.
   task_ =
       tasks_.StartTask([this, folder, key = key_](const std::atomic<bool>& stop) -> TTaskResult {
         const TPool pool = TPool::read(folder, &stop);
         if (stop) return {};
-        const TPoolStandings standings =
-            key ? pool.standings(key->picks, &stop, pool.key_total()) : pool.standings(&stop);
+        TPoolKey scored;
+        std::memcpy(scored.picks, key ? key->picks : pool.key(), sizeof scored.picks);
+        auto standings = std::make_shared<const TPoolStandings>(
+            key ? pool.standings(key->picks, &stop, pool.key_total()) : pool.standings(&stop));
         if (stop) return {};
-        auto shown = std::make_shared<TShownStandings>();
-        for (const TPoolEntry& e : standings.entries) shown->files.push_back(e.file_name);
-        shown->rows = standings_rows(standings);
-        shown->note = standings_note(standings);
-        return [this, shown] { Show(std::move(*shown)); };
+        TStandingsExtras extras;
+        extras.ahead = always_ahead(scored.picks, *standings);
+        auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
+        return [this, shown, standings, scored, ahead = std::move(extras.ahead)]() mutable {
+          if (Show(std::move(*shown)) && default_scoring(standings->rules) &&
+              !standings->entries.empty())
+            StartChances(std::move(standings), scored, std::move(ahead));
+        };
       });
 }
 
-void TStandingsPanel::Show(TShownStandings shown) {
-  running_ = false;
+void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standings,
+                                   TPoolKey key, std::vector<int> ahead) {
+  panel_.SetStatus(kStatusChances);
+  chances_task_.reset();
+  chances_task_ = tasks_.StartTask(
+      [this, standings, key, ahead = std::move(ahead)](const std::atomic<bool>& stop) -> TTaskResult {
+        const TChancesResult chances = panel_chances(key.picks, *standings, &stop);
+        if (stop || chances.cancelled) return {};
+        TStandingsExtras extras;
+        extras.chances = &chances;
+        extras.ahead = ahead;
+        auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
+        return [this, shown] {
+          Take(std::move(*shown));
+          panel_.SetStatus("");
+        };
+      });
+}
+
+void TStandingsPanel::Take(TShownStandings shown) {
   files_ = std::move(shown.files);
+  figures_ = std::move(shown.figures);
+  panel_.SetColumnHidden(kStandingsPayout, !shown.payouts);
+  panel_.SetColumnHidden(kStandingsExpected, !shown.expected);
   panel_.SetRows(std::move(shown.rows), std::move(shown.note));
+  // The bracket's header shows the figures of its entry.
+  window_.Invalidate(true);
+}
+
+bool TStandingsPanel::Show(TShownStandings shown) {
+  running_ = false;
+  Take(std::move(shown));
   if (again_ && panel_.IsDisplayed()) {
     Start(task_folder_);
     restarted_ = false;
-  } else {
-    again_ = false;
-    panel_.SetStatus("");
+    return false;
   }
+  again_ = false;
+  panel_.SetStatus("");
+  return true;
 }

@@ -45,6 +45,9 @@ QVariant TQtListModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       return qt_text(cell.text.c_str());
+    case Qt::ToolTipRole:
+      if (cell.tip.empty()) return {};
+      return qt_text(cell.tip.c_str());
     case kSortRole:
       if (columns[c].numeric) return cell.number;
       return qt_text(cell.text.c_str()).toCaseFolded();
@@ -57,10 +60,13 @@ QVariant TQtListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TQtListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    return {};
   const auto& columns = panel_.Columns();
   if (section < 0 || static_cast<std::size_t>(section) >= columns.size()) return {};
-  return qt_text(columns[static_cast<std::size_t>(section)].title.c_str());
+  const TListColumn& column = columns[static_cast<std::size_t>(section)];
+  if (role == Qt::ToolTipRole) return column.tip.empty() ? QVariant() : qt_text(column.tip.c_str());
+  return qt_text(column.title.c_str());
 }
 
 void TQtListModel::Reset() {
@@ -179,6 +185,8 @@ std::vector<TColumnNeed> TQtListDock::ColumnNeeds() const {
     need.natural = need.least;
     need.stretch = columns[c].stretch;
     need.yields = columns[c].yields;
+    need.giveWay = columns[c].giveWay;
+    need.hidden = columns[c].hidden;
     // The stretching column is the one worth reading: room for a name of
     // kStretchLetters letters, also before the rows have come.
     if (need.stretch)
@@ -199,14 +207,15 @@ int TQtListDock::Chrome() const {
 
 int TQtListDock::NaturalWidth() const {
   int width = 0;
-  for (const TColumnNeed& need : ColumnNeeds()) width += need.natural;
+  for (const TColumnNeed& need : ColumnNeeds())
+    if (!need.hidden) width += need.natural;
   return width + Chrome();
 }
 
 int TQtListDock::LeastWidth() const {
   int width = 0;
   for (const TColumnNeed& need : ColumnNeeds())
-    if (!need.yields) width += need.natural;
+    if (!need.yields && !need.hidden) width += need.natural;
   return width + Chrome();
 }
 

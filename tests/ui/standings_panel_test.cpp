@@ -49,9 +49,9 @@ class StandingsPanel : public WindowTest {
 TEST_F(StandingsPanel, ListsEveryEntryRankedAndTellsSameNamesApartByFile) {
   EXPECT_TRUE(panel().Rows().empty());  // not on screen: nothing read
   panel().Attach(&view);
-  EXPECT_EQ(view.changes, 1);
+  EXPECT_EQ(view.changes, 2);  // the standings, then their chances
   const auto& columns = panel().Columns();
-  ASSERT_EQ(columns.size(), 8u);
+  ASSERT_EQ(columns.size(), std::size_t{kStandingsColumns});
   EXPECT_EQ(columns[5].title, "Can win");
   EXPECT_EQ(column(panel(), 0), (std::vector<std::string>{"1", "1", "3"}));
   EXPECT_EQ(column(panel(), 1), (std::vector<std::string>{"COLE", "SMITH, ANN", "SMITH, ANN"}));
@@ -60,7 +60,7 @@ TEST_F(StandingsPanel, ListsEveryEntryRankedAndTellsSameNamesApartByFile) {
   EXPECT_EQ(column(panel(), 3)[0], "96");
   EXPECT_EQ(column(panel(), 4)[0], "0");  // nothing picked past round 3
   EXPECT_EQ(column(panel(), 4)[1], "96");
-  EXPECT_EQ(column(panel(), 6), (std::vector<std::string>{"7", "", ""}));
+  EXPECT_EQ(column(panel(), kStandingsEmpty), (std::vector<std::string>{"7", "", ""}));
   // The incomplete bracket ties for first when every later game goes the
   // other way; the varied one is out.
   EXPECT_EQ(column(panel(), 5), (std::vector<std::string>{"Yes", "Yes", "No"}));
@@ -112,9 +112,9 @@ TEST_F(StandingsMarks, TheMeColumnIsThePrintedMarkAndCanWinIsThePlayOut) {
   EXPECT_EQ(column(panel, 3), (std::vector<std::string>{"64", "48", "0"}));
   // BOYD can never catch up, though the points do not tell yet.
   EXPECT_EQ(column(panel, 5), (std::vector<std::string>{"Yes", "No", "No"}));
-  EXPECT_EQ(column(panel, 7), (std::vector<std::string>{"", "", "ME"}));
+  EXPECT_EQ(column(panel, kStandingsMe), (std::vector<std::string>{"", "", "ME"}));
   w().CmScorePrint();
-  EXPECT_EQ(printed_marks(pool.ui, {"AHL", "BOYD", "CORY"}), column(panel, 7));
+  EXPECT_EQ(printed_marks(pool.ui, {"AHL", "BOYD", "CORY"}), column(panel, kStandingsMe));
   panel.Attach(nullptr);
 
   // Once only the last three rounds are open the outcomes are played out on
@@ -123,10 +123,10 @@ TEST_F(StandingsMarks, TheMeColumnIsThePrintedMarkAndCanWinIsThePlayOut) {
   write_key(pool, key);
   panel.Attach(&view);
   EXPECT_EQ(column(panel, 5), (std::vector<std::string>{"Yes", "No", "No"}));
-  EXPECT_EQ(column(panel, 7), (std::vector<std::string>{"", "ME", "ME"}));
+  EXPECT_EQ(column(panel, kStandingsMe), (std::vector<std::string>{"", "ME", "ME"}));
   pool.ui.printJobs.clear();
   w().CmScorePrint();
-  EXPECT_EQ(printed_marks(pool.ui, {"AHL", "BOYD", "CORY"}), column(panel, 7));
+  EXPECT_EQ(printed_marks(pool.ui, {"AHL", "BOYD", "CORY"}), column(panel, kStandingsMe));
   panel.Attach(nullptr);
 }
 
@@ -156,10 +156,10 @@ TEST_F(StandingsPanel, RefreshesInABackgroundTaskAndShowsRowsWhileTheFolderKeeps
   EXPECT_TRUE(panel().Rows().empty());
   EXPECT_EQ(panel().Status(), "Updating...");
   EXPECT_EQ(pool.ui.HeldTasks(), 1);
-  EXPECT_EQ(pool.ui.RunTasks(), 1);
+  EXPECT_EQ(pool.ui.RunTasks(), 2);  // the standings, then their chances
   EXPECT_EQ(panel().Rows().size(), 3u);
   EXPECT_EQ(panel().Status(), "");
-  EXPECT_EQ(view.changes, 1);
+  EXPECT_EQ(view.changes, 2);
 
   TPicks p;
   first_team_bracket(p);
@@ -169,20 +169,20 @@ TEST_F(StandingsPanel, RefreshesInABackgroundTaskAndShowsRowsWhileTheFolderKeeps
   };
   change("ENTRY005.QVR");
   change("ENTRY006.QVR");  // the first is stopped
-  EXPECT_EQ(pool.ui.tasksStarted, 3);
+  EXPECT_EQ(pool.ui.tasksStarted, 4);
   EXPECT_EQ(pool.ui.HeldTasks(), 1);
   change("ENTRY007.QVR");  // let finish: one more run after it
   change("ENTRY008.QVR");
-  EXPECT_EQ(pool.ui.tasksStarted, 3);
+  EXPECT_EQ(pool.ui.tasksStarted, 4);
   EXPECT_EQ(pool.ui.HeldTasks(), 1);
   EXPECT_EQ(panel().Rows().size(), 3u);  // as they were
   EXPECT_EQ(panel().Note(), "Entries: 3, scored against RESULT.QVR.");
   EXPECT_EQ(panel().Status(), "Updating...");
-  EXPECT_EQ(pool.ui.RunTasks(), 2);
-  EXPECT_EQ(pool.ui.tasksStarted, 4);
+  EXPECT_EQ(pool.ui.RunTasks(), 3);  // and the chances of the last
+  EXPECT_EQ(pool.ui.tasksStarted, 6);
   EXPECT_EQ(panel().Rows().size(), 7u);
   EXPECT_EQ(w().StandingsPanel().Files().size(), 7u);
-  EXPECT_EQ(view.changes, 3);
+  EXPECT_EQ(view.changes, 5);
   EXPECT_EQ(panel().Note(), "Entries: 7, scored against RESULT.QVR.");
   EXPECT_EQ(panel().Status(), "");
 

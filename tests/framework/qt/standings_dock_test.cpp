@@ -85,13 +85,13 @@ TEST_F(StandingsDock, ShowsEveryEntryAndSortsByAnyColumn) {
   EXPECT_EQ(dock->windowTitle().toStdString(), "Standings");
   EXPECT_EQ(shown(1), (std::vector<std::string>{"COLE, CY", "SMITH, ANN", "SMITH, ANN"}));
   EXPECT_EQ(shown(2), (std::vector<std::string>{"ENTRY002.QVR", "ENTRY000.QVR", "ENTRY001.QVR"}));
-  EXPECT_EQ(shown(6), (std::vector<std::string>{"7", "", ""}));
+  EXPECT_EQ(shown(kStandingsEmpty), (std::vector<std::string>{"7", "", ""}));
 
   // By total, lowest first: numbers, not texts.
   table->sortByColumn(3, Qt::AscendingOrder);
   EXPECT_EQ(shown(2).front(), "ENTRY001.QVR");
   // By empty picks, most first.
-  table->sortByColumn(6, Qt::DescendingOrder);
+  table->sortByColumn(kStandingsEmpty, Qt::DescendingOrder);
   EXPECT_EQ(shown(2).front(), "ENTRY002.QVR");
   // By name: the two of the same names stay apart by their files.
   table->sortByColumn(1, Qt::AscendingOrder);
@@ -173,11 +173,13 @@ TEST_F(StandingsDock, ANarrowPanelHidesEntryAndEmptyBeforeTheNameNarrows) {
     QApplication::processEvents();
   };
   width_dock(dock->NaturalWidth() + 40);
-  for (int c = 0; c < header->count(); ++c) EXPECT_FALSE(header->isSectionHidden(c)) << c;
+  const auto& columns = window->StandingsPanel().Panel().Columns();
+  for (int c = 0; c < header->count(); ++c)
+    EXPECT_EQ(header->isSectionHidden(c), columns[static_cast<std::size_t>(c)].hidden) << c;
 
   width_dock(dock->LeastWidth());
   EXPECT_TRUE(header->isSectionHidden(2));  // Entry
-  EXPECT_TRUE(header->isSectionHidden(6));  // Empty
+  EXPECT_TRUE(header->isSectionHidden(kStandingsEmpty));  // Empty
   EXPECT_GE(header->sectionSize(1), table->fontMetrics().horizontalAdvance("SMITH, ANN"));
   EXPECT_LT(dock->LeastWidth(), dock->NaturalWidth());
 }

@@ -1,0 +1,58 @@
+#include "ui/standings_chances.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "scoring/always_ahead.h"
+
+int count_open_games(const int16 key[][kSlots]) {
+  int open = 0;
+  for (int r = 0; r < kRounds; ++r)
+    for (int j = 0; j < games_in_round(r); ++j) open += key[r][j] < 0 ? 1 : 0;
+  return open;
+}
+
+bool panel_chances_exact(int open_games, std::size_t entries) {
+  if (open_games > kMaxPlaceGames) return false;
+  return std::ldexp(static_cast<double>(std::max<std::size_t>(entries, 1)), open_games) <=
+         kPanelExactWork;
+}
+
+std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& standings) {
+  std::vector<int> ahead;
+  if (!default_scoring(standings.rules)) return ahead;
+  const auto& entries = standings.entries;
+  ahead.assign(entries.size(), -1);
+  int leader = 0;
+  for (const TPoolEntry& e : entries) leader = std::max(leader, e.score.total);
+  const int candidates = std::min<int>(kAheadCandidates, static_cast<int>(entries.size()));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const TPoolEntry& e = entries[i];
+    if (e.can_win == TCanWin::Yes) continue;
+    // An entry that cannot reach the leader's points now needs no search.
+    if (e.score.total + e.score.remaining < leader) continue;
+    for (int c = 0; c < candidates; ++c) {
+      if (static_cast<std::size_t>(c) == i) continue;
+      if (least_lead(key, entries[c].entry.picks, e.entry.picks, standings.rules.points) > 0) {
+        ahead[i] = c;
+        break;
+      }
+    }
+  }
+  return ahead;
+}
+
+TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& standings,
+                             const std::atomic<bool>* stop) {
+  std::vector<TEntry> ranked;
+  ranked.reserve(standings.entries.size());
+  for (const TPoolEntry& e : standings.entries) ranked.push_back(e.entry);
+  TChancesOptions options;
+  options.rooting = false;
+  options.cancel = stop;
+  if (!panel_chances_exact(count_open_games(key), ranked.size())) {
+    options.force_sampling = true;
+    options.samples = kPanelSamples;
+  }
+  return compute_chances(key, ranked, options);
+}

@@ -1,0 +1,37 @@
+// What the standings panel adds to the standings once the open games are
+// played out: each entry's chance of finishing first, its best and worst
+// place and, for an entry that can no longer win, why not. Worked out away
+// from the interface thread.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "core/bracket.h"
+#include "scoring/chances.h"
+#include "scoring/pool_standings.h"
+
+// The panel plays every outcome out while 2^open games times the entries is
+// at most this (23 open games for 1000 entries, about a second on two
+// threads), and samples beyond.
+constexpr double kPanelExactWork = 8388608.0 * 1000;  // 2^23 x 1000
+// Outcomes drawn by each of the two samplings when the panel samples.
+constexpr std::uint64_t kPanelSamples = 200'000;
+// The leaders tried, top first, for the one entry ahead of another in every
+// outcome.
+constexpr int kAheadCandidates = 64;
+
+// Whether the panel plays out every outcome of open games for entries.
+bool panel_chances_exact(int open_games, std::size_t entries);
+int count_open_games(const int16 key[][kSlots]);
+
+// Of each ranked entry of standings (scored against key) that cannot win: the
+// entry, among the leaders, ahead of it in every outcome, or -1. Only under
+// the default points; empty otherwise.
+std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& standings);
+
+// The chances of the ranked entries of standings under key, exact or sampled
+// as panel_chances_exact says; cancelled once stop is set.
+TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& standings,
+                             const std::atomic<bool>* stop = nullptr);
