@@ -43,11 +43,12 @@ std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& s
 }
 
 TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& standings,
-                             const std::atomic<bool>* stop) {
+                             const std::atomic<bool>* stop, int threads) {
   std::vector<TEntry> ranked;
   ranked.reserve(standings.entries.size());
   for (const TPoolEntry& e : standings.entries) ranked.push_back(e.entry);
   TChancesOptions options;
+  options.threads = threads;
   options.rooting = false;
   options.cancel = stop;
   if (!panel_chances_exact(count_open_games(key), ranked.size())) {

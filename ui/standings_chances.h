@@ -32,6 +32,7 @@ int count_open_games(const int16 key[][kSlots]);
 std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& standings);
 
 // The chances of the ranked entries of standings under key, exact or sampled
-// as panel_chances_exact says; cancelled once stop is set.
+// as panel_chances_exact says, on threads (0: every processor); cancelled
+// once stop is set.
 TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& standings,
-                             const std::atomic<bool>* stop = nullptr);
+                             const std::atomic<bool>* stop = nullptr, int threads = 0);

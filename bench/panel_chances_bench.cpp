@@ -1,0 +1,91 @@
+// What the standings panel works out in the background once the standings
+// are shown, on a generated pool of 1000 entries: the chances of finishing
+// first, best and worst places (played out exactly up to the panel's limit,
+// sampled beyond), and the one entry ahead of each that cannot win.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/pool_generator.h"
+#include "scoring/pool.h"
+#include "ui/standings_chances.h"
+
+namespace {
+
+struct TPanelPool {
+  TPoolKey key;
+  TPoolStandings standings;
+};
+
+// The generated pool's key with the latest open games opened further, from
+// the last round back, until open games are open.
+const TPanelPool& panel_pool(int open) {
+  static std::vector<std::pair<int, TPanelPool>> pools;
+  for (const auto& [n, p] : pools)
+    if (n == open) return p;
+  char tmpl[] = "/tmp/qvpanelchances-XXXXXX";
+  if (!mkdtemp(tmpl)) std::abort();
+  TPoolShape shape;
+  shape.entries = 1000;
+  shape.seed = 20240321;
+  if (!write_generated_pool(tmpl, shape)) std::abort();
+  const TPool pool = TPool::read(tmpl);
+  std::filesystem::remove_all(tmpl);
+  TPanelPool p;
+  std::memcpy(p.key.picks, pool.key(), sizeof p.key.picks);
+  int left = open - count_open_games(p.key.picks);
+  for (int r = kRounds - 1; r >= 0 && left > 0; --r)
+    for (int j = 0; j < games_in_round(r) && left > 0; ++j)
+      if (p.key.picks[r][j] >= 0) {
+        p.key.picks[r][j] = -1;
+        --left;
+      }
+  p.standings = pool.standings(p.key.picks);
+  pools.emplace_back(open, std::move(p));
+  return pools.back().second;
+}
+
+// Args: open games, threads.
+void BM_PanelChances(benchmark::State& state) {
+  const TPanelPool& p = panel_pool(static_cast<int>(state.range(0)));
+  const int threads = static_cast<int>(state.range(1));
+  bool exact = false;
+  for (auto _ : state) {
+    const TChancesResult result = panel_chances(p.key.picks, p.standings, nullptr, threads);
+    exact = result.exact;
+    benchmark::DoNotOptimize(result.entries.data());
+  }
+  state.counters["exact"] = exact;
+}
+
+void BM_PanelAlwaysAhead(benchmark::State& state) {
+  const TPanelPool& p = panel_pool(static_cast<int>(state.range(0)));
+  int found = 0;
+  for (auto _ : state) {
+    const std::vector<int> ahead = always_ahead(p.key.picks, p.standings);
+    found = 0;
+    for (int a : ahead) found += a >= 0;
+  }
+  state.counters["found"] = found;
+}
+
+BENCHMARK(BM_PanelChances)
+    ->ArgNames({"open", "threads"})
+    ->Args({15, 2})
+    ->Args({21, 2})
+    ->Args({23, 2})
+    ->Args({24, 2})
+    ->Args({40, 2})
+    ->Args({63, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_PanelAlwaysAhead)->Arg(15)->Arg(23)->Unit(benchmark::kMillisecond);
+
+}  // namespace
