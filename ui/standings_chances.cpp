@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "scoring/always_ahead.h"
+#include "sys/processors.h"
 
 int count_open_games(const int16 key[][kSlots]) {
   int open = 0;
@@ -12,10 +13,10 @@ int count_open_games(const int16 key[][kSlots]) {
   return open;
 }
 
-bool panel_chances_exact(int open_games, std::size_t entries) {
+bool panel_chances_exact(int open_games, std::size_t entries, int threads) {
   if (open_games > kMaxPlaceGames) return false;
   return std::ldexp(static_cast<double>(std::max<std::size_t>(entries, 1)), open_games) <=
-         kPanelExactWork;
+         kPanelExactWorkPerThread * std::max(threads, 1);
 }
 
 std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& standings) {
@@ -48,10 +49,10 @@ TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& st
   ranked.reserve(standings.entries.size());
   for (const TPoolEntry& e : standings.entries) ranked.push_back(e.entry);
   TChancesOptions options;
-  options.threads = threads;
+  options.threads = threads > 0 ? threads : usable_processors();
   options.rooting = false;
   options.cancel = stop;
-  if (!panel_chances_exact(count_open_games(key), ranked.size())) {
+  if (!panel_chances_exact(count_open_games(key), ranked.size(), options.threads)) {
     options.force_sampling = true;
     options.samples = kPanelSamples;
   }

@@ -13,17 +13,19 @@
 #include "scoring/pool_standings.h"
 
 // The panel plays every outcome out while 2^open games times the entries is
-// at most this (23 open games for 1000 entries, about a second on two
-// threads), and samples beyond.
-constexpr double kPanelExactWork = 8388608.0 * 1000;  // 2^23 x 1000
+// at most this for each thread it runs on, about a second's work: 21 open
+// games for 1000 entries on two threads, 23 on eight (measured with best and
+// worst places); it samples beyond.
+constexpr double kPanelExactWorkPerThread = 1048576.0 * 1000;  // 2^20 x 1000
 // Outcomes drawn by each of the two samplings when the panel samples.
 constexpr std::uint64_t kPanelSamples = 200'000;
 // The leaders tried, top first, for the one entry ahead of another in every
 // outcome.
 constexpr int kAheadCandidates = 64;
 
-// Whether the panel plays out every outcome of open games for entries.
-bool panel_chances_exact(int open_games, std::size_t entries);
+// Whether the panel plays out every outcome of open games for entries on
+// threads.
+bool panel_chances_exact(int open_games, std::size_t entries, int threads);
 int count_open_games(const int16 key[][kSlots]);
 
 // Of each ranked entry of standings (scored against key) that cannot win: the

@@ -159,14 +159,20 @@ TEST(StandingsChances, MoneyColumnsOnlyForAPoolThatPaysOut) {
   EXPECT_EQ(standings_rows(f.s, extras)[1][kStandingsExpected].text, "~$2.50");
 }
 
-TEST(StandingsChances, ExactUpToTheWorkOfTwentyThreeOpenGamesForAThousandEntries) {
-  EXPECT_TRUE(panel_chances_exact(23, 1000));
-  EXPECT_FALSE(panel_chances_exact(24, 1000));
-  EXPECT_TRUE(panel_chances_exact(26, 100));
-  EXPECT_FALSE(panel_chances_exact(27, 1000 / 8 + 1));
-  EXPECT_TRUE(panel_chances_exact(31, 1));
-  EXPECT_FALSE(panel_chances_exact(32, 1));
-  EXPECT_FALSE(panel_chances_exact(63, 0));
+TEST(StandingsChances, ExactUpToAboutASecondsWorkOnTheThreadsItHas) {
+  const struct {
+    int open;
+    std::size_t entries;
+    int threads;
+    bool exact;
+  } kCases[] = {
+      {21, 1000, 2, true},  {22, 1000, 2, false}, {23, 1000, 8, true},    {24, 1000, 8, false},
+      {26, 100, 8, true},   {27, 126, 8, false},  {30, 1, 1, true},       {32, 1, 64, false},
+      {63, 0, 64, false},   {10, 1000, 0, true},  {21, 1000, 1, false},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(panel_chances_exact(c.open, c.entries, c.threads), c.exact)
+        << c.open << " " << c.entries << " " << c.threads;
 }
 
 // Stands in for the desktop's dock: the panel is on screen.
