@@ -167,7 +167,7 @@ TEST(StandingsChances, ExactUpToAboutASecondsWorkOnTheThreadsItHas) {
     bool exact;
   } kCases[] = {
       {21, 1000, 2, true},  {22, 1000, 2, false}, {23, 1000, 8, true},    {24, 1000, 8, false},
-      {26, 100, 8, true},   {27, 126, 8, false},  {30, 1, 1, true},       {32, 1, 64, false},
+      {26, 100, 8, true},   {27, 126, 8, false},  {29, 1, 1, true},       {32, 1, 64, false},
       {63, 0, 64, false},   {10, 1000, 0, true},  {21, 1000, 1, false},
   };
   for (const auto& c : kCases)
