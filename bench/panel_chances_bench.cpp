@@ -25,14 +25,14 @@ struct TPanelPool {
 
 // The generated pool's key with the latest open games opened further, from
 // the last round back, until open games are open.
-const TPanelPool& panel_pool(int open) {
-  static std::vector<std::pair<int, TPanelPool>> pools;
+const TPanelPool& panel_pool(int open, int entries = 1000) {
+  static std::vector<std::pair<std::pair<int, int>, TPanelPool>> pools;
   for (const auto& [n, p] : pools)
-    if (n == open) return p;
+    if (n == std::pair(open, entries)) return p;
   char tmpl[] = "/tmp/qvpanelchances-XXXXXX";
   if (!mkdtemp(tmpl)) std::abort();
   TPoolShape shape;
-  shape.entries = 1000;
+  shape.entries = entries;
   shape.seed = 20240321;
   if (!write_generated_pool(tmpl, shape)) std::abort();
   const TPool pool = TPool::read(tmpl);
@@ -47,13 +47,14 @@ const TPanelPool& panel_pool(int open) {
         --left;
       }
   p.standings = pool.standings(p.key.picks);
-  pools.emplace_back(open, std::move(p));
+  pools.emplace_back(std::pair(open, entries), std::move(p));
   return pools.back().second;
 }
 
-// Args: open games, threads.
+// Args: open games, threads, entries (1000 unless given).
 void BM_PanelChances(benchmark::State& state) {
-  const TPanelPool& p = panel_pool(static_cast<int>(state.range(0)));
+  const TPanelPool& p = panel_pool(static_cast<int>(state.range(0)),
+                                   state.range(2) > 0 ? static_cast<int>(state.range(2)) : 1000);
   const int threads = static_cast<int>(state.range(1));
   bool exact = false;
   for (auto _ : state) {
@@ -76,15 +77,17 @@ void BM_PanelAlwaysAhead(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PanelChances)
-    ->ArgNames({"open", "threads"})
-    ->Args({15, 2})
-    ->Args({21, 2})
-    ->Args({23, 2})
-    ->Args({23, 4})
-    ->Args({23, 8})
-    ->Args({24, 2})
-    ->Args({40, 2})
-    ->Args({63, 2})
+    ->ArgNames({"open", "threads", "entries"})
+    ->Args({15, 2, 1000})
+    ->Args({21, 2, 1000})
+    ->Args({23, 2, 1000})
+    ->Args({23, 4, 1000})
+    ->Args({23, 8, 1000})
+    ->Args({24, 2, 1000})
+    ->Args({40, 2, 1000})
+    ->Args({63, 2, 1000})
+    ->Args({26, 2, 3})
+    ->Args({24, 2, 100})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

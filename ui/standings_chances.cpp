@@ -15,7 +15,7 @@ int count_open_games(const int16 key[][kSlots]) {
 
 bool panel_chances_exact(int open_games, std::size_t entries, int threads) {
   if (open_games > kMaxPlaceGames) return false;
-  return std::ldexp(static_cast<double>(std::max<std::size_t>(entries, 1)), open_games) <=
+  return std::ldexp(static_cast<double>(entries + kPanelOutcomeCost), open_games) <=
          kPanelExactWorkPerThread * std::max(threads, 1);
 }
 

@@ -12,11 +12,14 @@
 #include "scoring/chances.h"
 #include "scoring/pool_standings.h"
 
-// The panel plays every outcome out while 2^open games times the entries is
-// at most this for each thread it runs on, about a second's work: 21 open
-// games for 1000 entries on two threads, 23 on eight (measured with best and
-// worst places); it samples beyond.
-constexpr double kPanelExactWorkPerThread = 1048576.0 * 1000;  // 2^20 x 1000
+// The panel plays every outcome out while 2^open games times (the entries
+// and kPanelOutcomeCost) is at most kPanelExactWorkPerThread for each thread
+// it runs on, about a second's work: 21 open games for 1000 entries on two
+// threads, 23 on eight (measured with best and worst places); it samples
+// beyond. An outcome costs about as much as this many entries whatever their
+// number.
+constexpr double kPanelExactWorkPerThread = 1048576.0 * 1024;  // 2^20 x 1024
+constexpr int kPanelOutcomeCost = 24;
 // Outcomes drawn by each of the two samplings when the panel samples.
 constexpr std::uint64_t kPanelSamples = 200'000;
 // The leaders tried, top first, for the one entry ahead of another in every

@@ -166,9 +166,9 @@ TEST(StandingsChances, ExactUpToAboutASecondsWorkOnTheThreadsItHas) {
     int threads;
     bool exact;
   } kCases[] = {
-      {21, 1000, 2, true},  {22, 1000, 2, false}, {23, 1000, 8, true},    {24, 1000, 8, false},
-      {26, 100, 8, true},   {27, 126, 8, false},  {29, 1, 1, true},       {32, 1, 64, false},
-      {63, 0, 64, false},   {10, 1000, 0, true},  {21, 1000, 1, false},
+      {21, 1000, 2, true}, {22, 1000, 2, false}, {23, 1000, 8, true}, {24, 1000, 8, false},
+      {26, 104, 8, true},  {27, 104, 8, false},  {27, 3, 8, true},    {31, 3, 15, false},
+      {63, 0, 64, false},  {10, 1000, 0, true},  {21, 1000, 1, false},
   };
   for (const auto& c : kCases)
     EXPECT_EQ(panel_chances_exact(c.open, c.entries, c.threads), c.exact)

@@ -185,3 +185,36 @@ TEST_F(StandingsDock, ANarrowPanelHidesEntryAndEmptyBeforeTheNameNarrows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chances follow the standings: the status says so meanwhile, then the
+// chance columns fill in, and a "No" says why on hover.
+TEST_F(StandingsDock, TheChancesFollowTheStandingsAndANoSaysWhyOnHover) {
+  const auto* status = dock->findChild<QLabel*>(QStringLiteral("status"));
+  QElapsedTimer clock;
+  clock.start();
+  while (!status->text().isEmpty() && clock.elapsed() < 20000)
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_TRUE(status->text().isEmpty());
+  const std::vector<std::string> chances = shown(kStandingsFirst);
+  ASSERT_EQ(chances.size(), 3u);
+  for (const std::string& c : chances) EXPECT_NE(c.find('%'), std::string::npos) << c;
+  EXPECT_FALSE(chances[0].empty());
+  const QAbstractItemModel* model = table->model();
+  EXPECT_TRUE(model->headerData(kStandingsFirst, Qt::Horizontal, Qt::ToolTipRole)
+                  .toString()
+                  .contains(QStringLiteral("alone or tied")));
+  bool no = false;
+  for (int r = 0; r < model->rowCount(); ++r) {
+    const QModelIndex cell = model->index(r, kStandingsCanWin);
+    if (cell.data().toString() != QStringLiteral("No")) continue;
+    no = true;
+    EXPECT_FALSE(cell.data(Qt::ToolTipRole).toString().isEmpty());
+  }
+  EXPECT_TRUE(no);
+  // No pool that pays out: no Payout column.
+  EXPECT_TRUE(table->horizontalHeader()->isSectionHidden(kStandingsPayout));
+}
+
+}  // namespace
