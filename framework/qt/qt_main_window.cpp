@@ -17,6 +17,7 @@
 #include "framework/application.h"
 #include "framework/qt/qt_dc.h"
 #include "framework/qt/qt_icon.h"
+#include "framework/qt/qt_dock_fit.h"
 #include "framework/qt/qt_list_dock.h"
 #include "framework/qt/qt_settings.h"
 #include "framework/qt/qt_text.h"
@@ -155,8 +156,20 @@ TQtFrameWindow::TQtFrameWindow(TFrameWindow& frame) : frame_(frame) {
     addDockWidget(Qt::RightDockWidgetArea, dock);
     connect(dock, &QDockWidget::visibilityChanged, this, [this] { ScheduleSave(); });
     connect(dock, &QDockWidget::dockLocationChanged, this, [this] { ScheduleSave(); });
+    const std::size_t d = docks_.size();
+    // Floated or docked by the user: FitDocks leaves it so.
+    connect(dock, &QDockWidget::topLevelChanged, this, [this, d](bool floating) {
+      if (fitting_) return;
+      autoFloated_[d] = false;
+      userDocked_[d] = !floating;
+    });
     docks_.push_back(dock);
   }
+  autoFloated_.assign(docks_.size(), false);
+  userDocked_.assign(docks_.size(), false);
+  dockTimer_.setSingleShot(true);
+  dockTimer_.setInterval(0);
+  connect(&dockTimer_, &QTimer::timeout, this, [this] { FitDocks(); });
   statusBar()->setSizeGripEnabled(true);
   saveTimer_.setSingleShot(true);
   saveTimer_.setInterval(500);
@@ -288,6 +301,40 @@ void TQtFrameWindow::ScheduleSave() {
 void TQtFrameWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   ScheduleSave();
+  dockTimer_.start();
+}
+
+void TQtFrameWindow::FitDocks() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen || !isVisible()) return;
+  const QRect avail = screen->availableGeometry();
+  fitting_ = true;
+  for (std::size_t d = 0; d < docks_.size(); ++d) {
+    TQtListDock* dock = docks_[d];
+    if (dock->isHidden()) continue;
+    const int least = dock->LeastWidth();
+    if (panel_docks_again(width(), least)) userDocked_[d] = false;
+    if (!dock->isFloating() && !userDocked_[d] && panel_floats(width(), least)) {
+      dock->setFloating(true);
+      dock->setGeometry(floating_place(avail, frameGeometry(), dock->NaturalWidth()));
+      autoFloated_[d] = true;
+    } else if (dock->isFloating() && autoFloated_[d] && panel_docks_again(width(), least)) {
+      dock->setFloating(false);
+      autoFloated_[d] = false;
+    }
+  }
+  fitting_ = false;
+}
+
+void TQtFrameWindow::KeepOnScreen() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect avail = screen->availableGeometry();
+  if (!isMaximized() && !isFullScreen() && geometry().width() <= avail.width() &&
+      geometry().height() <= avail.height())
+    setGeometry(clamped_to(geometry(), avail));
+  for (TQtListDock* dock : docks_)
+    if (dock->isFloating()) dock->setGeometry(clamped_to(dock->geometry(), avail));
 }
 
 void TQtFrameWindow::moveEvent(QMoveEvent* event) {

@@ -63,6 +63,9 @@ class TQtFrameWindow : public QMainWindow {
   QAction* CommandAction(int id) const;
   // The first window's size: about 80% of the screen's height, centred.
   void SizeToScreen();
+  // A kept window whose size fits the screen it opens on moved inside it, and
+  // floating panels brought inside it too.
+  void KeepOnScreen();
 
  protected:
   // Closing through the window manager asks the close query first.
@@ -74,10 +77,19 @@ class TQtFrameWindow : public QMainWindow {
   void BuildMenu(const TMenuResource& menu);
   void UpdateChecks(QMenu& menu);
   void ScheduleSave();
+  // A panel squeezed below the width of its columns that do not give way
+  // floats; one floated so docks again once there is room (qt_dock_fit.h).
+  void FitDocks();
 
   TFrameWindow& frame_;
   TQtClientWidget* client_ = nullptr;
   std::vector<TQtListDock*> docks_;
   QTimer saveTimer_;
   QTimer titleTimer_;
+  QTimer dockTimer_;
+  // Of each dock: floated by FitDocks, or docked by the user while narrow (so
+  // left docked until the window has been wide again).
+  std::vector<bool> autoFloated_;
+  std::vector<bool> userDocked_;
+  bool fitting_ = false;
 };

@@ -38,9 +38,11 @@ QMainWindow* TQtPlatform::CreateMainWindow(TFrameWindow& frame) {
   widgets_[&frame] = mainWindow_.get();
   if (TQtClientWidget* client = mainWindow_->Client()) widgets_[&client->Window()] = client;
   // A size kept on a larger screen would leave part of the window off this
-  // one: it starts as on a first run instead.
-  if (!qt_restore_window(*mainWindow_) || !qt_fits_screen(*mainWindow_))
-    mainWindow_->SizeToScreen();
+  // one: it starts as on a first run instead. A size that fits is moved
+  // inside the screen, and so are floating panels.
+  const bool restored = qt_restore_window(*mainWindow_);
+  if (restored) mainWindow_->KeepOnScreen();
+  if (!restored || !qt_fits_screen(*mainWindow_)) mainWindow_->SizeToScreen();
   return mainWindow_.get();
 }
 

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QDockWidget>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "core/file_names.h"
 #include "framework/message_box.h"
 #include "framework/qt/qt_fixture.h"
+#include "framework/qt/qt_list_dock.h"
 #include "framework/qt/qt_main_window.h"
 #include "support/main_window.h"
 #include "ui/command_ids.h"
@@ -186,6 +188,28 @@ TEST_F(BracketWindow, ASizeKeptOnALargerScreenFitsThisOne) {
       << frame->geometry().x() << "," << frame->geometry().y() << " " << frame->geometry().width()
       << "x" << frame->geometry().height();
   EXPECT_NEAR(frame->height(), avail.height() * 0.8, avail.height() * 0.05);
+}
+
+// A size that fits the screen but was left partly off it is kept and moved
+// inside; so is a floating panel.
+TEST_F(BracketWindow, AKeptWindowAndAFloatingPanelAreBroughtInsideTheScreen) {
+  pool.write("SETUP.QVS", standard_setup());
+  open_window();
+  const QRect avail = frame->screen()->availableGeometry();
+  frame->show();
+  const QSize size(avail.width() * 3 / 4, avail.height() * 3 / 4);
+  frame->setGeometry(QRect(avail.topLeft() + QPoint(avail.width() - 100, 40), size));
+  auto* dock = static_cast<TQtFrameWindow*>(frame)->Docks().at(0);
+  dock->setFloating(true);
+  dock->setGeometry(QRect(avail.bottomRight() - QPoint(50, 50), QSize(300, 400)));
+  QCoreApplication::processEvents();
+  qt.DestroyMainWindow();
+  frame = qt.CreateMainWindow(*app.GetMainWindow());
+  EXPECT_EQ(frame->size(), size);
+  EXPECT_TRUE(avail.contains(frame->geometry()));
+  dock = static_cast<TQtFrameWindow*>(frame)->Docks().at(0);
+  EXPECT_TRUE(dock->isFloating());
+  EXPECT_TRUE(avail.contains(dock->geometry()));
 }
 
 // The check marks of the View menu follow the window when the menu opens.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <string>
@@ -215,6 +216,39 @@ TEST_F(StandingsDock, TheChancesFollowTheStandingsAndANoSaysWhyOnHover) {
   EXPECT_TRUE(no);
   // No pool that pays out: no Payout column.
   EXPECT_TRUE(table->horizontalHeader()->isSectionHidden(kStandingsPayout));
+}
+
+}  // namespace
+
+namespace {
+
+void settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// Too narrow for the bracket and the panel's columns that do not give way,
+// the panel floats at the screen's right edge; widened, it docks again. One
+// the user docks again meanwhile stays docked.
+TEST_F(StandingsDock, ANarrowWindowFloatsThePanelAndAWideOneDocksItAgain) {
+  frame->show();
+  frame->resize(1500, 700);
+  settle();
+  EXPECT_FALSE(dock->isFloating());
+  frame->resize(500 + dock->LeastWidth(), 700);
+  settle();
+  ASSERT_TRUE(dock->isFloating());
+  EXPECT_TRUE(frame->screen()->availableGeometry().contains(dock->geometry()));
+  frame->resize(1500, 700);
+  settle();
+  EXPECT_FALSE(dock->isFloating());
+
+  frame->resize(500 + dock->LeastWidth(), 700);
+  settle();
+  ASSERT_TRUE(dock->isFloating());
+  dock->setFloating(false);  // as a double click on its title does
+  frame->resize(490 + dock->LeastWidth(), 700);
+  settle();
+  EXPECT_FALSE(dock->isFloating());
 }
 
 }  // namespace
