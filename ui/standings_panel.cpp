@@ -259,12 +259,13 @@ std::vector<TListColumn> standings_columns() {
   c[kStandingsPlace] = {kColumnPlace, true};
   c[kStandingsName] = {kColumnName, false, true};
   // Empty and then Entry give way first, then the money, the places and the
-  // chances from the right; the name last of all.
+  // seeded chance from the right; the name last of all. The chance of
+  // finishing first stays beside Can win.
   c[kStandingsEntry] = {kColumnEntry, false, false, false, true, 1};
   c[kStandingsTotal] = {kColumnTotal, true};
   c[kStandingsRemaining] = {kColumnRemaining, true};
   c[kStandingsCanWin] = {kColumnCanWin, false};
-  c[kStandingsFirst] = {kColumnFirst, true, false, false, true, 0, kTipFirst};
+  c[kStandingsFirst] = {kColumnFirst, true, false, false, false, 0, kTipFirst};
   c[kStandingsSeeded] = {kColumnSeeded, true, false, false, true, 0, kTipSeeded};
   c[kStandingsBest] = {kColumnBest, true, false, false, true, 0, kTipBest};
   c[kStandingsWorst] = {kColumnWorst, true, false, false, true, 0, kTipWorst};

@@ -316,7 +316,10 @@ void TQtFrameWindow::FitDocks() {
     if (panel_docks_again(width(), least)) userDocked_[d] = false;
     if (!dock->isFloating() && !userDocked_[d] && panel_floats(width(), least)) {
       dock->setFloating(true);
-      dock->setGeometry(floating_place(avail, frameGeometry(), dock->NaturalWidth()));
+      // As narrow as its columns that do not give way allow where the screen
+      // is small, so that it covers as little of the bracket as it can.
+      const int w = std::max(least, std::min(dock->NaturalWidth(), avail.width() / 3));
+      dock->setGeometry(floating_place(avail, frameGeometry(), w));
       autoFloated_[d] = true;
     } else if (dock->isFloating() && autoFloated_[d] && panel_docks_again(width(), least)) {
       dock->setFloating(false);
