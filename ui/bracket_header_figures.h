@@ -7,6 +7,9 @@
 
 #include "core/bracket.h"
 
+// The line's top below the top of the header's first line.
+constexpr int kHeaderFiguresBelow = 33;
+
 class TDC;
 class TStandingsPanel;
 

@@ -26,7 +26,6 @@ constexpr int kPrintComp = 3;    // names sit lower on paper
 constexpr int kNameAbove = 14;   // the top of a name lies this far above its line
 constexpr int kLineLength = 65;  // every line, the champion's too
 constexpr int kHeaderGap = 8;    // room kept between a header line and the names beside it
-constexpr int kFiguresBelow = 33;  // the line of figures under the file name's
 
 // Room for the header with the longest names and file name.
 constexpr int kHeaderSize = kFileNameSize + 64;
@@ -80,9 +79,9 @@ void TMyWindow::paint_bracket(TDC& dc, bool printing) {
   std::snprintf(line, sizeof line, kHeaderFileFormat, last_file_name);
   text_out(dc, file_x, ytext[0] + 19, line, xlineR[2] - file_x - kHeaderGap);
   if (!printing)
-    paint_header_figures(dc, file_x, ytext[0] + kFiguresBelow, xlineR[3] - file_x - kHeaderGap,
-                         header_figures(StandingsPanel(), last_file_name, is_key_name(first_name),
-                                        team_picks));
+    paint_header_figures(
+        dc, file_x, ytext[0] + kHeaderFiguresBelow, xlineR[3] - file_x - kHeaderGap,
+        header_figures(StandingsPanel(), last_file_name, is_key_name(first_name), team_picks));
 
   for (int k = 31; k >= 0; --k) {
     const int y = yline[0] + 13 * k - kNameAbove + s;

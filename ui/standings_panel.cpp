@@ -1,8 +1,8 @@
 #include "ui/standings_panel.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -175,7 +175,8 @@ std::vector<TListRow> standings_rows(const TPoolStandings& standings,
         row[kStandingsExpected].tip = tip;
       }
     }
-    if (standings_payouts(standings)) row[kStandingsPayout] = money_cell(rules, e.payout_cents, false, true);
+    if (standings_payouts(standings))
+      row[kStandingsPayout] = money_cell(rules, e.payout_cents, false, true);
     // Blank for a complete bracket, so that the incomplete ones stand out.
     row[kStandingsEmpty] = {e.empty_picks ? std::to_string(e.empty_picks) : "", e.empty_picks};
     row[kStandingsMe] = {me ? kMarkMe : "", me ? 1 : 0};
@@ -279,10 +280,7 @@ std::vector<TListColumn> standings_columns() {
 }  // namespace
 
 TStandingsPanel::TStandingsPanel(TMyWindow& window, TFolderWatcher& watcher, TTaskRunner& tasks)
-    : window_(window),
-      watcher_(watcher),
-      tasks_(tasks),
-      panel_(kPanelTitle, standings_columns()) {
+    : window_(window), watcher_(watcher), tasks_(tasks), panel_(kPanelTitle, standings_columns()) {
   panel_.onShown = [this] { Refresh(); };
   panel_.onActivate = [this](std::size_t row) {
     if (row < files_.size()) window_.open_pool_entry(files_[row]);
@@ -357,23 +355,23 @@ void TStandingsPanel::Start(const std::string& folder) {
       });
 }
 
-void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standings,
-                                   TPoolKey key, std::vector<int> ahead) {
+void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standings, TPoolKey key,
+                                   std::vector<int> ahead) {
   panel_.SetStatus(kStatusChances);
   chances_task_.reset();
-  chances_task_ = tasks_.StartTask(
-      [this, standings, key, ahead = std::move(ahead)](const std::atomic<bool>& stop) -> TTaskResult {
-        const TChancesResult chances = panel_chances(key.picks, *standings, &stop);
-        if (stop || chances.cancelled) return {};
-        TStandingsExtras extras;
-        extras.chances = &chances;
-        extras.ahead = ahead;
-        auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
-        return [this, shown] {
-          Take(std::move(*shown));
-          panel_.SetStatus("");
-        };
-      });
+  chances_task_ = tasks_.StartTask([this, standings, key, ahead = std::move(ahead)](
+                                       const std::atomic<bool>& stop) -> TTaskResult {
+    const TChancesResult chances = panel_chances(key.picks, *standings, &stop);
+    if (stop || chances.cancelled) return {};
+    TStandingsExtras extras;
+    extras.chances = &chances;
+    extras.ahead = ahead;
+    auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
+    return [this, shown] {
+      Take(std::move(*shown));
+      panel_.SetStatus("");
+    };
+  });
 }
 
 void TStandingsPanel::Take(TShownStandings shown) {

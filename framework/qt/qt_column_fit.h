@@ -1,7 +1,7 @@
 // How a table's columns share the width it has: each as wide as it needs
 // while there is room; when there is not, the columns that give way narrow to
-// their titles and then hide, last first (or by their order of giving way), before the stretching column (the
-// one worth reading, such as a name) gives up any of its width.
+// their titles and then hide, last first (or by their order of giving way), before the stretching
+// column (the one worth reading, such as a name) gives up any of its width.
 #pragma once
 
 #include <vector>

@@ -16,8 +16,8 @@
 
 #include "framework/application.h"
 #include "framework/qt/qt_dc.h"
-#include "framework/qt/qt_icon.h"
 #include "framework/qt/qt_dock_fit.h"
+#include "framework/qt/qt_icon.h"
 #include "framework/qt/qt_list_dock.h"
 #include "framework/qt/qt_settings.h"
 #include "framework/qt/qt_text.h"

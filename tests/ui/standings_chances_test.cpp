@@ -105,8 +105,7 @@ TEST(StandingsChances, ExactAndSampledFiguresAndCanWinFromTheChances) {
   f.c.margin = 0.22;
   for (TEntryChances& e : f.c.entries) e.best_place = e.worst_place = kUnknownPlace;
   rows = standings_rows(f.s, extras);
-  EXPECT_EQ(texts(rows, kStandingsFirst),
-            (std::vector<std::string>{"~91.8%", "~<0.1%", "~0.0%"}));
+  EXPECT_EQ(texts(rows, kStandingsFirst), (std::vector<std::string>{"~91.8%", "~<0.1%", "~0.0%"}));
   EXPECT_EQ(texts(rows, kStandingsBest), (std::vector<std::string>{"", "", ""}));
   EXPECT_EQ(texts(rows, kStandingsCanWin), (std::vector<std::string>{"Yes", "Yes", ""}));
   EXPECT_EQ(standings_note(f.s, extras),
@@ -166,8 +165,8 @@ TEST(StandingsChances, ExactUpToAboutASecondsWorkOnTheThreadsItHas) {
     int threads;
     bool exact;
   } kCases[] = {
-      {21, 1000, 2, true}, {22, 1000, 2, false}, {23, 1000, 8, true}, {24, 1000, 8, false},
-      {26, 104, 8, true},  {27, 104, 8, false},  {27, 3, 8, true},    {31, 3, 15, false},
+      {21, 1000, 2, true}, {22, 1000, 2, false}, {23, 1000, 8, true},  {24, 1000, 8, false},
+      {26, 104, 8, true},  {27, 104, 8, false},  {27, 3, 8, true},     {31, 3, 15, false},
       {63, 0, 64, false},  {10, 1000, 0, true},  {21, 1000, 1, false},
   };
   for (const auto& c : kCases)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDockWidget>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
@@ -10,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
-#include <QDockWidget>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cmath>

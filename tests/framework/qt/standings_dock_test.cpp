@@ -179,7 +179,7 @@ TEST_F(StandingsDock, ANarrowPanelHidesEntryAndEmptyBeforeTheNameNarrows) {
     EXPECT_EQ(header->isSectionHidden(c), columns[static_cast<std::size_t>(c)].hidden) << c;
 
   width_dock(dock->LeastWidth());
-  EXPECT_TRUE(header->isSectionHidden(2));  // Entry
+  EXPECT_TRUE(header->isSectionHidden(2));                // Entry
   EXPECT_TRUE(header->isSectionHidden(kStandingsEmpty));  // Empty
   EXPECT_GE(header->sectionSize(1), table->fontMetrics().horizontalAdvance("SMITH, ANN"));
   EXPECT_LT(dock->LeastWidth(), dock->NaturalWidth());
