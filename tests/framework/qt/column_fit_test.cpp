@@ -52,4 +52,16 @@ TEST(ColumnFit, WithoutAStretchingColumnNothingWidens) {
   EXPECT_TRUE(fit_columns({}, 100).empty());
 }
 
+// A column that gives way first hides before the last one; a hidden column
+// takes no room, and what it would have had goes to the name.
+TEST(ColumnFit, TheOrderOfGivingWayAndHiddenColumns) {
+  std::vector<TColumnNeed> needs = standings();
+  needs[2].giveWay = 1;  // Entry before Empty
+  EXPECT_EQ(fit_columns(needs, 350), (std::vector<int>{30, 160, 50, 50, 60}));
+  EXPECT_EQ(fit_columns(needs, 300), (std::vector<int>{30, 160, 0, 50, 60}));
+  needs[2].hidden = true;
+  EXPECT_EQ(fit_columns(needs, 400), (std::vector<int>{30, 260, 0, 50, 60}));
+  EXPECT_EQ(fit_columns(needs, 290), (std::vector<int>{30, 160, 0, 50, 50}));
+}
+
 }  // namespace
