@@ -13,6 +13,7 @@
 #include "core/file_names.h"
 #include "framework/headless/recording_dc.h"
 #include "ui/standings_panel.h"
+#include "ui/shown_view.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -173,13 +174,6 @@ TEST(StandingsChances, ExactUpToAboutASecondsWorkOnTheThreadsItHas) {
     EXPECT_EQ(panel_chances_exact(c.open, c.entries, c.threads), c.exact)
         << c.open << " " << c.entries << " " << c.threads;
 }
-
-// Stands in for the desktop's dock: the panel is on screen.
-class TShownView : public TListPanelView {
- public:
-  void RowsChanged() override {}
-  void ShownChanged() override {}
-};
 
 // Rounds 1 and 2 decided. AHL picked the first team everywhere; BOYD the
 // same but for one first-round game it lost, so AHL stays a point ahead

@@ -9,17 +9,10 @@
 #include <vector>
 
 #include "framework/message_box.h"
+#include "ui/shown_view.h"
 #include "ui/window_fixture.h"
 
 namespace {
-
-// Stands in for the desktop's dock: the panel is on screen.
-class TShownView : public TListPanelView {
- public:
-  void RowsChanged() override { ++changes; }
-  void ShownChanged() override {}
-  int changes = 0;
-};
 
 std::vector<std::string> column(const TListPanel& panel, std::size_t c) {
   std::vector<std::string> out;
