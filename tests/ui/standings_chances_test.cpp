@@ -12,8 +12,8 @@
 
 #include "core/file_names.h"
 #include "framework/headless/recording_dc.h"
-#include "ui/standings_panel.h"
 #include "ui/shown_view.h"
+#include "ui/standings_panel.h"
 #include "ui/window_fixture.h"
 
 namespace {
