@@ -26,14 +26,15 @@ std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& s
   ahead.assign(entries.size(), -1);
   int leader = 0;
   for (const TPoolEntry& e : entries) leader = std::max(leader, e.score.total);
-  const int candidates = std::min<int>(kAheadCandidates, static_cast<int>(entries.size()));
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const TPoolEntry& e = entries[i];
     if (e.can_win == TCanWin::Yes) continue;
     // An entry that cannot reach the leader's points now needs no search.
     if (e.score.total + e.score.remaining < leader) continue;
-    for (int c = 0; c < candidates; ++c) {
-      if (static_cast<std::size_t>(c) == i) continue;
+    // Only one with more points now can be ahead in every outcome: in the
+    // outcome where its open picks all lose it gains nothing more. They are
+    // ranked above, the leaders first.
+    for (std::size_t c = 0; c < entries.size() && entries[c].score.total > e.score.total; ++c) {
       if (least_lead(key, entries[c].entry.picks, e.entry.picks, standings.rules.points) > 0) {
         ahead[i] = c;
         break;

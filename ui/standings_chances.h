@@ -22,9 +22,6 @@ constexpr double kPanelExactWorkPerThread = 1048576.0 * 1024;  // 2^20 x 1024
 constexpr int kPanelOutcomeCost = 24;
 // Outcomes drawn by each of the two samplings when the panel samples.
 constexpr std::uint64_t kPanelSamples = 200'000;
-// The leaders tried, top first, for the one entry ahead of another in every
-// outcome.
-constexpr int kAheadCandidates = 64;
 
 // Whether the panel plays out every outcome of open games for entries on
 // threads.
@@ -32,7 +29,7 @@ bool panel_chances_exact(int open_games, std::size_t entries, int threads);
 int count_open_games(const int16 key[][kSlots]);
 
 // Of each ranked entry of standings (scored against key) that cannot win: the
-// entry, among the leaders, ahead of it in every outcome, or -1. Only under
+// first entry ranked above it that is ahead of it in every outcome, or -1. Only under
 // the default points; empty otherwise.
 std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& standings);
 

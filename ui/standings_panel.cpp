@@ -344,34 +344,32 @@ void TStandingsPanel::Start(const std::string& folder) {
         auto standings = std::make_shared<const TPoolStandings>(
             key ? pool.standings(key->picks, &stop, pool.key_total()) : pool.standings(&stop));
         if (stop) return {};
-        TStandingsExtras extras;
-        extras.ahead = always_ahead(scored.picks, *standings);
-        auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
-        return [this, shown, standings, scored, ahead = std::move(extras.ahead)]() mutable {
+        auto shown = std::make_shared<TShownStandings>(shown_standings(*standings));
+        return [this, shown, standings, scored]() mutable {
           if (Show(std::move(*shown)) && default_scoring(standings->rules) &&
               !standings->entries.empty())
-            StartChances(std::move(standings), scored, std::move(ahead));
+            StartChances(std::move(standings), scored);
         };
       });
 }
 
-void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standings, TPoolKey key,
-                                   std::vector<int> ahead) {
+void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standings, TPoolKey key) {
   panel_.SetStatus(kStatusChances);
   chances_task_.reset();
-  chances_task_ = tasks_.StartTask([this, standings, key, ahead = std::move(ahead)](
-                                       const std::atomic<bool>& stop) -> TTaskResult {
-    const TChancesResult chances = panel_chances(key.picks, *standings, &stop);
-    if (stop || chances.cancelled) return {};
-    TStandingsExtras extras;
-    extras.chances = &chances;
-    extras.ahead = ahead;
-    auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
-    return [this, shown] {
-      Take(std::move(*shown));
-      panel_.SetStatus("");
-    };
-  });
+  chances_task_ =
+      tasks_.StartTask([this, standings, key](const std::atomic<bool>& stop) -> TTaskResult {
+        TStandingsExtras extras;
+        extras.ahead = always_ahead(key.picks, *standings);
+        if (stop) return {};
+        const TChancesResult chances = panel_chances(key.picks, *standings, &stop);
+        if (stop || chances.cancelled) return {};
+        extras.chances = &chances;
+        auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
+        return [this, shown] {
+          Take(std::move(*shown));
+          panel_.SetStatus("");
+        };
+      });
 }
 
 void TStandingsPanel::Take(TShownStandings shown) {

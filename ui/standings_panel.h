@@ -111,9 +111,9 @@ class TStandingsPanel {
   // Shows the standings; false when the pool is read again at once.
   bool Show(TShownStandings shown);
   void Take(TShownStandings shown);
-  // Plays out the open games of the standings last shown, in the background.
-  void StartChances(std::shared_ptr<const TPoolStandings> standings, TPoolKey key,
-                    std::vector<int> ahead);
+  // Plays out the open games of the standings last shown, and finds who is
+  // ahead of each entry that cannot win, in the background.
+  void StartChances(std::shared_ptr<const TPoolStandings> standings, TPoolKey key);
 
   TMyWindow& window_;
   TFolderWatcher& watcher_;
