@@ -48,10 +48,13 @@ std::string formatted(const char* format, int count, const char* text = "") {
   return buf;
 }
 
+// A chance to one decimal, never rounded to a sure 0% or 100% it is not.
 std::string percent(double chance, bool sampled) {
   char buf[32];
   if (chance > 0 && chance < 0.05)
     std::snprintf(buf, sizeof buf, "%s<0.1%%", sampled ? "~" : "");
+  else if (chance >= 99.95 && chance < 100)
+    std::snprintf(buf, sizeof buf, "%s>99.9%%", sampled ? "~" : "");
   else
     std::snprintf(buf, sizeof buf, "%s%.1f%%", sampled ? "~" : "", chance);
   return buf;

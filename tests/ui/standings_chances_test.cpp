@@ -120,6 +120,10 @@ TEST(StandingsChances, ExactAndSampledFiguresAndCanWinFromTheChances) {
   EXPECT_EQ(rows[2][kStandingsCanWin].tip, "AHL is ahead in every outcome");
   EXPECT_EQ(standings_note(f.s, extras).find("Can win is left blank"), std::string::npos);
 
+  // Never a sure 100% that is not.
+  f.c.entries[0].tie_chance = 12.46;
+  EXPECT_EQ(standings_rows(f.s, extras)[0][kStandingsFirst].text, "~>99.9%");
+
   // A run stopped halfway shows nothing of it.
   f.c.cancelled = true;
   EXPECT_EQ(texts(standings_rows(f.s, extras), kStandingsFirst),
