@@ -58,11 +58,11 @@ void BM_PanelChances(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(1));
   bool exact = false;
   for (auto _ : state) {
-    // The whole of the panel's work after the standings: who is ahead of each
-    // entry that cannot win, and the chances.
-    const std::vector<int> ahead = always_ahead(p.key.picks, p.standings);
-    benchmark::DoNotOptimize(ahead.data());
+    // The whole of the panel's work after the standings: the chances, and
+    // who is ahead of each entry that cannot win.
     const TChancesResult result = panel_chances(p.key.picks, p.standings, nullptr, threads);
+    const std::vector<int> ahead = always_ahead(p.key.picks, p.standings, &result);
+    benchmark::DoNotOptimize(ahead.data());
     exact = result.exact;
     benchmark::DoNotOptimize(result.entries.data());
   }

@@ -19,7 +19,8 @@ bool panel_chances_exact(int open_games, std::size_t entries, int threads) {
          kPanelExactWorkPerThread * std::max(threads, 1);
 }
 
-std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& standings) {
+std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& standings,
+                              const TChancesResult* chances) {
   std::vector<int> ahead;
   if (!default_scoring(standings.rules)) return ahead;
   const auto& entries = standings.entries;
@@ -29,6 +30,9 @@ std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& s
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const TPoolEntry& e = entries[i];
     if (e.can_win == TCanWin::Yes) continue;
+    if (chances && i < chances->entries.size() &&
+        chances->entries[i].won_alone + chances->entries[i].tied_first > 0)
+      continue;
     // An entry that cannot reach the leader's points now needs no search.
     if (e.score.total + e.score.remaining < leader) continue;
     // Only one with more points now can be ahead in every outcome: in the

@@ -29,9 +29,12 @@ bool panel_chances_exact(int open_games, std::size_t entries, int threads);
 int count_open_games(const int16 key[][kSlots]);
 
 // Of each ranked entry of standings (scored against key) that cannot win: the
-// first entry ranked above it that is ahead of it in every outcome, or -1. Only under
-// the default points; empty otherwise.
-std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& standings);
+// first entry ranked above it that is ahead of it in every outcome, or -1.
+// Those that finish first in some outcome of chances (when given, in the
+// order of standings) are not looked at. Only under the default points; empty
+// otherwise.
+std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& standings,
+                              const TChancesResult* chances = nullptr);
 
 // The chances of the ranked entries of standings under key, exact or sampled
 // as panel_chances_exact says, on threads (0: every processor); cancelled

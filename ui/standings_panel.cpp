@@ -361,12 +361,12 @@ void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standin
   chances_task_.reset();
   chances_task_ =
       tasks_.StartTask([this, standings, key](const std::atomic<bool>& stop) -> TTaskResult {
-        TStandingsExtras extras;
-        extras.ahead = always_ahead(key.picks, *standings);
-        if (stop) return {};
         const TChancesResult chances = panel_chances(key.picks, *standings, &stop);
         if (stop || chances.cancelled) return {};
+        TStandingsExtras extras;
         extras.chances = &chances;
+        extras.ahead = always_ahead(key.picks, *standings, &chances);
+        if (stop) return {};
         auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
         return [this, shown] {
           Take(std::move(*shown));
