@@ -174,13 +174,10 @@ std::string winning_section(const TChancesResult& r, const std::vector<size_t>& 
 
 }  // namespace
 
-std::string chances_rooting_text(const TChancesResult& r, size_t i,
-                                 std::span<const std::string> teams) {
-  if (i >= r.entries.size()) return "";
+std::vector<size_t> rooting_moves(const TChancesResult& r, size_t i) {
+  if (i >= r.entries.size()) return {};
   const TEntryChances& e = r.entries[i];
-  if (e.rooting.size() != r.next_games.size() || e.rooting.empty()) return "";
-  const std::string now = first_percent(e.chance + e.tie_chance);
-  const std::string seeded_now = first_percent(e.seeded_chance + e.seeded_tie_chance);
+  if (e.rooting.size() != r.next_games.size()) return {};
   // The games whose chances, as shown, differ by the winner.
   struct TMove {
     size_t game;
@@ -199,6 +196,20 @@ std::string chances_rooting_text(const TChancesResult& r, size_t i,
     if (a.swing != b.swing) return a.swing > b.swing;
     return a.seeded_swing > b.seeded_swing;
   });
+  std::vector<size_t> games;
+  games.reserve(moves.size());
+  for (const TMove& m : moves) games.push_back(m.game);
+  return games;
+}
+
+std::string chances_rooting_text(const TChancesResult& r, size_t i,
+                                 std::span<const std::string> teams) {
+  if (i >= r.entries.size()) return "";
+  const TEntryChances& e = r.entries[i];
+  if (e.rooting.size() != r.next_games.size() || e.rooting.empty()) return "";
+  const std::string now = first_percent(e.chance + e.tie_chance);
+  const std::string seeded_now = first_percent(e.seeded_chance + e.seeded_tie_chance);
+  const std::vector<size_t> moves = rooting_moves(r, i);
   if (moves.empty()) return "  none of the next games moves its chance\n";
   // "A beats B:" in a column as wide as the widest of the pool's next games.
   auto label = [&](const TNextGame& g, int side) {
@@ -210,9 +221,9 @@ std::string chances_rooting_text(const TChancesResult& r, size_t i,
     for (int side = 0; side < 2; ++side) width = std::max(width, utf8_chars(label(g, side)));
   std::string out;
   char buf[512];  // labels of up to 4 bytes a character
-  for (const TMove& m : moves) {
-    const TNextGame& g = r.next_games[m.game];
-    const TRootingChance& c = e.rooting[m.game];
+  for (const size_t game : moves) {
+    const TNextGame& g = r.next_games[game];
+    const TRootingChance& c = e.rooting[game];
     for (int side = 0; side < 2; ++side) {
       std::snprintf(buf, sizeof buf, "  %s %s%% -> %s%%   seeded %s%% -> %s%%\n",
                     fit(label(g, side), width).c_str(), now.c_str(),

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/bracket.h"
 #include "scoring/chances.h"
@@ -39,6 +40,10 @@ std::string chances_needs_text(const TEntryChances& entry, std::span<const std::
 // outcomes and by the seeds. Empty unless the entry can finish first.
 std::string chances_rooting_text(const TChancesResult& result, size_t i,
                                  std::span<const std::string> teams);
+// The next games (indexes of result.next_games) that move entry i's chance
+// of finishing first as the guide shows it (to three decimals), the largest
+// swing first; empty when none does or the entry has no guide.
+std::vector<size_t> rooting_moves(const TChancesResult& result, size_t i);
 
 // The header row, then one row per entry in the order given, lines ending in
 // LF. Chances are in percent; best and worst place are empty when unknown,

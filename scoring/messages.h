@@ -54,3 +54,13 @@ inline constexpr char kMsgPartMixedShards[] =
     "%s is shard %d of %d but %s is shard %d of %d: give the parts of one run";
 inline constexpr char kMsgPartTwice[] = "%s and %s are both shard %d of %d";
 inline constexpr char kMsgPartMissing[] = "shard %d of %d is missing (%d of %d given)";
+
+// The standings pages.
+inline constexpr char kCaptionPublish[] = "Export Standings Page";
+inline constexpr char kMsgPublishPoolFolder[] =
+    "The folder >>%s<< is the pool folder; the standings pages go into a folder of their own";
+inline constexpr char kMsgPublishNotFolder[] =
+    ">>%s<< is a file, not a folder; choose a folder for the standings pages";
+inline constexpr char kMsgPublishMakeFolder[] = "Could not make the folder >>%s<<";
+inline constexpr char kMsgPublishWrite[] = "Could not write the page >>%s<< whole";
+inline constexpr char kMsgPublishDone[] = "%d standings pages written into %s (open %s)";

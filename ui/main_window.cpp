@@ -50,6 +50,7 @@ const TResponseTableEntry<TMyWindow> kResponseTable[] = {
     {TEventKind::Command, CM_POOLDELETE, &TMyWindow::CmPoolDeleteEntry, nullptr},
     {TEventKind::Command, CM_POOLIMPORT, &TMyWindow::CmPoolImportEntries, nullptr},
     {TEventKind::Command, CM_FILEEXPORTCSV, &TMyWindow::CmFileExportCsv, nullptr},
+    {TEventKind::Command, CM_FILEEXPORTSTANDINGS, &TMyWindow::CmFileExportStandings, nullptr},
     {TEventKind::Command, 0, nullptr, nullptr},  // end mark
 };
 

@@ -19,6 +19,7 @@ const TMenuItemResource kFileItems[] = {
     {"&Print...", CM_FILEPRINT, TMenuKey::Print},
     {nullptr, 0},
     {"Export Entries as &CSV...", CM_FILEEXPORTCSV},
+    {"Export S&tandings Page...", CM_FILEEXPORTSTANDINGS},
     {nullptr, 0},
     {"&Exit", CM_FILEEXIT, TMenuKey::Quit},
 };

@@ -217,6 +217,8 @@ class TMyWindow : public TWindow {
   // any is saved; the pool's entries out as CSV (ui/entry_import_commands.cpp).
   void CmPoolImportEntries();
   void CmFileExportCsv();
+  // The standings as web pages in a folder chosen (ui/standings_site_command.cpp).
+  void CmFileExportStandings();
   // Makes dir the pool shown, as if the program had been started there.
   bool switch_pool(const std::string& dir);
 
