@@ -127,10 +127,8 @@ class TSiteBuilder {
     int open = 0;
     for (int r = 0; r < kRounds; ++r)
       for (int j = 0; j < games_in_round(r); ++j) open += pool_.key()[r][j] < 0 ? 1 : 0;
-    const std::uint64_t entries = std::max<std::size_t>(pool_.brackets().size(), 1);
     TChancesOptions options = options_.chances;
-    options.force_sampling =
-        open > kMaxExactGames || entries > (kSiteExactWork >> std::min(open, kMaxExactGames));
+    options.force_sampling = open > kSiteExactGames;
     result_ = pool_.chances(pool_.key(), options);
   }
 

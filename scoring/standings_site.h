@@ -5,7 +5,6 @@
 // Every page stands alone (core/site_page.h).
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,11 +12,12 @@
 #include "scoring/chances.h"
 #include "scoring/pool.h"
 
-// Chances are played out exactly while the open games number at most
-// kMaxExactGames and the entries times the outcomes at most this many (about
-// 1000 entries at 24 open games: seconds); beyond, they are estimated from
-// sampled outcomes, and the pages say so.
-constexpr std::uint64_t kSiteExactWork = std::uint64_t{1} << 34;
+// Chances are played out exactly up to this many open games, which takes
+// seconds for 1000 entries (the walk's time grows with the outcomes far more
+// than with the entries: 31 open games take minutes even for two); beyond,
+// they are estimated from sampled outcomes, and the pages say so.
+constexpr int kSiteExactGames = 24;
+static_assert(kSiteExactGames <= kMaxExactGames);
 
 struct TSiteOptions {
   std::string pool_name;  // POOL.QVS "name"; the pages say "Standings" without one
