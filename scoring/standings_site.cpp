@@ -39,13 +39,13 @@ std::string formatted(const char* format, double v) {
   return buf;
 }
 
-// A chance as the tables show it: one decimal, and never 0% or 100% for one
-// that is not.
+// A chance as the pages show it, as HTML: one decimal, and never 0% or 100%
+// for one that is not.
 std::string percent(double v) {
   if (v <= 0) return "0%";
-  if (v < 0.05) return "<0.1%";
+  if (v < 0.05) return "&lt;0.1%";
   if (v >= 100) return "100%";
-  if (v > 99.95) return ">99.9%";
+  if (v > 99.95) return "&gt;99.9%";
   return formatted("%.1f%%", v);
 }
 
