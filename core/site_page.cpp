@@ -47,6 +47,12 @@ svg.bracket .lines { stroke: #999; stroke-width: 1; fill: none; }
 .right, svg.bracket text.right { color: #006400; fill: #006400; font-weight: bold; }
 .wrong, svg.bracket text.wrong { color: #be0000; fill: #be0000; text-decoration: line-through; }
 .lost, svg.bracket text.lost { color: #8c8c8c; fill: #8c8c8c; font-style: italic; text-decoration: line-through; }
+table.guide tbody + tbody { border-top: 2px solid #ccc; }
+@media (max-width: 600px) {
+  body { padding: 0 .5rem 1.5rem; }
+  th, td { padding: .25rem .35rem; }
+  td.name { min-width: 7rem; }
+}
 </style>
 </head>
 <body>

@@ -63,7 +63,7 @@ std::string chance_cell(bool known, double v) {
 // A heading that sorts its column; first: the order of the first click.
 std::string sort_heading(const char* text, bool numeric, const char* first = "ascending",
                          const char* tip = nullptr, const char* sorted = "none") {
-  std::string out = "<th";
+  std::string out = "<th scope=\"col\"";
   if (numeric) out += " class=\"num\"";
   out += std::string(" aria-sort=\"") + sorted + "\" data-first=\"" + first + "\"";
   if (tip) out += std::string(" title=\"") + tip + "\"";
@@ -241,7 +241,6 @@ class TSiteBuilder {
     body += "<div class=\"scroll\"><table id=\"standings\" class=\"sortable\">\n<thead><tr>";
     body += sort_heading("Place", true, "ascending", nullptr, "ascending");
     body += sort_heading("Name", false);
-    body += sort_heading("Entry", false);
     body += sort_heading("Total", true, "descending");
     body += sort_heading("Remaining", true, "descending", "points still to be won");
     body += sort_heading("Maximum", true, "descending", "the most points it can still reach");
@@ -253,6 +252,7 @@ class TSiteBuilder {
     body += sort_heading("Best", true, "ascending", "the best place it can still finish");
     body += sort_heading("Worst", true, "ascending", "the worst place it can still finish");
     if (payouts()) body += sort_heading("Payout", true, "descending", "what it takes now");
+    body += sort_heading("Entry", false);
     body += "</tr></thead>\n<tbody>\n";
     for (const TSiteEntry& e : entries_) {
       const TPoolEntry& s = *e.standing;
@@ -260,7 +260,6 @@ class TSiteBuilder {
       body += num_cell(s.place);
       body += "<td class=\"name\"><a href=\"" + esc(e.page) + "\">" + esc(e.name) + "</a>" +
               flag(e) + "</td>";
-      body += "<td>" + esc(s.file_name) + "</td>";
       body += num_cell(s.score.total);
       body += num_cell(s.score.remaining);
       body += num_cell(s.score.total + s.score.remaining);
@@ -278,6 +277,7 @@ class TSiteBuilder {
         const long long cents = std::llround(s.payout_cents);
         body += num_cell(std::to_string(cents), esc(format_money(pool_.rules(), cents)));
       }
+      body += "<td>" + esc(s.file_name) + "</td>";
       body += "</tr>\n";
     }
     body += "</tbody></table></div>\n";
@@ -301,20 +301,21 @@ class TSiteBuilder {
                       percent(c.seeded_chance + c.seeded_tie_chance) + ")" +
                       (result_.exact ? "" : ", estimated") + ".</p>\n";
     out +=
-        "<div class=\"scroll\"><table>\n<thead><tr><th>Next game</th><th>If this team "
-        "wins</th><th class=\"num\">Chance</th><th class=\"num\">Seeded</th><th>If this team "
-        "wins</th><th class=\"num\">Chance</th><th class=\"num\">Seeded</th></tr></thead>\n"
-        "<tbody>\n";
+        "<div class=\"scroll\"><table class=\"guide\">\n<thead><tr><th scope=\"col\">Next "
+        "game</th><th scope=\"col\">If "
+        "this team wins</th><th scope=\"col\" class=\"num\">Chance</th><th scope=\"col\" "
+        "class=\"num\">Seeded</th></tr>"
+        "</thead>\n";
     for (const size_t k : moves) {
       const TNextGame& g = result_.next_games[k];
       const TRootingChance& r = c.rooting[k];
-      out += "<tr><td>Game " + std::to_string(g.game + 1) + "</td><td>" +
+      out += "<tbody><tr><td rowspan=\"2\">Game " + std::to_string(g.game + 1) + "</td><td>" +
              esc(team_text(pool_, g.team_a)) + "</td><td class=\"num\">" + percent(r.chance_if_a) +
-             "</td><td class=\"num\">" + percent(r.seeded_if_a) + "</td><td>" +
+             "</td><td class=\"num\">" + percent(r.seeded_if_a) + "</td></tr>\n<tr><td>" +
              esc(team_text(pool_, g.team_b)) + "</td><td class=\"num\">" + percent(r.chance_if_b) +
-             "</td><td class=\"num\">" + percent(r.seeded_if_b) + "</td></tr>\n";
+             "</td><td class=\"num\">" + percent(r.seeded_if_b) + "</td></tr></tbody>\n";
     }
-    return out + "</tbody></table></div>\n";
+    return out + "</table></div>\n";
   }
 
   std::string entry_page(const TSiteEntry& e) const {
@@ -343,7 +344,7 @@ class TSiteBuilder {
     body += "</div>\n</header>\n<main>\n";
     body +=
         "<p class=\"legend\"><span class=\"right\">right</span><span class=\"wrong\">wrong"
-        "</span><span class=\"lost\">lost: its team is already out</span></p>\n";
+        "</span><span><span class=\"lost\">lost</span> (its team is already out)</span></p>\n";
     body += "<div class=\"scroll\">" + bracket_svg(pool_.teams(), s.entry.picks, pool_.key()) +
             "</div>\n";
     const std::string guide = rooting_table(e);

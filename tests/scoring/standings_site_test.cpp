@@ -199,7 +199,7 @@ TEST(StandingsSite, TheRootingGuideWhereTheChancesGiveOne) {
   const TStandingsSite site = standings_site(make_pool(), options());
   const TSitePage* guide = page(site, "rooting.html");
   ASSERT_NE(guide, nullptr);
-  EXPECT_NE(guide->html.find("<td>Game 49</td>"), std::string::npos);
+  EXPECT_NE(guide->html.find("<td rowspan=\"2\">Game 49</td>"), std::string::npos);
   EXPECT_NE(site.pages[0].html.find("href=\"rooting.html\""), std::string::npos);
   // Every game decided: no next games, no guide.
   TPicks key;
