@@ -37,7 +37,8 @@ All of a pool lives in one folder: start the program there.
    key as you go; double-click a row to open that entry. Scoring/Begin (F5) writes the standings
    to `SCORE.TXT`; Scoring/Print Score prints them, 50 contestants a page. Once the first three
    rounds are decided, Scoring/Begin also plays out every outcome of the games left and writes
-   who wins the pool in each to `OUTCOMES.TXT`.
+   who wins the pool in each to `OUTCOMES.TXT`. File/Export Standings Page writes the standings
+   as web pages into a folder of their own, to open in a browser or put on a web server.
 5. **Who can still win.** Scoring/Chances plays out every outcome of the open games (from the
    round of 32 on; earlier, from sampled outcomes) and lists each contestant's chance of
    finishing first, best and worst place, the teams needed, and what tonight's games mean: the
