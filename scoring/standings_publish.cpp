@@ -72,7 +72,8 @@ TMessage publish_message(const TPublishResult& result, const std::string& dir) {
       char text[kMessageSize];
       const std::string index = in_folder(dir, "index.html");
       std::snprintf(text, sizeof text, kMsgPublishDone, result.pages, dir.c_str(), index.c_str());
-      return TMessage{text, kCaptionPublish, TMessageIcon::None, {}};
+      // A note, as other saves confirm theirs.
+      return TMessage{text, kCaptionFileSaved, TMessageIcon::None, {}};
     }
     case TPublishStatus::PoolFolder:
       return make_message(kCaptionPublish, TMessageIcon::Exclamation, kMsgPublishPoolFolder,
