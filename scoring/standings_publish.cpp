@@ -35,6 +35,8 @@ TPublishResult publish_standings(const std::string& folder, const std::string& d
 
   const TPool pool = TPool::read(folder, options.chances.cancel);
   if (options.pool_name.empty()) options.pool_name = read_pool_settings(folder).settings.name;
+  // options.entry_notes is where a check of the sealed entries puts its
+  // "changed after lock" flag for each entry it names.
   const TStandingsSite site = standings_site(pool, options);
   if (site.cancelled) return {TPublishStatus::Cancelled, ""};
   if (!site.error.empty()) return {TPublishStatus::Settings, site.error};

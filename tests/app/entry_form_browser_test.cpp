@@ -13,15 +13,10 @@
 #include "core/entry_file.h"
 #include "support/batch_run.h"
 #include "support/brackets.h"
+#include "support/headless_browser.h"
 #include "support/test_pool.h"
 
 namespace {
-
-std::string chromium() {
-  for (const char* path : {"/usr/bin/chromium", "/usr/bin/chromium-browser"})
-    if (std::filesystem::exists(path)) return path;
-  return {};
-}
 
 // Loads the form in a frame of a page of its own, then in it clicks the first
 // team of every game, changes its mind on game 1 (the team it took out loses
@@ -64,17 +59,8 @@ document.getElementById("form").addEventListener("load", function () {
 </script></body></html>
 )html";
 
-std::string unescaped(std::string s) {
-  const std::pair<const char*, const char*> entities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
-  for (const auto& [from, to] : entities)
-    for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += std::strlen(to))
-      s.replace(at, std::strlen(from), to);
-  return s;
-}
-
 TEST(EntryFormBrowser, AFormFilledInByABrowserImportsIntoThePool) {
-  const std::string browser = chromium();
+  const std::string browser = chromium_path();
   if (browser.empty()) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
   TestPool pool;
   std::string setup = standard_setup();
@@ -87,14 +73,12 @@ TEST(EntryFormBrowser, AFormFilledInByABrowserImportsIntoThePool) {
   EXPECT_EQ(page.find("://"), std::string::npos) << "the page loads nothing";
   pool.write("driver.html", kDriver);
 
-  const std::string profile = pool.path("profile");
-  const std::string cmd = "'" + browser + "' --headless --no-sandbox --disable-gpu " +
-                          "--allow-file-access-from-files --user-data-dir='" + profile +
-                          "' --virtual-time-budget=10000 --dump-dom 'file://" +
+  const std::string cmd = headless_chromium(browser, pool.path("profile")) +
+                          "--virtual-time-budget=10000 --dump-dom 'file://" +
                           pool.path("driver.html") + "' >'" + pool.path("dom.html") +
                           "' 2>/dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  const std::string dom = unescaped(pool.read("dom.html"));
+  const std::string dom = html_unescaped(pool.read("dom.html"));
   for (const char* says : {"game 33 cleared: true", "final cleared: true", "champion again: true",
                            "markup as text: true true", "status: Complete"})
     EXPECT_NE(dom.find(says), std::string::npos) << says << "\n" << dom.substr(0, 2000);

@@ -13,6 +13,7 @@
 
 #include "support/batch_run.h"
 #include "support/brackets.h"
+#include "support/headless_browser.h"
 #include "support/test_pool.h"
 
 #ifdef QV_TEST_QIMAGE
@@ -22,12 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string chromium() {
-  for (const char* path : {"/usr/bin/chromium", "/usr/bin/chromium-browser"})
-    if (fs::exists(path)) return path;
-  return {};
-}
 
 std::string validator() {
   const std::string path = std::string(QV_HTML_VALIDATE_DIR) + "/node_modules/.bin/html-validate";
@@ -143,22 +138,8 @@ frame.addEventListener("load", function () {
 </script></body></html>
 )html";
 
-std::string unescaped(std::string s) {
-  const std::pair<const char*, const char*> entities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
-  for (const auto& [from, to] : entities)
-    for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += std::strlen(to))
-      s.replace(at, std::strlen(from), to);
-  return s;
-}
-
-std::string chromium_command(const std::string& browser, const TestPool& pool) {
-  return "'" + browser + "' --headless --no-sandbox --disable-gpu --allow-file-access-from-files " +
-         "--user-data-dir='" + pool.path("profile") + "' ";
-}
-
 TEST(StandingsBrowser, TheIndexSortsAndFiltersAndAnEntryPageDrawsItsBracket) {
-  const std::string browser = chromium();
+  const std::string browser = chromium_path();
   if (browser.empty()) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
   TestPool pool;
   make_pool(pool);
@@ -166,11 +147,12 @@ TEST(StandingsBrowser, TheIndexSortsAndFiltersAndAnEntryPageDrawsItsBracket) {
   ASSERT_EQ(r.status, 0) << r.err;
   pool.write("driver.html", kDriver);
 
-  const std::string cmd =
-      chromium_command(browser, pool) + "--virtual-time-budget=10000 --dump-dom 'file://" +
-      pool.path("driver.html") + "' >'" + pool.path("dom.html") + "' 2>/dev/null";
+  const std::string cmd = headless_chromium(browser, pool.path("profile")) +
+                          "--virtual-time-budget=10000 --dump-dom 'file://" +
+                          pool.path("driver.html") + "' >'" + pool.path("dom.html") +
+                          "' 2>/dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  const std::string dom = unescaped(pool.read("dom.html"));
+  const std::string dom = html_unescaped(pool.read("dom.html"));
   const std::string head = dom.substr(0, 3000);
   EXPECT_NE(dom.find("rows: " + std::to_string(kEntries)), std::string::npos) << head;
   for (const auto& n : kNames) {
@@ -187,14 +169,14 @@ TEST(StandingsBrowser, TheIndexSortsAndFiltersAndAnEntryPageDrawsItsBracket) {
 }
 
 TEST(StandingsBrowser, AScreenshotOfTheIndexIsNotBlank) {
-  const std::string browser = chromium();
+  const std::string browser = chromium_path();
   if (browser.empty()) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
   TestPool pool;
   make_pool(pool);
   ASSERT_EQ(run_batch_in(pool.dir(), "publish web").status, 0);
   for (const char* page : {"index.html", "entry-ENTRY000.html"}) {
     const std::string shot = pool.path(std::string(page) + ".png");
-    const std::string cmd = chromium_command(browser, pool) +
+    const std::string cmd = headless_chromium(browser, pool.path("profile")) +
                             "--window-size=1280,900 --hide-scrollbars --screenshot='" + shot +
                             "' 'file://" + pool.path("web/") + page + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << page;
