@@ -120,7 +120,8 @@ class TSiteBuilder {
 
  private:
   // Who can still win is played out under the default points only: the
-  // engine does not yet score under other rules.
+  // engine does not yet score under other rules (the one test of that, here
+  // and in chances_note).
   void play_out() {
     chances_known_ = default_scoring(pool_.rules());
     if (!chances_known_) return;

@@ -31,4 +31,5 @@ constexpr int CM_EDITREDO = 251;
 constexpr int CM_POOLDELETE = 252;
 constexpr int CM_POOLIMPORT = 253;
 constexpr int CM_FILEEXPORTCSV = 254;
-constexpr int CM_FILEEXPORTSTANDINGS = 255;
+// 280 on: the standings pages.
+constexpr int CM_FILEEXPORTSTANDINGS = 280;

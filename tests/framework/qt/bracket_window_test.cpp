@@ -56,7 +56,7 @@ const std::vector<Popup> kExpectedMenu = {
       {"&Print...", 209, QKeySequence::Print},
       {},
       {"Export Entries as &CSV...", 254},
-      {"Export S&tandings Page...", 255},
+      {"Export S&tandings Page...", 280},
       {},
       {"&Exit", 208, QKeySequence::Quit}}},
     {"&Edit", {{"&Undo", 250, QKeySequence::Undo}, {"&Redo", 251}}},
