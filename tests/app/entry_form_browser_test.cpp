@@ -73,12 +73,8 @@ TEST(EntryFormBrowser, AFormFilledInByABrowserImportsIntoThePool) {
   EXPECT_EQ(page.find("://"), std::string::npos) << "the page loads nothing";
   pool.write("driver.html", kDriver);
 
-  const std::string cmd = headless_chromium(browser, pool.path("profile")) +
-                          "--virtual-time-budget=10000 --dump-dom 'file://" +
-                          pool.path("driver.html") + "' >'" + pool.path("dom.html") +
-                          "' 2>/dev/null";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  const std::string dom = html_unescaped(pool.read("dom.html"));
+  const std::string dom = dumped_page(browser, pool.path("profile"), pool.path("driver.html"));
+  ASSERT_FALSE(dom.empty());
   for (const char* says : {"game 33 cleared: true", "final cleared: true", "champion again: true",
                            "markup as text: true true", "status: Complete"})
     EXPECT_NE(dom.find(says), std::string::npos) << says << "\n" << dom.substr(0, 2000);

@@ -147,12 +147,8 @@ TEST(StandingsBrowser, TheIndexSortsAndFiltersAndAnEntryPageDrawsItsBracket) {
   ASSERT_EQ(r.status, 0) << r.err;
   pool.write("driver.html", kDriver);
 
-  const std::string cmd = headless_chromium(browser, pool.path("profile")) +
-                          "--virtual-time-budget=10000 --dump-dom 'file://" +
-                          pool.path("driver.html") + "' >'" + pool.path("dom.html") +
-                          "' 2>/dev/null";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  const std::string dom = html_unescaped(pool.read("dom.html"));
+  const std::string dom = dumped_page(browser, pool.path("profile"), pool.path("driver.html"));
+  ASSERT_FALSE(dom.empty());
   const std::string head = dom.substr(0, 3000);
   EXPECT_NE(dom.find("rows: " + std::to_string(kEntries)), std::string::npos) << head;
   for (const auto& n : kNames) {
