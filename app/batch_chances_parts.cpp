@@ -62,9 +62,11 @@ bool take_chances_parts(const std::vector<std::string>& args, TChancesParts& par
 bool write_chances_part_file(const TChancesParts& parts, const TChancesPartsPool& pool,
                              const TChancesOptions& options,
                              const std::function<void(const TMessage&)>& report) {
-  const std::string text =
-      chances_part(pool.key, pool.entries, options, parts.slice,
-                   chances_pool_checksum(pool.key, pool.entries, pool.files, pool.teams));
+  TChancesOptions with_rules = options;
+  with_rules.rules = pool.rules;
+  const std::string text = chances_part(
+      pool.key, pool.entries, with_rules, parts.slice,
+      chances_pool_checksum(pool.key, pool.entries, pool.files, pool.teams, pool.rules));
   if (text.empty()) return false;
   if (replace_file(parts.out.c_str(), [&](TOutputFile& out) { return out.write(text); }) !=
       TReplaceResult::Ok) {
@@ -89,8 +91,9 @@ bool merge_chances_part_files(const TChancesParts& parts, const TChancesPartsPoo
     files.push_back(std::move(file));
   }
   const std::string why = merge_chances_parts(
-      pool.key, pool.entries, chances_pool_checksum(pool.key, pool.entries, pool.files, pool.teams),
-      files, result);
+      pool.key, pool.entries, pool.rules,
+      chances_pool_checksum(pool.key, pool.entries, pool.files, pool.teams, pool.rules), files,
+      result);
   if (!why.empty()) {
     std::fprintf(stderr, "quorvane-batch: %s\n", why.c_str());
     return false;

@@ -33,6 +33,7 @@ struct TChancesPartsPool {
   std::span<const TEntry> entries;
   std::span<const std::string> files;
   std::span<const std::string> teams;
+  const TPoolRules& rules;
 };
 
 // Plays out the shard of parts into its part file; a file that cannot be

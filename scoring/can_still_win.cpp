@@ -1,21 +1,31 @@
 #include "scoring/can_still_win.h"
 
+#include <algorithm>
+
 #include "scoring/can_win_unplayed.h"
 #include "scoring/chances.h"
 
 std::vector<TCanWin> can_still_win(const int16 key[][kSlots], std::span<const TEntry> entries,
-                                   const std::atomic<bool>* stop) {
+                                   const std::atomic<bool>* stop, const TPoolRules& rules) {
   std::vector<TCanWin> answers(entries.size(), TCanWin::Unknown);
   if (entries.empty()) return answers;
   int open = 0;
   for (int r = 0; r < kRounds; ++r)
     for (int j = 0; j < games_in_round(r); ++j) open += key[r][j] < 0 ? 1 : 0;
-  if (open == kGames) return can_win_unplayed(entries);  // no game played
+  if (open == kGames) {  // no game played
+    answers = can_win_unplayed(entries);
+    // Its No rests on every right pick scoring: a round worth nothing lets
+    // an entry with more right picks tie.
+    if (std::find(rules.points.begin(), rules.points.end(), 0) != rules.points.end())
+      std::replace(answers.begin(), answers.end(), TCanWin::No, TCanWin::Unknown);
+    return answers;
+  }
 
   TChancesOptions options;
   options.places = false;  // only who can finish first
   options.cancel = stop;
   options.rooting = false;
+  options.rules = rules;
   if (open > kCanWinExactGames) {
     options.force_sampling = true;
     options.samples = kCanWinSamples;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/bracket.h"
+#include "core/pool_rules.h"
 
 enum class TCanWin { Unknown, Yes, No };
 
@@ -21,8 +22,10 @@ constexpr int kCanWinSamples = 20000;
 // finishes first in a sampled outcome can still win (Yes); the others stay
 // Unknown, since an outcome not drawn may still be theirs. Before any game is
 // played nothing is played out (can_win_unplayed). Once stop is set the run
-// ends early, its answers left Unknown.
+// ends early, its answers left Unknown. Totals are counted under rules, which
+// the engine must count (chances_count_rules).
 //
 // Every answer of the program comes from here.
 std::vector<TCanWin> can_still_win(const int16 key[][kSlots], std::span<const TEntry> entries,
-                                   const std::atomic<bool>* stop = nullptr);
+                                   const std::atomic<bool>* stop = nullptr,
+                                   const TPoolRules& rules = {});

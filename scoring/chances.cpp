@@ -122,7 +122,7 @@ TPlaceWay place_way(const TTree& tree, const TGroups& groups, const TChancesOpti
   const bool searchable =
       groups.count == 0 || *std::max_element(groups.weight.begin(), groups.weight.end()) <=
                                chances_detail::kMaxSearchWeight;
-  if (!options.force_place_search &&
+  if (!options.force_place_search && chances_detail::sweep_fits(tree) &&
       static_cast<double>(groups.count) * std::ldexp(1.0, tree.open) <= kSweepWork)
     return tree.open > kSweepBestGames && searchable ? TPlaceWay::SweepSearch : TPlaceWay::Sweep;
   return searchable ? TPlaceWay::Search : TPlaceWay::Beyond;
@@ -131,9 +131,10 @@ TPlaceWay place_way(const TTree& tree, const TGroups& groups, const TChancesOpti
 // What a run plays out: the open games, the groups of brackets and the next
 // games (when the rooting guide is asked for).
 struct TShape {
-  TShape(const int16 key[][kSlots], std::span<const TEntry> entries, bool rooting)
+  TShape(const int16 key[][kSlots], std::span<const TEntry> entries, const TPoolRules& rules,
+         bool rooting)
       : tree(std::make_unique<TTree>()) {
-    make_tree(key, *tree);
+    make_tree(key, *tree, rules);
     make_groups(*tree, entries, groups);
     if (rooting) chances_detail::make_next_games(*tree, next);
   }
@@ -444,7 +445,7 @@ namespace chances_detail {
 
 bool run_part(const int16 key[][kSlots], std::span<const TEntry> entries,
               const TChancesOptions& options, TSlice slice, TRunPart& part) {
-  const TShape shape(key, entries, options.rooting);
+  const TShape shape(key, entries, options.rules, options.rooting);
   return run_part_of(shape, options, slice, part);
 }
 
@@ -461,16 +462,21 @@ void add_part(TRunPart& part, TRunPart&& other) {
 }
 
 TChancesResult part_result(const int16 key[][kSlots], std::span<const TEntry> entries,
-                           const TRunPart& part) {
-  const TShape shape(key, entries, part.rooting);
+                           const TPoolRules& rules, const TRunPart& part) {
+  const TShape shape(key, entries, rules, part.rooting);
   return result_of(shape, entries, part, false);
 }
 
 }  // namespace chances_detail
 
+bool chances_count_rules(const TPoolRules& rules) {
+  static_assert(kChancesMaxTotal <= chances_detail::kMaxTotal);
+  return rules.bonus == TBonus::None && largest_total(rules) <= kChancesMaxTotal;
+}
+
 TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
                                const TChancesOptions& options) {
-  const TShape shape(key, entries, options.rooting);
+  const TShape shape(key, entries, options.rules, options.rooting);
   TRunPart part;
   const bool finished = run_part_of(shape, options, TSlice{}, part);
   return result_of(shape, entries, part, !finished);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/bracket.h"
+#include "core/pool_rules.h"
 
 // Open games up to which every outcome is played out.
 constexpr int kMaxExactGames = 31;
@@ -29,7 +30,16 @@ constexpr int kUnknownPlace = -1;
 // this many.
 constexpr std::uint64_t kMaxSamples = 274'877'906'688;  // 2^38 - 256
 
+// The engine plays out every pool whose rules have no bonus and whose
+// totals stay within kChancesMaxTotal; callers refuse the others.
+constexpr int kChancesMaxTotal = 16000;
+// Whether the engine counts a pool's rules: no bonus (yet), and every total
+// the rules allow within kChancesMaxTotal.
+bool chances_count_rules(const TPoolRules& rules);
+
 struct TChancesOptions {
+  // The pool's rules: the points of each round (see chances_count_rules).
+  TPoolRules rules;
   // Worker threads; 0 takes the processors this process may run on. At
   // least one is used.
   int threads = 0;

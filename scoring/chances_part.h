@@ -85,6 +85,6 @@ void add_part(TRunPart& part, TRunPart&& other);
 
 // The figures of the run of which part holds every item (the parts added).
 TChancesResult part_result(const int16 key[][kSlots], std::span<const TEntry> entries,
-                           const TRunPart& part);
+                           const TPoolRules& rules, const TRunPart& part);
 
 }  // namespace chances_detail

@@ -22,6 +22,9 @@ constexpr int kSpare = 8;
 // right below it: deeper ones seldom tell more.
 constexpr int kNeedDepth = 1;
 static_assert(kNeedDepth == 1, "needs_of_game keeps the chains of the highest games only");
+// The needs are worked out in bytes: a need costs at most three games' points
+// (a game's, the one above's, and e's), which must stay below a byte's most.
+constexpr int kMostNeedPoints = 42;
 
 // The needs of open game h (pts, e's pick y) for the slots whose need is not
 // found yet. chain: what f's team x losing there costs f. In the highest open
@@ -76,7 +79,7 @@ int TPassBound::reach(const TWalkState& state) {
       reach_[h] = reach_[up];
       below_[h] = below_[up] + 1;
     } else {
-      reach_[h] = 2 * round_points(game_round(g));
+      reach_[h] = 2 * tree_.points[g];
       below_[h] = 0;
     }
     most = std::max(most, reach_[h]);
@@ -98,11 +101,13 @@ void TPassBound::find_needs(const TPassSlots& slots, const int8* mine, const TWa
     slack[k] = static_cast<int8>((high & 127) | (low & -128) | (~(high | low) & s));
     need_game[k] = static_cast<int8>(kNotOpen - open);
   }
-  for (int h = 0; h < tree_.open; ++h) {
+  // With games worth more than a byte can add up, no group is held to a need:
+  // the bound is then every slot that can pass e.
+  for (int h = 0; h < tree_.open && tree_.largest_game <= kMostNeedPoints; ++h) {
     const int g = tree_.open_game[h];
     if (state.winner[g] >= 0 || reach_[h] < least_sigma || below_[h] > kNeedDepth) continue;
     const int8* row = slots.picks + static_cast<size_t>(h) * slots.stride;
-    const int8 pts = static_cast<int8>(round_points(game_round(g)));
+    const int8 pts = static_cast<int8>(tree_.points[g]);
     int8* chain = chain_.data() + static_cast<size_t>(h) * count;
     if (g != kFinal && state.winner[parent_game(g)] < 0) {
       const int up = tree_.open_index[parent_game(g)];

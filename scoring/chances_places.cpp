@@ -139,7 +139,7 @@ void TPlaceSearch::start(TNode& node) {
     const int8* row = node.picks + static_cast<size_t>(h) * n;
     const int8 mine = row[e_];
     mine_[h] = mine;
-    const int16 pts = static_cast<int16>(round_points(game_round(tree_.open_game[h])));
+    const int16 pts = tree_.points[tree_.open_game[h]];
     const int16 e_pts = mine >= 0 ? pts : 0;
     for (int k = 0; k < n; ++k) {
       const int8 f = row[k];
@@ -201,8 +201,7 @@ void TPlaceSearch::play(const TNode& node, TNode& child, int depth, int g, int t
   const int16 reach = static_cast<int16>(worst ? bound_.reach(state_) : 0);
   for (int i = 0; i < len; ++i) {
     const int h = path[i];
-    const TStep st = make_step(static_cast<int8>(team), mine_[h],
-                               static_cast<int16>(round_points(game_round(tree_.open_game[h]))));
+    const TStep st = make_step(static_cast<int8>(team), mine_[h], tree_.points[tree_.open_game[h]]);
     const int8* row = node.picks + static_cast<size_t>(h) * node.stride;
     const int16* sigma = i == 0 ? node.sigma : child.sigma;
     const int16* tau = i == 0 ? node.tau : child.tau;

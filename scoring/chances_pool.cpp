@@ -1,25 +1,32 @@
 #include "scoring/chances_pool.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/entry_file.h"
 #include "core/file_names.h"
 #include "core/messages.h"
 #include "core/pool_settings.h"
+#include "scoring/chances.h"
 #include "scoring/messages.h"
 #include "sys/file_output.h"
 
 TRunStatus gather_chances_pool(TScoringRun& run, TPool& pool) {
-  // The play-out counts the default points only: under other rules it would
-  // give figures of another pool.
+  // Rules the engine does not count would give figures of another pool.
   const TPoolSettingsRead settings = read_pool_settings(run.folder);
   if (!settings.ok())
     return TRunStatus::Stop(
         make_message(kCaptionFileError, TMessageIcon::Exclamation, "%s", settings.error.c_str()));
-  if (!default_scoring(settings.settings.rules))
+  const TPoolRules& rules = settings.settings.rules;
+  if (rules.bonus != TBonus::None)
     return TRunStatus::Stop(make_message(kCaptionFileError, TMessageIcon::Exclamation,
-                                         kMsgChancesRules,
-                                         describe_rules(settings.settings.rules).c_str()));
+                                         kMsgChancesRules, describe_rules(rules).c_str()));
+  if (!chances_count_rules(rules)) {
+    char why[kMessageSize];
+    std::snprintf(why, sizeof why, kMsgChancesLargeTotals, kChancesMaxTotal,
+                  describe_rules(rules).c_str(), largest_total(rules));
+    return TRunStatus::Stop(make_message(kCaptionFileError, TMessageIcon::Exclamation, "%s", why));
+  }
   TEntry key;
   const TEntryReadError error = read_entry_file(run.path(qv_key_file).c_str(), key);
   if (error == TEntryReadError::Open)

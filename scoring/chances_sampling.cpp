@@ -58,12 +58,16 @@ constexpr int kLanes = 32;
 // The most rows of a bundle of games: few enough that the rows of all
 // bundles stay in a core's cache. Every open game has two candidates or more,
 // so a bundle has at most six games, of which one at most is the final and
-// two at most of the round before: a row holds at most 32 + 2 * 16 + 3 * 8
-// points, which an int8 holds.
+// two at most of the round before: with the usual points a row holds at most
+// 32 + 2 * 16 + 3 * 8 points, which an int8 holds. A bundle also ends before
+// its points could pass a byte's most; a game worth more than that alone
+// makes every row two bytes wide.
 constexpr int kBundleRows = 64;
+constexpr int kNarrowPoints = 127;
 
 // totals += row, for count groups (a multiple of kLanes).
-void add_row(const int8* __restrict row, int16* __restrict totals, int count) {
+template <typename Points>
+void add_row(const Points* __restrict row, int16* __restrict totals, int count) {
   for (int k = 0; k < count; k += kLanes)
     for (int i = 0; i < kLanes; ++i) totals[k + i] = static_cast<int16>(totals[k + i] + row[k + i]);
 }
@@ -74,42 +78,56 @@ TSampleRows::TSampleRows(const TTree& tree, const TGroups& groups)
     : padded((groups.count + kLanes - 1) / kLanes * kLanes) {
   // Bundles: the open games in turn, as many together as their combinations
   // of winners fit in kBundleRows rows (a game with more candidates alone).
+  wide = tree.largest_game > kNarrowPoints;
+  const int most = wide ? kMaxTotal : kNarrowPoints;  // points a row may hold
   int count = 0;         // rows of the bundles before the one being filled
   int combinations = 0;  // of the one being filled
+  int points = 0;        // of the one being filled
   for (int h = 0; h < tree.open; ++h) {
     const int g = tree.open_game[h];
     const int candidates = std::popcount(tree.candidates[g]);
     int index = 0;
     for (uint64 left = tree.candidates[g]; left; left &= left - 1)
       team_index[g][std::countr_zero(left)] = static_cast<int8>(index++);
-    if (combinations == 0 || combinations * candidates > kBundleRows) {
+    if (combinations == 0 || combinations * candidates > kBundleRows ||
+        points + tree.points[g] > most) {
       count += combinations;
       start.push_back(static_cast<int>(games.size()));
       first_row.push_back(count);
       combinations = 1;
+      points = 0;
     }
     games.push_back(static_cast<int8>(g));
     stride.push_back(combinations);
     combinations *= candidates;
+    points += tree.points[g];
   }
   count += combinations;
   start.push_back(static_cast<int>(games.size()));
   // Row c of a bundle: the sum over its games of the points for the winner
   // whose index among the game's candidates is c / stride % candidates.
-  rows.assign(static_cast<size_t>(count) * padded, 0);
+  if (wide)
+    wide_rows.assign(static_cast<size_t>(count) * padded, 0);
+  else
+    rows.assign(static_cast<size_t>(count) * padded, 0);
   for (size_t b = 0; b < first_row.size(); ++b) {
     const int end = b + 1 < first_row.size() ? first_row[b + 1] : count;
     for (int c = 0; c < end - first_row[b]; ++c) {
-      int8* row = rows.data() + static_cast<size_t>(first_row[b] + c) * padded;
+      const size_t at = static_cast<size_t>(first_row[b] + c) * padded;
       for (int i = start[b]; i < start[b + 1]; ++i) {
         const int g = games[i];
         uint64 left = tree.candidates[g];
         for (int n = c / stride[i] % std::popcount(left); n > 0; --n) left &= left - 1;
         const int team = std::countr_zero(left);
         const int h = tree.open_index[g];
-        const int pts = round_points(game_round(g));
-        for (int k = 0; k < groups.count; ++k)
-          row[k] = static_cast<int8>(row[k] + (groups.pick(h, k) == team ? pts : 0));
+        const int pts = tree.points[g];
+        for (int k = 0; k < groups.count; ++k) {
+          const int add = groups.pick(h, k) == team ? pts : 0;
+          if (wide)
+            wide_rows[at + k] = static_cast<int16>(wide_rows[at + k] + add);
+          else
+            rows[at + k] = static_cast<int8>(rows[at + k] + add);
+        }
       }
     }
   }
@@ -158,7 +176,11 @@ void TSampler::draw(uint64 seed, uint64 block, bool seeded, int count, TTally& t
         const int g = rows_.games[i];
         row += rows_.team_index[g][winner[g]] * rows_.stride[i];
       }
-      add_row(rows_.rows.data() + static_cast<size_t>(row) * rows_.padded, totals, rows_.padded);
+      const size_t at = static_cast<size_t>(row) * rows_.padded;
+      if (rows_.wide)
+        add_row(rows_.wide_rows.data() + at, totals, rows_.padded);
+      else
+        add_row(rows_.rows.data() + at, totals, rows_.padded);
     }
     const TTop top = top_of(totals, groups_.weight.data(), groups);
     const bool tie = top.weight > 1;

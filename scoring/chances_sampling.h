@@ -25,12 +25,14 @@ constexpr int kSampleBlock = 256;
 // run without a tail. Made once for a run; the samplers only read it.
 struct TSampleRows {
   TSampleRows(const TTree& tree, const TGroups& groups);
-  int padded = 0;                        // groups, rounded up to whole lanes
-  std::vector<int8> games;               // open games, bundle by bundle
-  std::vector<int> start;                // the first of each bundle's games, and the end
-  std::vector<int> stride;               // of each game: its winner's weight in the row number
-  std::vector<int> first_row;            // of each bundle
-  std::vector<int8> rows;                // padded per row
+  int padded = 0;              // groups, rounded up to whole lanes
+  std::vector<int8> games;     // open games, bundle by bundle
+  std::vector<int> start;      // the first of each bundle's games, and the end
+  std::vector<int> stride;     // of each game: its winner's weight in the row number
+  std::vector<int> first_row;  // of each bundle
+  std::vector<int8> rows;      // padded per row
+  bool wide = false;           // a game's points pass a byte: wide_rows instead
+  std::vector<int16> wide_rows;
   int8 team_index[kGames][kTeams] = {};  // a winner's place among the game's candidates
 };
 

@@ -415,7 +415,7 @@ bool parse_chances_shard(std::string_view text, TChancesShard& out) {
 
 std::uint64_t chances_pool_checksum(const int16 key[][kSlots], std::span<const TEntry> entries,
                                     std::span<const std::string> files,
-                                    std::span<const std::string> teams) {
+                                    std::span<const std::string> teams, const TPoolRules& rules) {
   THash h;
   h.number(teams.size());
   for (const std::string& t : teams) h.text(t);
@@ -426,6 +426,11 @@ std::uint64_t chances_pool_checksum(const int16 key[][kSlots], std::span<const T
     h.text(entries[i].last_name);
     h.text(entries[i].first_name);
     h.picks(entries[i].picks);
+  }
+  if (!default_scoring(rules)) {
+    h.text("rules");
+    for (int p : rules.points) h.number(static_cast<std::uint64_t>(p));
+    h.number(static_cast<std::uint64_t>(rules.bonus));
   }
   return h.value();
 }
@@ -438,8 +443,8 @@ std::string chances_part(const int16 key[][kSlots], std::span<const TEntry> entr
 }
 
 std::string merge_chances_parts(const int16 key[][kSlots], std::span<const TEntry> entries,
-                                std::uint64_t pool, std::span<const TChancesPartFile> parts,
-                                TChancesResult& result) {
+                                const TPoolRules& rules, std::uint64_t pool,
+                                std::span<const TChancesPartFile> parts, TChancesResult& result) {
   std::vector<TReadPart> read(parts.size());
   for (size_t i = 0; i < parts.size(); ++i) {
     if (std::string why = read_part(parts[i], read[i]); !why.empty()) return why;
@@ -467,10 +472,12 @@ std::string merge_chances_parts(const int16 key[][kSlots], std::span<const TEntr
   // The run as this pool gives it with the parts' options, none of its items
   // played out: the parts must be of the same work items.
   TRunPart none;
-  chances_detail::run_part(key, entries, options_of(first.part), {0, 1}, none);
+  TChancesOptions options = options_of(first.part);
+  options.rules = rules;
+  chances_detail::run_part(key, entries, options, {0, 1}, none);
   if (run_line(none) != first.run) return say(kMsgPartOtherPool, parts[0].name.c_str());
   TRunPart whole = std::move(read[0].part);
   for (size_t i = 1; i < read.size(); ++i) chances_detail::add_part(whole, std::move(read[i].part));
-  result = chances_detail::part_result(key, entries, whole);
+  result = chances_detail::part_result(key, entries, rules, whole);
   return {};
 }

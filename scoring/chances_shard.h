@@ -33,10 +33,13 @@ constexpr int kMaxShards = 1 << 20;
 bool parse_chances_shard(std::string_view text, TChancesShard& out);
 
 // The checksum of what the figures of a pool rest on: the team names, the
-// key, and each entry's file, names and picks.
+// key, each entry's file, names and picks, and the rules' points and bonus
+// when they are not the default ones (the default's checksum is as it was
+// before rules were counted).
 std::uint64_t chances_pool_checksum(const int16 key[][kSlots], std::span<const TEntry> entries,
                                     std::span<const std::string> files,
-                                    std::span<const std::string> teams);
+                                    std::span<const std::string> teams,
+                                    const TPoolRules& rules = {});
 
 // Plays out shard of the run of entries against key into the text of a part
 // file, pool being chances_pool_checksum of the pool. Empty when cancelled.
@@ -54,5 +57,5 @@ struct TChancesPartFile {
 // same shard twice, a missing shard, or a text that is not a whole part are
 // refused: the message why, else empty.
 std::string merge_chances_parts(const int16 key[][kSlots], std::span<const TEntry> entries,
-                                std::uint64_t pool, std::span<const TChancesPartFile> parts,
-                                TChancesResult& result);
+                                const TPoolRules& rules, std::uint64_t pool,
+                                std::span<const TChancesPartFile> parts, TChancesResult& result);

@@ -13,10 +13,6 @@ namespace chances_detail {
 namespace {
 
 constexpr uint64 kCheckEvery = 256;
-// Totals run from 0 to kMaxTotal.
-constexpr int kRange = kMaxTotal + 1;
-// The most points of one game.
-constexpr int kGamePoints = 32;
 // What a group is followed for.
 constexpr std::uint8_t kWorst = 1;
 constexpr std::uint8_t kBest = 2;
@@ -48,6 +44,10 @@ int keep_where(const int8* __restrict row, const int8* __restrict parent_row, in
 
 }  // namespace
 
+bool sweep_fits(const TTree& tree) {
+  return tree.largest_total < kMaxSweepRange;
+}
+
 // A group followed, and what for.
 struct TPlaceSweep::TFollowed {
   int group;
@@ -76,7 +76,12 @@ TPlaceSweep::TPlaceSweep(const TTree& tree, const TGroups& groups, const std::at
   int entries = 0;
   for (int w : groups.weight) entries += w;
   for (int w : groups.weight) last_place_.push_back(entries - w + 1);
-  counts_.assign(9 * kRange, 0);
+  range_ = tree.largest_total + 1;
+  game_points_ = tree.largest_game;
+  width_ = range_ + 4 * game_points_;
+  counts_.assign(9 * static_cast<size_t>(range_), 0);
+  above_.assign(9 * static_cast<size_t>(width_), 0);
+  by_outcome_.assign(4 * static_cast<size_t>(width_), 0);
   no_picks_.assign(n, -1);
   // Each group's count in a game whose feeders are decided goes by its pick:
   // neither team (0), the first (1) or the second (2).
@@ -92,7 +97,7 @@ TPlaceSweep::TPlaceSweep(const TTree& tree, const TGroups& groups, const std::at
       const int x = groups.pick(h, k);
       const int cls = (x == a) + 2 * (x == b);
       classes_[static_cast<size_t>(h) * n + k] = static_cast<int8>(cls);
-      bins_[static_cast<size_t>(h) * n + k] = static_cast<int16>(cls * kRange);
+      bins_[static_cast<size_t>(h) * n + k] = static_cast<int16>(cls * range_);
     }
   }
 }
@@ -124,7 +129,7 @@ bool TPlaceSweep::sweep(const TItem& item, std::vector<int>& best, std::vector<i
     for (int p = 0; p < len; ++p) {
       const int h = path[p];
       add_game_points(groups_.picks.data() + static_cast<size_t>(h) * n, item.teams[i],
-                      static_cast<int16>(round_points(game_round(tree_.open_game[h]))), s, s, n);
+                      tree_.points[tree_.open_game[h]], s, s, n);
     }
   }
   if (left == 0) return true;
@@ -200,11 +205,12 @@ int TPlaceSweep::keep_sparse(int g, int8 team, const TFollowed* from, int count,
 // A node with every game decided: the place of each group followed.
 void TPlaceSweep::place_all(const int16* s, const TFollowed* follow, int count) {
   const int n = groups_.count;
-  int counts[kRange] = {};
+  int* counts = counts_.data();
+  std::fill(counts, counts + range_, 0);
   for (int k = 0; k < n; ++k) counts[s[k]] += groups_.weight[k];
-  int above[kRange];
+  int* above = above_.data();
   int run = 0;
-  for (int v = kRange - 1; v >= 0; --v) {
+  for (int v = range_ - 1; v >= 0; --v) {
     above[v] = run;
     run += counts[v];
   }
@@ -222,7 +228,7 @@ void TPlaceSweep::place_all(const int16* s, const TFollowed* follow, int count) 
 void TPlaceSweep::play_last(int depth, const int16* s, const TFollowed* follow, int count, int g) {
   const int h = tree_.open_index[g];
   const int n = groups_.count;
-  const int pts = round_points(game_round(g));
+  const int pts = tree_.points[g];
   const int8* row = groups_.picks.data() + static_cast<size_t>(h) * n;
   const uint64 teams = tree_.candidates[g];
   const int8 a = static_cast<int8>(std::countr_zero(teams));
@@ -230,35 +236,38 @@ void TPlaceSweep::play_last(int depth, const int16* s, const TFollowed* follow, 
   // Where each group is counted, and the span of the totals.
   const int16* __restrict bin = bins_.data() + static_cast<size_t>(h) * n;
   int16* __restrict at = levels_[depth].at.data();
-  int16 lo = kMaxTotal, hi = 0;
+  int16 lo = static_cast<int16>(range_ - 1), hi = 0;
   for (int k = 0; k < n; ++k) {
     at[k] = static_cast<int16>(bin[k] + s[k]);
     lo = std::min(lo, s[k]);
     hi = std::max(hi, s[k]);
   }
   int* __restrict counts = counts_.data();
-  for (int c = 0; c < 3; ++c) std::fill(counts + c * kRange + lo, counts + c * kRange + hi + 1, 0);
+  const int range = range_;
+  for (int c = 0; c < 3; ++c) std::fill(counts + c * range + lo, counts + c * range + hi + 1, 0);
   const int* __restrict weight = groups_.weight.data();
   for (int k = 0; k < n; ++k) counts[at[k]] += weight[k];
   // above[c][v - base]: the weight of class c above total v, for v from
   // base = lo - pts to hi + pts.
   const int base = lo - pts, top = hi + pts;
-  int above[3][kRange + 2 * kGamePoints];
+  int* __restrict above0 = above_.data();
+  int* __restrict above1 = above0 + width_;
+  int* __restrict above2 = above1 + width_;
   int run0 = 0, run1 = 0, run2 = 0;
   for (int v = top; v >= base; --v) {
     const int i = v - base;
-    above[0][i] = run0;
-    above[1][i] = run1;
-    above[2][i] = run2;
+    above0[i] = run0;
+    above1[i] = run1;
+    above2[i] = run2;
     if (v >= lo && v <= hi) {
       run0 += counts[v];
-      run1 += counts[kRange + v];
-      run2 += counts[2 * kRange + v];
+      run1 += counts[range + v];
+      run2 += counts[2 * range + v];
     }
   }
-  const int* none = above[0] - base;
-  const int* on_a = above[1] - base;
-  const int* on_b = above[2] - base;
+  const int* none = above0 - base;
+  const int* on_a = above1 - base;
+  const int* on_b = above2 - base;
   // The weight above a total v where a wins and where b wins: the pickers of
   // the winner are above v when their total now is above v less the points.
   auto if_a = [&](int v) { return none[v] + on_b[v] + on_a[v - pts]; };
@@ -287,11 +296,11 @@ void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* foll
                                 int g, int f) {
   const int n = groups_.count;
   const int hg = tree_.open_index[g], hf = tree_.open_index[f];
-  const int pg = round_points(game_round(g)), pf = round_points(game_round(f));
+  const int pg = tree_.points[g], pf = tree_.points[f];
   const int8* __restrict cg = classes_.data() + static_cast<size_t>(hg) * n;
   const int8* __restrict cf = classes_.data() + static_cast<size_t>(hf) * n;
   int16* __restrict at = levels_[depth].at.data();
-  int16 lo = kMaxTotal, hi = 0;
+  int16 lo = static_cast<int16>(range_ - 1), hi = 0;
   const int16* __restrict bg = bins_.data() + static_cast<size_t>(hg) * n;
   const int16* __restrict bf = bins_.data() + static_cast<size_t>(hf) * n;
   for (int k = 0; k < n; ++k) {
@@ -300,7 +309,8 @@ void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* foll
     hi = std::max(hi, s[k]);
   }
   int* __restrict counts = counts_.data();
-  for (int c = 0; c < 9; ++c) std::fill(counts + c * kRange + lo, counts + c * kRange + hi + 1, 0);
+  const int range = range_;
+  for (int c = 0; c < 9; ++c) std::fill(counts + c * range + lo, counts + c * range + hi + 1, 0);
   const int* __restrict weight = groups_.weight.data();
   for (int k = 0; k < n; ++k) counts[at[k]] += weight[k];
   const int base = lo - pg - pf, top = hi + pg + pf;
@@ -313,29 +323,30 @@ void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* foll
   }
   // above[c][v - base]: the weight of class c above total v, for v from
   // from - pg - pf to to (what the outcomes below read).
-  int above[9][kRange + 4 * kGamePoints];
+  const int width = width_;
+  int* __restrict above = above_.data();
   int run[9] = {};
   for (int v = hi; v > to; --v)
-    for (int c = 0; c < 9; ++c) run[c] += counts[c * kRange + v];
+    for (int c = 0; c < 9; ++c) run[c] += counts[c * range + v];
   for (int v = to; v >= from - pg - pf; --v) {
     const int i = v - base;
     const bool in = v >= lo && v <= hi;
     for (int c = 0; c < 9; ++c) {
-      above[c][i] = run[c];
-      run[c] += in ? counts[c * kRange + v] : 0;
+      above[c * width + i] = run[c];
+      run[c] += in ? counts[c * range + v] : 0;
     }
   }
   // by_outcome[o][v - base]: the weight above total v where outcome o is met
   // (bit 0: g's second team wins, bit 1: f's), for v from from to to.
-  int by_outcome[4][kRange + 4 * kGamePoints];
+  int* __restrict by_outcome = by_outcome_.data();
   for (int o = 0; o < 4; ++o) {
     const int wg = 1 + (o & 1), wf = 1 + (o >> 1);
-    int* out = by_outcome[o];
+    int* out = by_outcome + o * width;
     for (int v = from; v <= to; ++v) out[v - base] = 0;
     for (int c1 = 0; c1 < 3; ++c1) {
       for (int c2 = 0; c2 < 3; ++c2) {
         const int shift = (c1 == wg ? pg : 0) + (c2 == wf ? pf : 0);
-        const int* in = above[c1 * 3 + c2] - shift;
+        const int* in = above + (c1 * 3 + c2) * width - shift;
         for (int i = from - base; i <= to - base; ++i) out[i] += in[i];
       }
     }
@@ -343,10 +354,10 @@ void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* foll
   // Without branches: the picks are as good as random. An outcome is one
   // where the group's teams lose (worst) or win (best) both games; any team
   // in a game where it has none.
-  const int* o0 = by_outcome[0];
-  const int* o1 = by_outcome[1];
-  const int* o2 = by_outcome[2];
-  const int* o3 = by_outcome[3];
+  const int* o0 = by_outcome;
+  const int* o1 = by_outcome + width;
+  const int* o2 = by_outcome + 2 * width;
+  const int* o3 = by_outcome + 3 * width;
   for (int i = 0; i < count; ++i) {
     const int e = follow[i].group;
     const int v = s[e] - base;
@@ -465,8 +476,7 @@ bool TPlaceSweep::visit(int depth, const int16* s, const std::uint8_t* flags, co
     for (int p = 0; p < len; ++p) {
       const int h = path[p];
       add_game_points(groups_.picks.data() + static_cast<size_t>(h) * n, team,
-                      static_cast<int16>(round_points(game_round(tree_.open_game[h]))), from, child,
-                      n);
+                      tree_.points[tree_.open_game[h]], from, child, n);
       from = child;
     }
     const bool ok = visit(depth + 1, child, child_flags, level.follow.data(), left);

@@ -26,6 +26,12 @@
 
 namespace chances_detail {
 
+// The sweep counts each group at a last game by its total and class of pick
+// in 16 bits: it runs where nine times the span of the totals fits (totals up
+// to 3639); beyond, places come from the search for each group.
+constexpr int kMaxSweepRange = 3640;
+bool sweep_fits(const TTree& tree);
+
 class TPlaceSweep {
  public:
   TPlaceSweep(const TTree& tree, const TGroups& groups, const std::atomic<bool>* cancel,
@@ -88,6 +94,12 @@ class TPlaceSweep {
   std::vector<int8> classes_;
   std::vector<int16> bins_;  // the same times the span of the totals
   std::vector<int> counts_;  // by class of pick and total
+  int range_ = 0;            // totals run from 0 to range_ - 1
+  int game_points_ = 0;      // the most points of one game
+  // Scratch of the last games: per class (and per outcome), the weight above
+  // each total, over the span of the totals widened by four games' points.
+  int width_ = 0;
+  std::vector<int> above_, by_outcome_;
   std::vector<int8> no_picks_;
   int* best_ = nullptr;
   int* worst_ = nullptr;

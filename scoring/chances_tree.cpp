@@ -44,7 +44,7 @@ void set_beat(TTree& tree, int g) {
 
 }  // namespace
 
-void make_tree(const int16 key[][kSlots], TTree& tree) {
+void make_tree(const int16 key[][kSlots], TTree& tree, const TPoolRules& rules) {
   // The key as the scoring run scores it: as it was read, through the pick
   // rules once (reading it through them again could clear a game the
   // standings count). A game with a winner is decided, whatever its feeders;
@@ -54,6 +54,11 @@ void make_tree(const int16 key[][kSlots], TTree& tree) {
   std::copy(&key[0][0], &key[0][0] + kRounds * kSlots, &read[0][0]);
   clear_out_of_range_picks(read);
   tree.open = 0;
+  tree.largest_game = largest_game_points(rules);
+  tree.largest_total = largest_total(rules);
+  for (int r = 0; r < kRounds; ++r)
+    for (int j = 0; j < games_in_round(r); ++j)
+      tree.points[game_id(r, j)] = static_cast<int16>(rules.points[static_cast<size_t>(r)]);
   for (int a = 0; a < kTeams; ++a)
     for (int b = 0; b < kTeams; ++b) tree.odds[a][b] = seeded_win(a, b);
   bool open_game[kGames] = {};

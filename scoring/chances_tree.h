@@ -11,14 +11,17 @@
 #include <cstdint>
 
 #include "core/bracket.h"
+#include "core/pool_rules.h"
 
 namespace chances_detail {
 
 using int8 = std::int8_t;
 using uint64 = std::uint64_t;
 
-// All 63 games picked right.
-constexpr int kMaxTotal = 192;
+// The largest total the engine counts: totals, and the differences of two of
+// them, are kept in 16 bits. Rules that allow more are refused (see
+// chances_rules_fit).
+constexpr int kMaxTotal = 16000;
 constexpr int kFinal = kGames - 1;
 
 constexpr int game_id(int round, int slot) {
@@ -55,14 +58,19 @@ struct TTree {
   // beat[g][p]: seeded probability that team p beats whoever wins game g.
   double beat[kGames][kTeams];
   double odds[kTeams][kTeams];  // seeded_win(a, b)
+  // What a right pick of each game earns under the pool's rules, the most
+  // one game can earn and the most a whole bracket can.
+  int16 points[kGames];
+  int largest_game = 0;
+  int largest_total = 0;
 };
 
 // The open games of key, taken as read, as the scoring run scores it: a game
 // whose winner the key holds is decided, even where a game that feeds it is
 // open (the key entered ahead of order). The open games then form
 // a forest: an open game below a decided one is won by a team that plays no
-// further.
-void make_tree(const int16 key[][kSlots], TTree& tree);
+// further. Each game's points are those of its round under rules.
+void make_tree(const int16 key[][kSlots], TTree& tree, const TPoolRules& rules = {});
 
 // The walk's position in the tree: the winner of every game so far.
 struct TWalkState {

@@ -159,8 +159,8 @@ bool TWalker::walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& ma
       const int r = game_round(tree_.open_game[path[p]]);
       node.win[r] |= uint64{1} << team;
       add_game_points<true>(node.picks + path[p] * node.stride, static_cast<int8>(team),
-                            static_cast<int16>(round_points(r)), node.s, node.mx, node.s, node.mx,
-                            n);
+                            tree_.points[tree_.open_game[path[p]]], node.s, node.mx, node.s,
+                            node.mx, n);
     }
   }
   const bool ok = visit(0, node);
@@ -205,7 +205,7 @@ void TWalker::credit_group(int g, bool tie, uint64 count, double mass, const uin
 void TWalker::last_game(const TNode& node, int g) {
   const int h = tree_.open_index[g];
   const int r = game_round(g);
-  const int16 pts = static_cast<int16>(round_points(r));
+  const int16 pts = tree_.points[g];
   const int8* row = node.picks + static_cast<size_t>(h) * node.stride;
   const int16* s = node.s;
   if (next_count_) split_outcomes(*shared_.next, state_, split_);
@@ -259,7 +259,7 @@ bool TWalker::visit(int depth, TNode& node) {
       const int r = game_round(tree_.open_game[path[p]]);
       child.win[r] |= uint64{1} << team;
       add_game_points<true>(node.picks + path[p] * node.stride, static_cast<int8>(team),
-                            static_cast<int16>(round_points(r)), s, mx, child.s, child.mx,
+                            tree_.points[tree_.open_game[path[p]]], s, mx, child.s, child.mx,
                             node.count);
       s = child.s;
       mx = child.mx;

@@ -24,8 +24,11 @@ inline constexpr char kMsgRulesTooLarge[] =
     "999 in all); nothing was scored. The Standings panel shows the standings under them.";
 
 inline constexpr char kMsgChancesRules[] =
-    "Who can still win is played out under the points 1-2-4-8-16-32 without a bonus only, not "
-    "yet under the pool's rules (%s); nothing was played out.";
+    "Who can still win is played out under the pool's points without a bonus only, not yet "
+    "under the pool's rules (%s); nothing was played out.";
+inline constexpr char kMsgChancesLargeTotals[] =
+    "Who can still win is played out for totals up to %d only; the pool's rules (%s) allow "
+    "totals up to %d; nothing was played out.";
 
 // Possible outcomes.
 inline constexpr char kMsgOutcomeOpen[] = "Could not open the possible outcome output file";
@@ -46,7 +49,7 @@ inline constexpr char kMsgPartFormat[] =
     "%s is a chances part of format %d; this program reads format %d: run the shards again with "
     "this program";
 inline constexpr char kMsgPartOtherPool[] =
-    "%s is a part of another pool: its teams, key or entries are not this pool's";
+    "%s is a part of another pool: its teams, key, entries or points are not this pool's";
 inline constexpr char kMsgPartOtherRun[] =
     "%s and %s are parts of different runs (exact or sampled, places, rooting guide, samples or "
     "seed)";

@@ -89,17 +89,19 @@ TPoolStandings TPool::standings(const int16 key[][kSlots], const std::atomic<boo
     out.entries.push_back(std::move(e));
   }
   score_and_rank(out.entries, rules_, key, real_total);
-  // Who can still win is played out under the default points only.
-  if (!default_scoring(rules_)) return out;
+  // Who can still win is played out where the engine counts the rules.
+  if (!chances_count_rules(rules_)) return out;
 
   std::vector<TEntry> ranked;
   ranked.reserve(out.entries.size());
   for (const TPoolEntry& e : out.entries) ranked.push_back(e.entry);
-  const std::vector<TCanWin> can_win = can_still_win(key, ranked, stop);
+  const std::vector<TCanWin> can_win = can_still_win(key, ranked, stop, rules_);
   for (std::size_t i = 0; i < out.entries.size(); ++i) out.entries[i].can_win = can_win[i];
   return out;
 }
 
 TChancesResult TPool::chances(const int16 key[][kSlots], const TChancesOptions& options) const {
-  return compute_chances(key, brackets_, options);
+  TChancesOptions with_rules = options;
+  with_rules.rules = rules_;
+  return compute_chances(key, brackets_, with_rules);
 }

@@ -226,7 +226,7 @@ std::string standings_note(const TPoolStandings& standings, const TStandingsExtr
   const int leader = leader_total(standings);
   for (std::size_t i = 0; i < standings.entries.size(); ++i)
     unknown |= resolved_can_win(standings, extras, i, leader) == TCanWin::Unknown;
-  if (!default_scoring(rules))
+  if (!chances_count_rules(rules))
     note += std::string(" ") + kNoteCanWinRules;
   else if (unknown)
     note += std::string(" ") + (standings.played ? kNoteCanWinLater : kNoteCanWinUnplayed);

@@ -203,14 +203,24 @@ TEST(BatchChances, RulesItCannotCountYetPlayOutNothing) {
   // A fee and a tie-breaker leave the play-out as it is.
   pool.write("POOL.QVS", "fee = 5\ntie-breaker = final-total\n");
   ASSERT_EQ(run_batch_in(pool.dir(), "chances").status, 0);
-  const std::string before = pool.read("CHANCES.TXT");
+  // Other points are played out; a bonus and totals past the engine's are not.
   pool.write("POOL.QVS", "points = 1,2,4,8,16,64\n");
+  ASSERT_EQ(run_batch_in(pool.dir(), "chances").status, 0);
+  const std::string before = pool.read("CHANCES.TXT");
+  pool.write("POOL.QVS", "bonus = seed\n");
   TBatchRun r = run_batch_in(pool.dir(), "chances");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "File Error: Who can still win is played out under the points 1-2-4-8-16-32 without a "
-            "bonus only, not yet under the pool's rules (Rules: points 1-2-4-8-16-64); nothing "
-            "was played out.\n");
+            "File Error: Who can still win is played out under the pool's points without a bonus "
+            "only, not yet under the pool's rules (Rules: points 1-2-4-8-16-32, bonus seed); "
+            "nothing was played out.\n");
+  pool.write("POOL.QVS", "points = 1000,1000,1000,1000,1000,1000\n");
+  r = run_batch_in(pool.dir(), "chances");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "File Error: Who can still win is played out for totals up to 16000 only; the pool's "
+            "rules (Rules: points 1000-1000-1000-1000-1000-1000) allow totals up to 63000; "
+            "nothing was played out.\n");
   pool.write("POOL.QVS", "bonus = sead\n");
   r = run_batch_in(pool.dir(), "chances");
   EXPECT_EQ(r.status, 1);

@@ -1,21 +1,25 @@
 #include "scoring/chances_reference.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/pick_rules.h"
 #include "scoring/entry_score.h"
+#include "scoring/rules_score.h"
 
 namespace {
 
 // The total of an entry as the scoring run has it for winners.
-int score(const TEntry& e, const int16 winners[][kSlots]) {
+int score(const TEntry& e, const int16 winners[][kSlots], const TPoolRules& rules) {
   int16 picks[kRounds][kSlots];
   std::copy(&e.picks[0][0], &e.picks[0][0] + kRounds * kSlots, &picks[0][0]);
-  return score_picks(picks, winners).total;
+  return score_picks(rules, picks, winners).total;
 }
 
 // The key as the scoring run scores it: as read, a winner out of its slot's
@@ -54,18 +58,19 @@ double play_outcome(const TReadKey& read, std::uint64_t outcome, int16 winners[]
 }  // namespace
 
 std::vector<int> reference_places(const int16 given[][kSlots], std::span<const TEntry> entries,
-                                  std::uint64_t outcome) {
+                                  std::uint64_t outcome, const TPoolRules& rules) {
   const TReadKey read(given);
   int16 winners[kRounds][kSlots];
   play_outcome(read, outcome, winners);
   std::vector<int> totals(entries.size()), places(entries.size(), 1);
-  for (size_t e = 0; e < entries.size(); ++e) totals[e] = score(entries[e], winners);
+  for (size_t e = 0; e < entries.size(); ++e) totals[e] = score(entries[e], winners, rules);
   for (size_t e = 0; e < entries.size(); ++e)
     for (size_t f = 0; f < entries.size(); ++f) places[e] += totals[f] > totals[e];
   return places;
 }
 
-TChancesResult reference_chances(const int16 given[][kSlots], std::span<const TEntry> entries) {
+TChancesResult reference_chances(const int16 given[][kSlots], std::span<const TEntry> entries,
+                                 const TPoolRules& rules) {
   const TReadKey read(given);
   const auto& key = read.key;
   const int n = static_cast<int>(read.open.size());
@@ -80,7 +85,7 @@ TChancesResult reference_chances(const int16 given[][kSlots], std::span<const TE
   std::vector<std::vector<std::uint64_t>> champions(count, std::vector<std::uint64_t>(kTeams));
   for (size_t e = 0; e < count; ++e) {
     TEntryChances& out = result.entries[e];
-    out.total = score(entries[e], key);
+    out.total = score(entries[e], key, rules);
     out.max_total = 0;
     out.best_place = INT_MAX;
     out.worst_place = 0;
@@ -93,7 +98,7 @@ TChancesResult reference_chances(const int16 given[][kSlots], std::span<const TE
     const double probability = play_outcome(read, outcome, winners, won);
     int top = -1, at_top = 0;
     for (size_t e = 0; e < count; ++e) {
-      totals[e] = score(entries[e], winners);
+      totals[e] = score(entries[e], winners, rules);
       top = std::max(top, totals[e]);
     }
     for (size_t e = 0; e < count; ++e) at_top += totals[e] == top;
@@ -138,4 +143,36 @@ TChancesResult reference_chances(const int16 given[][kSlots], std::span<const TE
         [](const TChampionCount& a, const TChampionCount& b) { return a.outcomes > b.outcomes; });
   }
   return result;
+}
+
+std::string describe(const TEntryChances& e) {
+  std::string s = "total " + std::to_string(e.total) + " max " + std::to_string(e.max_total) +
+                  " places " + std::to_string(e.best_place) + ".." + std::to_string(e.worst_place) +
+                  " alone " + std::to_string(e.won_alone) + " tied " +
+                  std::to_string(e.tied_first) + " needs";
+  for (const TNeed& n : e.needs) s += " " + std::to_string(n.team) + "@" + std::to_string(n.round);
+  s += " champions";
+  for (const TChampionCount& c : e.champions)
+    s += " " + std::to_string(c.team) + "x" + std::to_string(c.outcomes);
+  return s;
+}
+
+// Every figure of every entry; chances within tolerance (percentage points).
+void expect_same(const TChancesResult& got, const TChancesResult& want, double tolerance,
+                 const std::string& what) {
+  ASSERT_EQ(got.open_games, want.open_games) << what;
+  ASSERT_EQ(got.outcomes, want.outcomes) << what;
+  ASSERT_EQ(got.places_known, want.places_known) << what;
+  ASSERT_EQ(got.entries.size(), want.entries.size()) << what;
+  for (size_t i = 0; i < got.entries.size(); ++i) {
+    const TEntryChances& g = got.entries[i];
+    const TEntryChances& w = want.entries[i];
+    const std::string where =
+        what + ", entry " + std::to_string(i) + "\n got  " + describe(g) + "\n want " + describe(w);
+    EXPECT_EQ(describe(g), describe(w)) << where;
+    EXPECT_NEAR(g.chance, w.chance, tolerance) << where;
+    EXPECT_NEAR(g.tie_chance, w.tie_chance, tolerance) << where;
+    EXPECT_NEAR(g.seeded_chance, w.seeded_chance, tolerance) << where;
+    EXPECT_NEAR(g.seeded_tie_chance, w.seeded_tie_chance, tolerance) << where;
+  }
 }

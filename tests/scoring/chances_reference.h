@@ -5,16 +5,27 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/bracket.h"
+#include "core/pool_rules.h"
 #include "scoring/chances.h"
 
 // Every figure of compute_chances for a key and consistent entries, by brute
-// force (2^open outcomes: keep open small).
-TChancesResult reference_chances(const int16 key[][kSlots], std::span<const TEntry> entries);
+// force (2^open outcomes: keep open small), every entry scored under rules as
+// the scoring run scores it.
+TChancesResult reference_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
+                                 const TPoolRules& rules = {});
 // Every entry's place (1 + entries with a higher total) in one outcome of the
 // open games of key, taken first round first: open game i is won by the team
 // from its second feeder when bit i of outcome is set.
 std::vector<int> reference_places(const int16 key[][kSlots], std::span<const TEntry> entries,
-                                  std::uint64_t outcome);
+                                  std::uint64_t outcome, const TPoolRules& rules = {});
+
+// Every figure of an entry but the chances, in one line.
+std::string describe(const TEntryChances& e);
+// Every figure of every entry as want has it; chances within tolerance
+// (percentage points).
+void expect_same(const TChancesResult& got, const TChancesResult& want, double tolerance,
+                 const std::string& what);

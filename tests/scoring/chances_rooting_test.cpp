@@ -49,10 +49,11 @@ bool same_bits(const std::vector<TRootingChance>& a, const std::vector<TRootingC
 // Every figure of the guide equals the chance alone or tied of the run with
 // the winner fixed; entries that cannot finish first have no guide.
 void expect_guide_of_fixed_keys(const TKey& key, const std::vector<TEntry>& entries, TCheck check,
-                                const std::string& what) {
+                                const std::string& what, const TPoolRules& rules = {}) {
   TChancesOptions options;
   options.threads = 3;
   options.places = false;
+  options.rules = rules;
   const TChancesResult got = compute_chances(key.picks, entries, options);
   const std::vector<TNextGame> next = next_games_of(key);
   ASSERT_EQ(got.next_games.size(), next.size()) << what;
@@ -71,7 +72,7 @@ void expect_guide_of_fixed_keys(const TKey& key, const std::vector<TEntry>& entr
       TKey fixed = key;
       set_winner(fixed, next[k].game, side ? next[k].team_b : next[k].team_a);
       const TChancesResult want = check == TCheck::kPlainSearch
-                                      ? reference_chances(fixed.picks, entries)
+                                      ? reference_chances(fixed.picks, entries, rules)
                                       : compute_chances(fixed.picks, entries, options);
       for (size_t i = 0; i < entries.size(); ++i) {
         const TEntryChances& e = got.entries[i];
@@ -113,6 +114,19 @@ TEST(ChancesRooting, EqualsThePlainSearchWithTheWinnerFixedInTheKey) {
       expect_guide_of_fixed_keys(key, entries, TCheck::kPlainSearch,
                                  std::string(c.what) + ", seed " + std::to_string(seed));
     }
+  }
+}
+
+TEST(ChancesRooting, UnderOtherPointsToo) {
+  TPoolRules rules;
+  rules.points = {3, 5, 7, 11, 13, 170};
+  for (bool ahead : {false, true}) {
+    std::mt19937 rng(ahead ? 31 : 37);
+    const TKey key = ahead ? random_key_ahead_of_order(rng, 9) : random_key(rng, 10);
+    const std::vector<TEntry> entries =
+        random_entries(rng, key, {.entries = 18, .clones = 0.2, .one_pick = 0.1});
+    expect_guide_of_fixed_keys(key, entries, TCheck::kPlainSearch,
+                               ahead ? "odd points, ahead of order" : "odd points", rules);
   }
 }
 

@@ -26,7 +26,9 @@ struct TShardPool {
     for (size_t i = 0; i < entries.size(); ++i) files.push_back("ENTRY" + std::to_string(i));
     for (int t = 0; t < kTeams; ++t) teams.push_back("Team " + std::to_string(t));
   }
-  std::uint64_t checksum() const { return chances_pool_checksum(key.picks, entries, files, teams); }
+  std::uint64_t checksum() const {
+    return chances_pool_checksum(key.picks, entries, files, teams, rules);
+  }
   // Everything written from result (the table, the CSV and the rooting
   // guide), and every chance to the bit.
   std::string texts(const TChancesResult& result) const {
@@ -45,7 +47,8 @@ struct TShardPool {
     return chances_table(result, files, entries, teams) + chances_csv(result, files, entries) +
            rooting_csv(result, files, entries, teams) + bits;
   }
-  std::vector<TChancesPartFile> parts(const TChancesOptions& options, int count) const {
+  std::vector<TChancesPartFile> parts(TChancesOptions options, int count) const {
+    options.rules = rules;
     std::vector<TChancesPartFile> out;
     for (int k = 1; k <= count; ++k)
       out.push_back({"part" + std::to_string(k),
@@ -54,13 +57,15 @@ struct TShardPool {
   }
   std::string merged(const std::vector<TChancesPartFile>& parts) const {
     TChancesResult result;
-    const std::string why = merge_chances_parts(key.picks, entries, checksum(), parts, result);
+    const std::string why =
+        merge_chances_parts(key.picks, entries, rules, checksum(), parts, result);
     EXPECT_EQ(why, "");
     return texts(result);
   }
   TKey key;
   std::vector<TEntry> entries;
   std::vector<std::string> files, teams;
+  TPoolRules rules;
 };
 
 TEST(ChancesShards, TheMergedPartsWriteWhatOneRunWrites) {
@@ -102,6 +107,32 @@ TEST(ChancesShards, TheMergedPartsWriteWhatOneRunWrites) {
   }
 }
 
+TEST(ChancesShards, UnderOtherPointsTooAndOnlyWithTheSamePoints) {
+  // Places by the sweep, and (totals too wide for its bins) by the search.
+  for (const std::array<int, kRounds>& points :
+       {std::array<int, kRounds>{10, 20, 40, 80, 160, 320},
+        std::array<int, kRounds>{100, 200, 300, 400, 500, 600}}) {
+    TShardPool pool(14, 50, true, 4100 + points[0]);
+    pool.rules.points = points;
+    TChancesOptions options;
+    options.threads = 2;
+    options.rules = pool.rules;
+    const std::string want = pool.texts(compute_chances(pool.key.picks, pool.entries, options));
+    for (int count : {1, 3}) {
+      SCOPED_TRACE(describe_rules(pool.rules) + ", " + std::to_string(count) + " shards");
+      EXPECT_EQ(pool.merged(pool.parts(options, count)), want);
+    }
+    // Parts played out under other points are of another pool.
+    TShardPool usual = pool;
+    usual.rules = {};
+    TChancesResult result;
+    EXPECT_EQ(merge_chances_parts(pool.key.picks, pool.entries, pool.rules, pool.checksum(),
+                                  usual.parts(options, 2), result),
+              "part1 is a part of another pool: its teams, key, entries or points are not this "
+              "pool's");
+  }
+}
+
 TEST(ChancesShards, PartsThatDoNotMakeOneRunAreRefused) {
   const TShardPool pool(12, 30, false, 99);
   TChancesOptions options;
@@ -137,7 +168,7 @@ TEST(ChancesShards, PartsThatDoNotMakeOneRunAreRefused) {
        "part1 is shard 1 of 3 but part2 is shard 2 of 2: give the parts of one run"},
       {"another pool",
        {three[0], other_pool[1], three[2]},
-       "part2 is a part of another pool: its teams, key or entries are not this pool's"},
+       "part2 is a part of another pool: its teams, key, entries or points are not this pool's"},
       {"another run",
        {three[0], other_run[1], three[2]},
        "part1 and part2 are parts of different runs (exact or sampled, places, rooting guide, "
@@ -154,7 +185,7 @@ TEST(ChancesShards, PartsThatDoNotMakeOneRunAreRefused) {
   for (const TCase& c : cases) {
     TChancesResult result;
     const std::string why =
-        merge_chances_parts(pool.key.picks, pool.entries, pool.checksum(), c.parts, result);
+        merge_chances_parts(pool.key.picks, pool.entries, {}, pool.checksum(), c.parts, result);
     EXPECT_EQ(why.substr(0, c.message.size()), c.message) << c.what << ": " << why;
   }
 }

@@ -21,38 +21,6 @@
 
 namespace {
 
-std::string describe(const TEntryChances& e) {
-  std::string s = "total " + std::to_string(e.total) + " max " + std::to_string(e.max_total) +
-                  " places " + std::to_string(e.best_place) + ".." + std::to_string(e.worst_place) +
-                  " alone " + std::to_string(e.won_alone) + " tied " +
-                  std::to_string(e.tied_first) + " needs";
-  for (const TNeed& n : e.needs) s += " " + std::to_string(n.team) + "@" + std::to_string(n.round);
-  s += " champions";
-  for (const TChampionCount& c : e.champions)
-    s += " " + std::to_string(c.team) + "x" + std::to_string(c.outcomes);
-  return s;
-}
-
-// Every figure of every entry; chances within tolerance (percentage points).
-void expect_same(const TChancesResult& got, const TChancesResult& want, double tolerance,
-                 const std::string& what) {
-  ASSERT_EQ(got.open_games, want.open_games) << what;
-  ASSERT_EQ(got.outcomes, want.outcomes) << what;
-  ASSERT_EQ(got.places_known, want.places_known) << what;
-  ASSERT_EQ(got.entries.size(), want.entries.size()) << what;
-  for (size_t i = 0; i < got.entries.size(); ++i) {
-    const TEntryChances& g = got.entries[i];
-    const TEntryChances& w = want.entries[i];
-    const std::string where =
-        what + ", entry " + std::to_string(i) + "\n got  " + describe(g) + "\n want " + describe(w);
-    EXPECT_EQ(describe(g), describe(w)) << where;
-    EXPECT_NEAR(g.chance, w.chance, tolerance) << where;
-    EXPECT_NEAR(g.tie_chance, w.tie_chance, tolerance) << where;
-    EXPECT_NEAR(g.seeded_chance, w.seeded_chance, tolerance) << where;
-    EXPECT_NEAR(g.seeded_tie_chance, w.seeded_tie_chance, tolerance) << where;
-  }
-}
-
 // Bit for bit, doubles included.
 void expect_identical(const TChancesResult& a, const TChancesResult& b, const std::string& what) {
   ASSERT_EQ(a.entries.size(), b.entries.size()) << what;
