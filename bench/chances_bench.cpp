@@ -2,7 +2,8 @@
 // tournament: the whole analysis (counts, chances, needs, champions, the
 // rooting guide, and best and worst places where asked) for 15 to 31 open
 // games; and before any game is played (63 open), estimated from the default
-// samples. BM_ChancesNoGuide leaves the rooting guide out.
+// samples. BM_ChancesNoGuide leaves the rooting guide out; BM_ChancesRules
+// plays out under other points and the bonuses by the winner.
 //
 // The pool: a result key drawn by the seeded odds and decided up to the point
 // where n games are open (rounds from the last one back, then the earliest
@@ -78,10 +79,12 @@ const TBenchPool& pool_for(int open) {
   return pools.back();
 }
 
-// Args: open games, threads, places; the rooting guide unless told.
-void run_chances(benchmark::State& state, bool rooting) {
+// Args: open games, threads, places; the rooting guide unless told; the
+// pool's rules.
+void run_chances(benchmark::State& state, bool rooting, const TPoolRules& rules = {}) {
   const TBenchPool& pool = pool_for(static_cast<int>(state.range(0)));
   TChancesOptions options;
+  options.rules = rules;
   options.threads = static_cast<int>(state.range(1));
   options.places = state.range(2) != 0;
   options.rooting = rooting;
@@ -103,6 +106,40 @@ void BM_Chances(benchmark::State& state) {
 void BM_ChancesNoGuide(benchmark::State& state) {
   run_chances(state, false);
 }
+
+// Under the pool's rules, for the cost of each bonus against the default
+// (rules 0): 1 seed, 2 seed-times, 3 the points 10-20-40-80-160-320.
+void BM_ChancesRules(benchmark::State& state) {
+  TPoolRules rules;
+  switch (state.range(3)) {
+    case 1:
+      rules.bonus = TBonus::Seed;
+      break;
+    case 2:
+      rules.bonus = TBonus::SeedTimes;
+      break;
+    case 3:
+      rules.points = {10, 20, 40, 80, 160, 320};
+      break;
+    default:
+      break;
+  }
+  run_chances(state, true, rules);
+}
+
+BENCHMARK(BM_ChancesRules)
+    ->ArgNames({"open", "threads", "places", "rules"})
+    ->ArgsProduct({{21}, {1}, {1}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_ChancesRules)
+    ->ArgNames({"open", "threads", "places", "rules"})
+    ->ArgsProduct({{27}, {2}, {1}, {0, 2}})
+    ->ArgsProduct({{31}, {2}, {0}, {0, 2}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK(BM_Chances)
     ->ArgNames({"open", "threads", "places"})

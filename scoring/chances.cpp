@@ -419,8 +419,8 @@ TChancesResult result_of(const TShape& shape, std::span<const TEntry> entries, c
 
   std::vector<TEntryChances> by_group(groups.count);
   for (int g = 0; g < groups.count; ++g) {
-    by_group[g].total = groups.total[g];
-    by_group[g].max_total = groups.max_total[g];
+    by_group[g].total = groups.total[g] * tree.scale;
+    by_group[g].max_total = groups.max_total[g] * tree.scale;
   }
   if (cancelled) {
     result.cancelled = true;
@@ -471,7 +471,9 @@ TChancesResult part_result(const int16 key[][kSlots], std::span<const TEntry> en
 
 bool chances_count_rules(const TPoolRules& rules) {
   static_assert(kChancesMaxTotal <= chances_detail::kMaxTotal);
-  return rules.bonus == TBonus::None && largest_total(rules) <= kChancesMaxTotal;
+  const bool by_winner = rules.bonus == TBonus::None || rules.bonus == TBonus::Seed ||
+                         rules.bonus == TBonus::SeedTimes;
+  return by_winner && largest_total(rules) <= kChancesMaxTotal;
 }
 
 TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,

@@ -30,15 +30,18 @@ constexpr int kUnknownPlace = -1;
 // this many.
 constexpr std::uint64_t kMaxSamples = 274'877'906'688;  // 2^38 - 256
 
-// The engine plays out every pool whose rules have no bonus and whose
-// totals stay within kChancesMaxTotal; callers refuse the others.
+// The engine plays out every pool whose bonus goes by the winner alone (none,
+// seed, seed-times) and whose totals stay within kChancesMaxTotal; callers
+// refuse the others.
 constexpr int kChancesMaxTotal = 16000;
-// Whether the engine counts a pool's rules: no bonus (yet), and every total
-// the rules allow within kChancesMaxTotal.
+// Whether the engine counts a pool's rules: a bonus by the winner alone (the
+// bonuses by the loser not yet), and every total the rules allow within
+// kChancesMaxTotal.
 bool chances_count_rules(const TPoolRules& rules);
 
 struct TChancesOptions {
-  // The pool's rules: the points of each round (see chances_count_rules).
+  // The pool's rules: the points of each round and the bonus (see
+  // chances_count_rules).
   TPoolRules rules;
   // Worker threads; 0 takes the processors this process may run on. At
   // least one is used.

@@ -22,9 +22,9 @@ void make_groups(const TTree& tree, std::span<const TEntry> entries, TGroups& gr
         const int pick = entry.picks[r][j];
         const bool team = pick >= 0 && pick < kTeams;
         if (tree.winner[g] >= 0) {
-          if (team && pick == tree.winner[g]) total += tree.points[g];
+          if (team && pick == tree.winner[g]) total += tree.team_points[g][pick];
         } else if (team && (tree.candidates[g] >> pick & 1)) {
-          live += tree.points[g];
+          live += tree.team_points[g][pick];
           key[2 + tree.open_index[g]] = static_cast<char>(pick + 1);
         }
       }

@@ -79,7 +79,7 @@ int TPassBound::reach(const TWalkState& state) {
       reach_[h] = reach_[up];
       below_[h] = below_[up] + 1;
     } else {
-      reach_[h] = 2 * tree_.points[g];
+      reach_[h] = 2 * tree_.game_most[g];
       below_[h] = 0;
     }
     most = std::max(most, reach_[h]);
@@ -101,9 +101,11 @@ void TPassBound::find_needs(const TPassSlots& slots, const int8* mine, const TWa
     slack[k] = static_cast<int8>((high & 127) | (low & -128) | (~(high | low) & s));
     need_game[k] = static_cast<int8>(kNotOpen - open);
   }
-  // With games worth more than a byte can add up, no group is held to a need:
-  // the bound is then every slot that can pass e.
-  for (int h = 0; h < tree_.open && tree_.largest_game <= kMostNeedPoints; ++h) {
+  // With games worth more than a byte can add up, or points by the team
+  // picked, no group is held to a need: the bound is then every slot that can
+  // pass e.
+  const bool needs = tree_.uniform && tree_.largest_game <= kMostNeedPoints;
+  for (int h = 0; h < tree_.open && needs; ++h) {
     const int g = tree_.open_game[h];
     if (state.winner[g] >= 0 || reach_[h] < least_sigma || below_[h] > kNeedDepth) continue;
     const int8* row = slots.picks + static_cast<size_t>(h) * slots.stride;

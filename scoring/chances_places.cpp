@@ -42,26 +42,29 @@ struct TStep {
   int8 w, y;
 };
 
-TStep make_step(int8 w, int8 y, int16 pts) {
-  return {pts,
-          static_cast<int16>(y == w ? pts : 0),
-          static_cast<int16>((y >= 0) & (y != w) ? pts : 0),
-          pts,
+TStep make_step(int8 w, int8 y, const int16* by_team) {
+  return {by_team[w],
+          static_cast<int16>(y == w ? by_team[w] : 0),
+          static_cast<int16>((y >= 0) & (y != w) ? by_team[y & (kTeams - 1)] : 0),
+          by_team[w],
           w,
           y};
 }
 
 // When Count, the slots of the result are counted too (weight and reach as
-// count_slots takes them).
-template <bool Count>
-TPlaceCounts step(const int8* __restrict row, const TStep& st, const int16* sigma, const int16* tau,
-                  int16* cs, int16* ct, const int16* __restrict weight, int count, int16 reach) {
+// count_slots takes them). Unless ByTeam every team's right pick there earns
+// the same; else pts_row holds what each slot's pick would earn.
+template <bool Count, bool ByTeam>
+TPlaceCounts step(const int8* __restrict row, const int16* __restrict pts_row, const TStep& st,
+                  const int16* sigma, const int16* tau, int16* cs, int16* ct,
+                  const int16* __restrict weight, int count, int16 reach) {
   int can_pass = 0, past = 0, settled = 0, needy = 0;
   int16 least = SHRT_MAX;
   for (int k = 0; k < count; ++k) {
     const int8 x = row[k];
     const int16 other = static_cast<int16>(-(x != st.y));
-    const int16 f_lost = static_cast<int16>(-((x >= 0) & (x != st.w)) & st.f_lost_pts);
+    const int16 lost_pts = ByTeam ? pts_row[k] : st.f_lost_pts;
+    const int16 f_lost = static_cast<int16>(-((x >= 0) & (x != st.w)) & lost_pts);
     const int16 f_won = static_cast<int16>(-(x == st.w) & st.f_won_pts);
     const int16 s = static_cast<int16>(sigma[k] - (other & (f_lost + st.e_won)));
     const int16 t = static_cast<int16>(tau[k] - (other & (st.e_lost + f_won)));
@@ -77,13 +80,15 @@ TPlaceCounts step(const int8* __restrict row, const TStep& st, const int16* sigm
 struct TPlaceSearch::TLevel {
   std::vector<int16> sigma, tau;
   std::vector<int8> picks;
+  std::vector<int16> pick_points;  // by team picked: what each pick would earn
   std::vector<int16> weight;
 };
 
 // The groups whose order against e is open (slots) and their sigma and tau.
 struct TPlaceSearch::TNode {
   int count = 0;
-  const int8* picks = nullptr;  // row of open game h at picks + h * stride
+  const int8* picks = nullptr;         // row of open game h at picks + h * stride
+  const int16* pick_points = nullptr;  // the same, by team picked: what the pick earns
   int stride = 0;
   const int16* weight = nullptr;
   int16* sigma = nullptr;
@@ -100,10 +105,21 @@ TPlaceSearch::TPlaceSearch(const TTree& tree, const TGroups& groups,
     level.tau.resize(groups.count);
     level.weight.resize(groups.count);
     level.picks.resize(static_cast<size_t>(tree.open) * groups.count);
+    if (!tree.uniform) level.pick_points.resize(level.picks.size());
   }
   slots_.resize(groups.count);
   mine_.resize(tree.open);
   for (int w : groups.weight) weight_.push_back(static_cast<int16>(w));
+  if (!tree.uniform) {
+    pick_points_.resize(static_cast<size_t>(tree.open) * groups.count);
+    for (int h = 0; h < tree.open; ++h) {
+      for (int k = 0; k < groups.count; ++k) {
+        const int8 pick = groups.pick(h, k);
+        pick_points_[static_cast<size_t>(h) * groups.count + k] =
+            pick >= 0 ? tree.team_points[tree.open_game[h]][pick] : int16{0};
+      }
+    }
+  }
   // Candidates of each game, the most picked first.
   for (int h = 0; h < tree.open; ++h) {
     const int g = tree.open_game[h];
@@ -124,6 +140,7 @@ void TPlaceSearch::start(TNode& node) {
   TLevel& level = levels_[0];
   node.count = n;
   node.picks = groups_.picks.data();
+  node.pick_points = pick_points_.data();
   node.stride = n;
   node.weight = weight_.data();
   node.sigma = level.sigma.data();
@@ -139,11 +156,12 @@ void TPlaceSearch::start(TNode& node) {
     const int8* row = node.picks + static_cast<size_t>(h) * n;
     const int8 mine = row[e_];
     mine_[h] = mine;
-    const int16 pts = tree_.points[tree_.open_game[h]];
-    const int16 e_pts = mine >= 0 ? pts : 0;
+    const int16* by_team = tree_.team_points[tree_.open_game[h]];
+    const int16 e_pts = mine >= 0 ? by_team[mine] : 0;
     for (int k = 0; k < n; ++k) {
       const int8 f = row[k];
-      node.sigma[k] = static_cast<int16>(node.sigma[k] + ((f >= 0) & (f != mine) ? pts : 0));
+      const int16 f_pts = by_team[f & (kTeams - 1)];
+      node.sigma[k] = static_cast<int16>(node.sigma[k] + ((f >= 0) & (f != mine) ? f_pts : 0));
       node.tau[k] = static_cast<int16>(node.tau[k] + (f != mine ? e_pts : 0));
     }
   }
@@ -201,15 +219,26 @@ void TPlaceSearch::play(const TNode& node, TNode& child, int depth, int g, int t
   const int16 reach = static_cast<int16>(worst ? bound_.reach(state_) : 0);
   for (int i = 0; i < len; ++i) {
     const int h = path[i];
-    const TStep st = make_step(static_cast<int8>(team), mine_[h], tree_.points[tree_.open_game[h]]);
+    const TStep st =
+        make_step(static_cast<int8>(team), mine_[h], tree_.team_points[tree_.open_game[h]]);
     const int8* row = node.picks + static_cast<size_t>(h) * node.stride;
+    const int16* pts_row =
+        tree_.uniform ? nullptr : node.pick_points + static_cast<size_t>(h) * node.stride;
     const int16* sigma = i == 0 ? node.sigma : child.sigma;
     const int16* tau = i == 0 ? node.tau : child.tau;
-    if (i + 1 < len)
-      step<false>(row, st, sigma, tau, child.sigma, child.tau, node.weight, node.count, reach);
+    const bool last = i + 1 == len;
+    if (tree_.uniform && !last)
+      step<false, false>(row, pts_row, st, sigma, tau, child.sigma, child.tau, node.weight,
+                         node.count, reach);
+    else if (tree_.uniform)
+      counts = step<true, false>(row, pts_row, st, sigma, tau, child.sigma, child.tau, node.weight,
+                                 node.count, reach);
+    else if (!last)
+      step<false, true>(row, pts_row, st, sigma, tau, child.sigma, child.tau, node.weight,
+                        node.count, reach);
     else
-      counts =
-          step<true>(row, st, sigma, tau, child.sigma, child.tau, node.weight, node.count, reach);
+      counts = step<true, true>(row, pts_row, st, sigma, tau, child.sigma, child.tau, node.weight,
+                                node.count, reach);
   }
 }
 
@@ -362,6 +391,11 @@ void TPlaceSearch::compact(int depth, TNode& node) {
   }
   node.past += past;
   keep_open_rows(tree_, state_, node.picks, node.stride, slots, kept, level.picks.data());
+  if (!tree_.uniform) {
+    keep_open_rows(tree_, state_, node.pick_points, node.stride, slots, kept,
+                   level.pick_points.data());
+    node.pick_points = level.pick_points.data();
+  }
   node.count = kept;
   node.picks = level.picks.data();
   node.stride = kept;

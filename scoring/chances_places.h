@@ -75,6 +75,7 @@ class TPlaceSearch {
   std::vector<TLevel> levels_;
   std::vector<int> slots_;
   std::vector<int16> weight_;
+  std::vector<int16> pick_points_;       // by open game and group, under points by team
   std::vector<int8> mine_;               // e's pick of each open game
   std::vector<int8> by_favour_[kGames];  // candidates of each open game, most picked first
   int e_ = 0;

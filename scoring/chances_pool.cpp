@@ -18,7 +18,8 @@ TRunStatus gather_chances_pool(TScoringRun& run, TPool& pool) {
     return TRunStatus::Stop(
         make_message(kCaptionFileError, TMessageIcon::Exclamation, "%s", settings.error.c_str()));
   const TPoolRules& rules = settings.settings.rules;
-  if (rules.bonus != TBonus::None)
+  if (rules.bonus == TBonus::SeedDiff || rules.bonus == TBonus::RelaxedSeedDiff ||
+      rules.bonus == TBonus::UpsetTimes)
     return TRunStatus::Stop(make_message(kCaptionFileError, TMessageIcon::Exclamation,
                                          kMsgChancesRules, describe_rules(rules).c_str()));
   if (!chances_count_rules(rules)) {
@@ -34,6 +35,13 @@ TRunStatus gather_chances_pool(TScoringRun& run, TPool& pool) {
         make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgNoResultFile, qv_key_file));
   if (error != TEntryReadError::None)
     return TRunStatus::Stop(entry_read_message(error, qv_key_file));
+  // The engine ranks tied totals as tied, not by the final's total.
+  if (rules.tie_breaker == TTieBreaker::FinalTotal && key.tie_break != kNoTieBreak) {
+    char total[16];
+    std::snprintf(total, sizeof total, "%d", key.tie_break);
+    return TRunStatus::Stop(
+        make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgChancesTieBreak, total));
+  }
 
   if (TRunStatus st = make_entry_list(run); st.stopped) return st;
   const auto* list = run.written_list(all_file_list);

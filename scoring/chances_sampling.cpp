@@ -90,7 +90,7 @@ TSampleRows::TSampleRows(const TTree& tree, const TGroups& groups)
     for (uint64 left = tree.candidates[g]; left; left &= left - 1)
       team_index[g][std::countr_zero(left)] = static_cast<int8>(index++);
     if (combinations == 0 || combinations * candidates > kBundleRows ||
-        points + tree.points[g] > most) {
+        points + tree.game_most[g] > most) {
       count += combinations;
       start.push_back(static_cast<int>(games.size()));
       first_row.push_back(count);
@@ -100,7 +100,7 @@ TSampleRows::TSampleRows(const TTree& tree, const TGroups& groups)
     games.push_back(static_cast<int8>(g));
     stride.push_back(combinations);
     combinations *= candidates;
-    points += tree.points[g];
+    points += tree.game_most[g];
   }
   count += combinations;
   start.push_back(static_cast<int>(games.size()));
@@ -120,7 +120,7 @@ TSampleRows::TSampleRows(const TTree& tree, const TGroups& groups)
         for (int n = c / stride[i] % std::popcount(left); n > 0; --n) left &= left - 1;
         const int team = std::countr_zero(left);
         const int h = tree.open_index[g];
-        const int pts = tree.points[g];
+        const int pts = tree.team_points[g][team];
         for (int k = 0; k < groups.count; ++k) {
           const int add = groups.pick(h, k) == team ? pts : 0;
           if (wide)

@@ -129,7 +129,7 @@ bool TPlaceSweep::sweep(const TItem& item, std::vector<int>& best, std::vector<i
     for (int p = 0; p < len; ++p) {
       const int h = path[p];
       add_game_points(groups_.picks.data() + static_cast<size_t>(h) * n, item.teams[i],
-                      tree_.points[tree_.open_game[h]], s, s, n);
+                      tree_.team_points[tree_.open_game[h]][item.teams[i]], s, s, n);
     }
   }
   if (left == 0) return true;
@@ -228,11 +228,13 @@ void TPlaceSweep::place_all(const int16* s, const TFollowed* follow, int count) 
 void TPlaceSweep::play_last(int depth, const int16* s, const TFollowed* follow, int count, int g) {
   const int h = tree_.open_index[g];
   const int n = groups_.count;
-  const int pts = tree_.points[g];
   const int8* row = groups_.picks.data() + static_cast<size_t>(h) * n;
   const uint64 teams = tree_.candidates[g];
   const int8 a = static_cast<int8>(std::countr_zero(teams));
   const int8 b = static_cast<int8>(std::countr_zero(teams & (teams - 1)));
+  // What a right pick of each team earns there, and the more of the two.
+  const int pts_a = tree_.team_points[g][a], pts_b = tree_.team_points[g][b];
+  const int pts = std::max(pts_a, pts_b);
   // Where each group is counted, and the span of the totals.
   const int16* __restrict bin = bins_.data() + static_cast<size_t>(h) * n;
   int16* __restrict at = levels_[depth].at.data();
@@ -270,8 +272,8 @@ void TPlaceSweep::play_last(int depth, const int16* s, const TFollowed* follow, 
   const int* on_b = above2 - base;
   // The weight above a total v where a wins and where b wins: the pickers of
   // the winner are above v when their total now is above v less the points.
-  auto if_a = [&](int v) { return none[v] + on_b[v] + on_a[v - pts]; };
-  auto if_b = [&](int v) { return none[v] + on_a[v] + on_b[v - pts]; };
+  auto if_a = [&](int v) { return none[v] + on_b[v] + on_a[v - pts_a]; };
+  auto if_b = [&](int v) { return none[v] + on_a[v] + on_b[v - pts_b]; };
   // A group that picked a is placed for its worst where b wins and for its
   // best where a wins (its total then up by the points); one that picked
   // neither, where each wins.
@@ -283,8 +285,8 @@ void TPlaceSweep::play_last(int depth, const int16* s, const TFollowed* follow, 
     if (follow[i].what & kWorst)
       worst_[e] = std::max(worst_[e], 1 + (x == a ? pb : x == b ? pa : std::max(pa, pb)));
     if (follow[i].what & kBest)
-      best_[e] = std::min(best_[e], 1 + (x == a   ? if_a(v + pts)
-                                         : x == b ? if_b(v + pts)
+      best_[e] = std::min(best_[e], 1 + (x == a   ? if_a(v + pts_a)
+                                         : x == b ? if_b(v + pts_b)
                                                   : std::min(pa, pb)));
   }
 }
@@ -296,7 +298,14 @@ void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* foll
                                 int g, int f) {
   const int n = groups_.count;
   const int hg = tree_.open_index[g], hf = tree_.open_index[f];
-  const int pg = tree_.points[g], pf = tree_.points[f];
+  // What a right pick earns by class (1: the first team, 2: the second) in
+  // each game, and the most of each game.
+  const uint64 tg = tree_.candidates[g], tf = tree_.candidates[f];
+  const int by_g[3] = {0, tree_.team_points[g][std::countr_zero(tg)],
+                       tree_.team_points[g][std::countr_zero(tg & (tg - 1))]};
+  const int by_f[3] = {0, tree_.team_points[f][std::countr_zero(tf)],
+                       tree_.team_points[f][std::countr_zero(tf & (tf - 1))]};
+  const int pg = std::max(by_g[1], by_g[2]), pf = std::max(by_f[1], by_f[2]);
   const int8* __restrict cg = classes_.data() + static_cast<size_t>(hg) * n;
   const int8* __restrict cf = classes_.data() + static_cast<size_t>(hf) * n;
   int16* __restrict at = levels_[depth].at.data();
@@ -345,7 +354,7 @@ void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* foll
     for (int v = from; v <= to; ++v) out[v - base] = 0;
     for (int c1 = 0; c1 < 3; ++c1) {
       for (int c2 = 0; c2 < 3; ++c2) {
-        const int shift = (c1 == wg ? pg : 0) + (c2 == wf ? pf : 0);
+        const int shift = (c1 == wg ? by_g[wg] : 0) + (c2 == wf ? by_f[wf] : 0);
         const int* in = above + (c1 * 3 + c2) * width - shift;
         for (int i = from - base; i <= to - base; ++i) out[i] += in[i];
       }
@@ -370,7 +379,7 @@ void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* foll
       worst_[e] = std::max(worst_[e], 1 + most);
     }
     if (follow[i].what & kBest) {
-      const int u = v + (c1 ? pg : 0) + (c2 ? pf : 0);
+      const int u = v + by_g[c1] + by_f[c2];
       const int g1 = -(c1 != 2), g2 = -(c1 != 1), f1 = -(c2 != 2), f2 = -(c2 != 1);
       auto pick = [](int value, int allowed) { return (value & allowed) | (INT_MAX & ~allowed); };
       const int least = std::min(std::min(pick(o0[u], g1 & f1), pick(o1[u], g2 & f1)),
@@ -476,7 +485,7 @@ bool TPlaceSweep::visit(int depth, const int16* s, const std::uint8_t* flags, co
     for (int p = 0; p < len; ++p) {
       const int h = path[p];
       add_game_points(groups_.picks.data() + static_cast<size_t>(h) * n, team,
-                      tree_.points[tree_.open_game[h]], from, child, n);
+                      tree_.team_points[tree_.open_game[h]][team], from, child, n);
       from = child;
     }
     const bool ok = visit(depth + 1, child, child_flags, level.follow.data(), left);

@@ -11,17 +11,35 @@
 namespace chances_detail {
 
 // Team wins the game of row (the groups' picks there) for pts: cs = s plus
-// the points where the pick is team, and, when Most, cmx = mx less them where
-// a live pick lost. The outputs may be the inputs.
-template <bool Most>
+// the points where the pick is team, and, when Most, cmx = mx less what a
+// live pick that lost would have earned: pts, or by team when ByTeam
+// (by_team: the game's points for each team). The outputs may be the inputs.
+template <bool Most, bool ByTeam = false>
 inline void add_game_points(const int8* __restrict row, int8 team, int16 pts, const int16* s,
-                            const int16* mx, int16* cs, int16* cmx, int count) {
+                            const int16* mx, int16* cs, int16* cmx, int count,
+                            const int16* by_team = nullptr) {
   for (int k = 0; k < count; ++k) {
     const int8 pick = row[k];
     cs[k] = static_cast<int16>(s[k] + (pick == team) * pts);
-    if constexpr (Most)
-      cmx[k] = static_cast<int16>(mx[k] - ((pick >= 0) & (pick != team) ? pts : 0));
+    if constexpr (Most) {
+      const bool lost = (pick >= 0) & (pick != team);
+      if constexpr (ByTeam)
+        cmx[k] = static_cast<int16>(mx[k] - (lost ? by_team[pick & (kTeams - 1)] : 0));
+      else
+        cmx[k] = static_cast<int16>(mx[k] - (lost ? pts : 0));
+    }
   }
+}
+
+// add_game_points<true> for game g of tree, by team where the tree's points
+// are.
+inline void add_game_points(const TTree& tree, int g, const int8* row, int8 team, const int16* s,
+                            const int16* mx, int16* cs, int16* cmx, int count) {
+  if (tree.uniform)
+    add_game_points<true>(row, team, tree.points[g], s, mx, cs, cmx, count);
+  else
+    add_game_points<true, true>(row, team, tree.team_points[g][team], s, mx, cs, cmx, count,
+                                tree.team_points[g]);
 }
 
 inline void add_game_points(const int8* row, int8 team, int16 pts, const int16* s, int16* out,
@@ -48,14 +66,16 @@ inline TTop top_of(const int16* totals, const int* weight, int count) {
   return top;
 }
 
-// The picks of the slots kept (slots[i] the old slot of new slot i) in every
-// game still open in state, from rows of stride from into rows of kept.
-inline void keep_open_rows(const TTree& tree, const TWalkState& state, const int8* from, int stride,
-                           const int* slots, int kept, int8* to) {
+// The picks (or what else is kept by open game and slot) of the slots kept
+// (slots[i] the old slot of new slot i) in every game still open in state,
+// from rows of stride from into rows of kept.
+template <typename T>
+inline void keep_open_rows(const TTree& tree, const TWalkState& state, const T* from, int stride,
+                           const int* slots, int kept, T* to) {
   for (int h = 0; h < tree.open; ++h) {
     if (state.winner[tree.open_game[h]] >= 0) continue;
-    const int8* row = from + static_cast<std::size_t>(h) * stride;
-    int8* out = to + static_cast<std::size_t>(h) * kept;
+    const T* row = from + static_cast<std::size_t>(h) * stride;
+    T* out = to + static_cast<std::size_t>(h) * kept;
     for (int i = 0; i < kept; ++i) out[i] = row[slots[i]];
   }
 }

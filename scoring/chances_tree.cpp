@@ -1,6 +1,7 @@
 #include "scoring/chances_tree.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/pick_rules.h"
 
@@ -56,9 +57,33 @@ void make_tree(const int16 key[][kSlots], TTree& tree, const TPoolRules& rules) 
   tree.open = 0;
   tree.largest_game = largest_game_points(rules);
   tree.largest_total = largest_total(rules);
-  for (int r = 0; r < kRounds; ++r)
-    for (int j = 0; j < games_in_round(r); ++j)
-      tree.points[game_id(r, j)] = static_cast<int16>(rules.points[static_cast<size_t>(r)]);
+  // A bonus by the winner's seed alone: the loser does not count.
+  tree.uniform = rules.bonus == TBonus::None;
+  int common = 0;
+  for (int r = 0; r < kRounds; ++r) {
+    for (int j = 0; j < games_in_round(r); ++j) {
+      const int g = game_id(r, j);
+      tree.points[g] = static_cast<int16>(rules.points[static_cast<size_t>(r)]);
+      tree.game_most[g] = 0;
+      for (int t = 0; t < kTeams; ++t) {
+        const int pts = pick_points(rules, r, team_seed(t), 1, true);
+        tree.team_points[g][t] = static_cast<int16>(pts);
+        tree.game_most[g] = std::max(tree.game_most[g], tree.team_points[g][t]);
+        common = std::gcd(common, pts);
+      }
+    }
+  }
+  tree.scale = common > 0 ? common : 1;  // 0: every game worth nothing
+  if (tree.scale > 1) {
+    for (int g = 0; g < kGames; ++g) {
+      tree.points[g] = static_cast<int16>(tree.points[g] / tree.scale);
+      tree.game_most[g] = static_cast<int16>(tree.game_most[g] / tree.scale);
+      for (int t = 0; t < kTeams; ++t)
+        tree.team_points[g][t] = static_cast<int16>(tree.team_points[g][t] / tree.scale);
+    }
+    tree.largest_game /= tree.scale;
+    tree.largest_total /= tree.scale;
+  }
   for (int a = 0; a < kTeams; ++a)
     for (int b = 0; b < kTeams; ++b) tree.odds[a][b] = seeded_win(a, b);
   bool open_game[kGames] = {};

@@ -58,11 +58,20 @@ struct TTree {
   // beat[g][p]: seeded probability that team p beats whoever wins game g.
   double beat[kGames][kTeams];
   double odds[kTeams][kTeams];  // seeded_win(a, b)
-  // What a right pick of each game earns under the pool's rules, the most
-  // one game can earn and the most a whole bracket can.
+  // What a right pick of each game earns under the pool's rules: the round's
+  // points; by the team picked (a bonus by the winner's seed), and the most
+  // of those; whether every team earns the same in every game (no bonus).
+  // Then the most one game can earn and the most a whole bracket can.
+  // All of them are kept divided by scale, the greatest common divisor of
+  // every game's points (points of 10, 20, 40 ... are played out as 1, 2,
+  // 4 ...: the same order of every outcome's totals, in narrower counts).
   int16 points[kGames];
+  int16 team_points[kGames][kTeams];
+  int16 game_most[kGames];
+  bool uniform = true;
   int largest_game = 0;
   int largest_total = 0;
+  int scale = 1;
 };
 
 // The open games of key, taken as read, as the scoring run scores it: a game

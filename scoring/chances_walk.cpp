@@ -158,9 +158,8 @@ bool TWalker::walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& ma
     for (int p = 0; p < len; ++p) {
       const int r = game_round(tree_.open_game[path[p]]);
       node.win[r] |= uint64{1} << team;
-      add_game_points<true>(node.picks + path[p] * node.stride, static_cast<int8>(team),
-                            tree_.points[tree_.open_game[path[p]]], node.s, node.mx, node.s,
-                            node.mx, n);
+      add_game_points(tree_, tree_.open_game[path[p]], node.picks + path[p] * node.stride,
+                      static_cast<int8>(team), node.s, node.mx, node.s, node.mx, n);
     }
   }
   const bool ok = visit(0, node);
@@ -205,7 +204,6 @@ void TWalker::credit_group(int g, bool tie, uint64 count, double mass, const uin
 void TWalker::last_game(const TNode& node, int g) {
   const int h = tree_.open_index[g];
   const int r = game_round(g);
-  const int16 pts = tree_.points[g];
   const int8* row = node.picks + static_cast<size_t>(h) * node.stride;
   const int16* s = node.s;
   if (next_count_) split_outcomes(*shared_.next, state_, split_);
@@ -214,7 +212,8 @@ void TWalker::last_game(const TNode& node, int g) {
   for (uint64 left = tree_.candidates[g]; left; left &= left - 1) {
     const int team = std::countr_zero(left);
     if (k_last >= 0) fix_winner(*shared_.next, k_last, team, split_);
-    add_game_points(row, static_cast<int8>(team), pts, s, totals, node.count);
+    add_game_points(row, static_cast<int8>(team), tree_.team_points[g][team], s, totals,
+                    node.count);
     const TTop top = top_of(totals, node.weight, node.count);
     uint64 win[kRounds];
     std::copy(node.win, node.win + kRounds, win);
@@ -258,9 +257,8 @@ bool TWalker::visit(int depth, TNode& node) {
     for (int p = 0; p < len; ++p) {
       const int r = game_round(tree_.open_game[path[p]]);
       child.win[r] |= uint64{1} << team;
-      add_game_points<true>(node.picks + path[p] * node.stride, static_cast<int8>(team),
-                            tree_.points[tree_.open_game[path[p]]], s, mx, child.s, child.mx,
-                            node.count);
+      add_game_points(tree_, tree_.open_game[path[p]], node.picks + path[p] * node.stride,
+                      static_cast<int8>(team), s, mx, child.s, child.mx, node.count);
       s = child.s;
       mx = child.mx;
     }

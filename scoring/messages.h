@@ -24,8 +24,11 @@ inline constexpr char kMsgRulesTooLarge[] =
     "999 in all); nothing was scored. The Standings panel shows the standings under them.";
 
 inline constexpr char kMsgChancesRules[] =
-    "Who can still win is played out under the pool's points without a bonus only, not yet "
-    "under the pool's rules (%s); nothing was played out.";
+    "Who can still win is played out under the pool's points with no bonus, seed or seed-times "
+    "only, not yet under a bonus by the loser (%s); nothing was played out.";
+inline constexpr char kMsgChancesTieBreak[] =
+    "Who can still win ranks tied totals as tied, not yet by the tie-breaker, and the result key "
+    "holds the final's total (%s); nothing was played out. The standings rank them.";
 inline constexpr char kMsgChancesLargeTotals[] =
     "Who can still win is played out for totals up to %d only; the pool's rules (%s) allow "
     "totals up to %d; nothing was played out.";

@@ -91,6 +91,17 @@ TPoolStandings TPool::standings(const int16 key[][kSlots], const std::atomic<boo
   score_and_rank(out.entries, rules_, key, real_total);
   // Who can still win is played out where the engine counts the rules.
   if (!chances_count_rules(rules_)) return out;
+  // The engine ranks tied totals as tied: once the final's total ranks them,
+  // the first place of the standings is the answer when no game is open, and
+  // none is given while games are.
+  if (rules_.tie_breaker == TTieBreaker::FinalTotal && real_total != kNoTieBreak) {
+    bool open = false;
+    for (int r = 0; r < kRounds; ++r)
+      for (int j = 0; j < games_in_round(r); ++j) open |= key[r][j] < 0;
+    if (!open)
+      for (TPoolEntry& e : out.entries) e.can_win = e.place == 1 ? TCanWin::Yes : TCanWin::No;
+    return out;
+  }
 
   std::vector<TEntry> ranked;
   ranked.reserve(out.entries.size());

@@ -203,17 +203,20 @@ TEST(BatchChances, RulesItCannotCountYetPlayOutNothing) {
   // A fee and a tie-breaker leave the play-out as it is.
   pool.write("POOL.QVS", "fee = 5\ntie-breaker = final-total\n");
   ASSERT_EQ(run_batch_in(pool.dir(), "chances").status, 0);
-  // Other points are played out; a bonus and totals past the engine's are not.
+  // Other points are played out, and a bonus by the winner; a bonus by the
+  // loser and totals past the engine's are not.
   pool.write("POOL.QVS", "points = 1,2,4,8,16,64\n");
   ASSERT_EQ(run_batch_in(pool.dir(), "chances").status, 0);
+  pool.write("POOL.QVS", "points = 1,2,4,8,16,64\nbonus = seed-times\n");
+  ASSERT_EQ(run_batch_in(pool.dir(), "chances").status, 0);
   const std::string before = pool.read("CHANCES.TXT");
-  pool.write("POOL.QVS", "bonus = seed\n");
+  pool.write("POOL.QVS", "bonus = seed-diff\n");
   TBatchRun r = run_batch_in(pool.dir(), "chances");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "File Error: Who can still win is played out under the pool's points without a bonus "
-            "only, not yet under the pool's rules (Rules: points 1-2-4-8-16-32, bonus seed); "
-            "nothing was played out.\n");
+            "File Error: Who can still win is played out under the pool's points with no bonus, "
+            "seed or seed-times only, not yet under a bonus by the loser (Rules: points "
+            "1-2-4-8-16-32, bonus seed-diff); nothing was played out.\n");
   pool.write("POOL.QVS", "points = 1000,1000,1000,1000,1000,1000\n");
   r = run_batch_in(pool.dir(), "chances");
   EXPECT_EQ(r.status, 1);
@@ -221,6 +224,17 @@ TEST(BatchChances, RulesItCannotCountYetPlayOutNothing) {
             "File Error: Who can still win is played out for totals up to 16000 only; the pool's "
             "rules (Rules: points 1000-1000-1000-1000-1000-1000) allow totals up to 63000; "
             "nothing was played out.\n");
+  // The key holding the final's total under the tie-breaker.
+  pool.write("POOL.QVS", "tie-breaker = final-total\n");
+  const std::string saved_key = pool.read("RESULT.QVR");
+  pool.write("RESULT.QVR", saved_key + "TIE-BREAK 143\n");
+  r = run_batch_in(pool.dir(), "chances");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "File Error: Who can still win ranks tied totals as tied, not yet by the tie-breaker, "
+            "and the result key holds the final's total (143); nothing was played out. The "
+            "standings rank them.\n");
+  pool.write("RESULT.QVR", saved_key);
   pool.write("POOL.QVS", "bonus = sead\n");
   r = run_batch_in(pool.dir(), "chances");
   EXPECT_EQ(r.status, 1);

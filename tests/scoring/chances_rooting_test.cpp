@@ -117,16 +117,20 @@ TEST(ChancesRooting, EqualsThePlainSearchWithTheWinnerFixedInTheKey) {
   }
 }
 
-TEST(ChancesRooting, UnderOtherPointsToo) {
-  TPoolRules rules;
-  rules.points = {3, 5, 7, 11, 13, 170};
-  for (bool ahead : {false, true}) {
-    std::mt19937 rng(ahead ? 31 : 37);
-    const TKey key = ahead ? random_key_ahead_of_order(rng, 9) : random_key(rng, 10);
-    const std::vector<TEntry> entries =
-        random_entries(rng, key, {.entries = 18, .clones = 0.2, .one_pick = 0.1});
-    expect_guide_of_fixed_keys(key, entries, TCheck::kPlainSearch,
-                               ahead ? "odd points, ahead of order" : "odd points", rules);
+TEST(ChancesRooting, UnderOtherPointsAndABonusToo) {
+  TPoolRules odd;
+  odd.points = {3, 5, 7, 11, 13, 170};
+  TPoolRules seed_times;
+  seed_times.bonus = TBonus::SeedTimes;
+  for (const TPoolRules& rules : {odd, seed_times}) {
+    for (bool ahead : {false, true}) {
+      std::mt19937 rng(ahead ? 31 : 37);
+      const TKey key = ahead ? random_key_ahead_of_order(rng, 9) : random_key(rng, 10);
+      const std::vector<TEntry> entries =
+          random_entries(rng, key, {.entries = 18, .clones = 0.2, .one_pick = 0.1});
+      expect_guide_of_fixed_keys(key, entries, TCheck::kPlainSearch,
+                                 describe_rules(rules) + (ahead ? ", ahead of order" : ""), rules);
+    }
   }
 }
 

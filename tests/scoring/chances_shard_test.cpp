@@ -108,12 +108,15 @@ TEST(ChancesShards, TheMergedPartsWriteWhatOneRunWrites) {
 }
 
 TEST(ChancesShards, UnderOtherPointsTooAndOnlyWithTheSamePoints) {
-  // Places by the sweep, and (totals too wide for its bins) by the search.
-  for (const std::array<int, kRounds>& points :
-       {std::array<int, kRounds>{10, 20, 40, 80, 160, 320},
-        std::array<int, kRounds>{100, 200, 300, 400, 500, 600}}) {
-    TShardPool pool(14, 50, true, 4100 + points[0]);
-    pool.rules.points = points;
+  // Places by the sweep, and (totals too wide for its bins) by the search;
+  // a bonus by the winner's seed.
+  TPoolRules wide, wider, seed;
+  wide.points = {10, 20, 40, 80, 160, 320};
+  wider.points = {101, 200, 300, 400, 500, 600};
+  seed.bonus = TBonus::Seed;
+  for (const TPoolRules& rules : {wide, wider, seed}) {
+    TShardPool pool(14, 50, true, 4100 + rules.points[0]);
+    pool.rules = rules;
     TChancesOptions options;
     options.threads = 2;
     options.rules = pool.rules;
@@ -122,7 +125,7 @@ TEST(ChancesShards, UnderOtherPointsTooAndOnlyWithTheSamePoints) {
       SCOPED_TRACE(describe_rules(pool.rules) + ", " + std::to_string(count) + " shards");
       EXPECT_EQ(pool.merged(pool.parts(options, count)), want);
     }
-    // Parts played out under other points are of another pool.
+    // Parts played out under other rules are of another pool.
     TShardPool usual = pool;
     usual.rules = {};
     TChancesResult result;

@@ -87,7 +87,8 @@ TEST(PoolStandings, ThePoolsRulesScoreRankAndPay) {
   }
   EXPECT_EQ(s.entries[4].place, 5);
   EXPECT_DOUBLE_EQ(s.entries[4].payout_cents, 0);
-  EXPECT_EQ(s.entries[0].can_win, TCanWin::Unknown);
+  // Who can still win is played out under these points and bonus too.
+  EXPECT_EQ(s.entries[0].can_win, TCanWin::Yes);
 
   // The real total 143: BAKER and DUNN (3 off, over and under) tied and
   // sharing 50 + 30 percent, then ADAMS (7 off), then COLE without a guess.
@@ -101,6 +102,16 @@ TEST(PoolStandings, ThePoolsRulesScoreRankAndPay) {
     EXPECT_EQ(s.entries[i].place, expected[i].second) << expected[i].first;
     EXPECT_DOUBLE_EQ(s.entries[i].payout_cents, paid[i]) << expected[i].first;
   }
+  // Games are open, and the play-out would rank the tied totals as tied: no
+  // answer. With every game decided, the standings' first places can win.
+  for (const TPoolEntry& e : s.entries) EXPECT_EQ(e.can_win, TCanWin::Unknown);
+  TPicks all;
+  first_team_key(all, kRounds);
+  write_key(pool, all);
+  pool.write("RESULT.QVR", pool.read("RESULT.QVR") + "TIE-BREAK 143\n");
+  s = read_pool_standings(pool.dir());
+  for (const TPoolEntry& e : s.entries)
+    EXPECT_EQ(e.can_win, e.place == 1 ? TCanWin::Yes : TCanWin::No) << e.entry.last_name;
 
   // A bad line: nothing scored, the line named.
   pool.write("POOL.QVS", "bonus = sead\n");

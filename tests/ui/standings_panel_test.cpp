@@ -214,13 +214,14 @@ TEST(StandingsNote, NamesTheRulesThePotOrTheBadLine) {
   s.entries.resize(4);
   for (TPoolEntry& e : s.entries) e.can_win = TCanWin::Yes;
   EXPECT_EQ(standings_note(s), "Entries: 4, scored against RESULT.QVR.");
-  s.rules.bonus = TBonus::Seed;
+  s.rules.bonus = TBonus::UpsetTimes;
   s.rules.fee_cents = 750;
   for (TPoolEntry& e : s.entries) e.can_win = TCanWin::Unknown;
-  EXPECT_EQ(standings_note(s),
-            "Entries: 4, scored against RESULT.QVR. Rules: points 1-2-4-8-16-32, bonus seed, fee "
-            "$7.50, payouts 100. Pot: $30.00. Can win is not played out under a bonus, or points "
-            "allowing totals above 16000, yet.");
+  EXPECT_EQ(
+      standings_note(s),
+      "Entries: 4, scored against RESULT.QVR. Rules: points 1-2-4-8-16-32, bonus upset-times, fee "
+      "$7.50, payouts 100. Pot: $30.00. Can win is not played out under a bonus by the loser, or "
+      "totals above 16000, yet.");
   s.settings_error = "POOL.QVS line 3: unknown bonus \"sead\"";
   EXPECT_EQ(standings_note(s), "POOL.QVS line 3: unknown bonus \"sead\"");
 }
