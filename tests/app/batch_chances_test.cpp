@@ -210,35 +210,34 @@ TEST(BatchChances, RulesItCannotCountYetPlayOutNothing) {
   pool.write("POOL.QVS", "points = 1,2,4,8,16,64\nbonus = seed-times\n");
   ASSERT_EQ(run_batch_in(pool.dir(), "chances").status, 0);
   const std::string before = pool.read("CHANCES.TXT");
-  pool.write("POOL.QVS", "bonus = seed-diff\n");
-  TBatchRun r = run_batch_in(pool.dir(), "chances");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err,
-            "File Error: Who can still win is played out under the pool's points with no bonus, "
-            "seed or seed-times only, not yet under a bonus by the loser (Rules: points "
-            "1-2-4-8-16-32, bonus seed-diff); nothing was played out.\n");
-  pool.write("POOL.QVS", "points = 1000,1000,1000,1000,1000,1000\n");
-  r = run_batch_in(pool.dir(), "chances");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err,
-            "File Error: Who can still win is played out for totals up to 16000 only; the pool's "
-            "rules (Rules: points 1000-1000-1000-1000-1000-1000) allow totals up to 63000; "
-            "nothing was played out.\n");
-  // The key holding the final's total under the tie-breaker.
-  pool.write("POOL.QVS", "tie-breaker = final-total\n");
   const std::string saved_key = pool.read("RESULT.QVR");
-  pool.write("RESULT.QVR", saved_key + "TIE-BREAK 143\n");
-  r = run_batch_in(pool.dir(), "chances");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err,
-            "File Error: Who can still win ranks tied totals as tied, not yet by the tie-breaker, "
-            "and the result key holds the final's total (143); nothing was played out. The "
-            "standings rank them.\n");
-  pool.write("RESULT.QVR", saved_key);
-  pool.write("POOL.QVS", "bonus = sead\n");
-  r = run_batch_in(pool.dir(), "chances");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "File Error: POOL.QVS line 1: unknown bonus \"sead\"\n");
+  const struct {
+    const char* settings;
+    const char* key_line;  // added to the key
+    const char* err;
+  } refused[] = {
+      {"bonus = seed-diff\n", "",
+       "File Error: Who can still win is played out under the pool's points with no bonus, seed "
+       "or seed-times only, not yet under a bonus by the loser (Rules: points 1-2-4-8-16-32, "
+       "bonus seed-diff); nothing was played out.\n"},
+      {"points = 1000,1000,1000,1000,1000,1000\n", "",
+       "File Error: Who can still win is played out for totals up to 16000 only; the pool's rules "
+       "(Rules: points 1000-1000-1000-1000-1000-1000) allow totals up to 63000; nothing was "
+       "played out.\n"},
+      // The key holding the final's total under the tie-breaker.
+      {"tie-breaker = final-total\n", "TIE-BREAK 143\n",
+       "File Error: Who can still win ranks tied totals as tied, not yet by the tie-breaker, and "
+       "the result key holds the final's total (143); nothing was played out. The standings rank "
+       "them.\n"},
+      {"bonus = sead\n", "", "File Error: POOL.QVS line 1: unknown bonus \"sead\"\n"},
+  };
+  for (const auto& c : refused) {
+    pool.write("POOL.QVS", c.settings);
+    pool.write("RESULT.QVR", saved_key + c.key_line);
+    const TBatchRun r = run_batch_in(pool.dir(), "chances");
+    EXPECT_EQ(r.status, 1) << c.settings;
+    EXPECT_EQ(r.err, c.err);
+  }
   EXPECT_EQ(pool.read("CHANCES.TXT"), before);
 }
 
