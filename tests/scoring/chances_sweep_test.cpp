@@ -20,6 +20,7 @@
 #include "scoring/chances_tree.h"
 #include "scoring/chances_walk.h"
 #include "scoring/entry_score.h"
+#include "scoring/rules_score.h"
 
 namespace {
 
@@ -47,13 +48,14 @@ void each_outcome(int8 (&winners)[kGames], int from, F&& f) {
 }
 
 // The competition place of every entry for the winners of every game.
-std::vector<int> plain_places(const int8* winners, const std::vector<TEntry>& entries) {
+std::vector<int> plain_places(const int8* winners, const std::vector<TEntry>& entries,
+                              const TPoolRules& rules) {
   int16 key[kRounds][kSlots];
   clear_picks(key);
   for (int r = 0; r < kRounds; ++r)
     for (int j = 0; j < games_in_round(r); ++j) key[r][j] = winners[game_id(r, j)];
   std::vector<int> totals;
-  for (TEntry e : entries) totals.push_back(score_picks(e.picks, key).total);
+  for (TEntry e : entries) totals.push_back(score_picks(rules, e.picks, key).total);
   std::vector<int> places;
   for (int t : totals)
     places.push_back(1 + static_cast<int>(std::count_if(totals.begin(), totals.end(),
@@ -68,9 +70,9 @@ struct TNodeCounts {
 
 // Sweeps every item of the pool, each node checked against the plain count.
 void check_every_node(const TKey& key, const std::vector<TEntry>& entries, const std::string& what,
-                      TNodeCounts& seen) {
+                      TNodeCounts& seen, const TPoolRules& rules = {}) {
   auto tree = std::make_unique<TTree>();
-  make_tree(key.picks, *tree);
+  make_tree(key.picks, *tree, rules);
   TGroups groups;
   make_groups(*tree, entries, groups);
   std::atomic<bool> stop{false};
@@ -83,7 +85,7 @@ void check_every_node(const TKey& key, const std::vector<TEntry>& entries, const
     ++seen.nodes[left];
     std::vector<int> best(groups.count, INT_MAX), worst(groups.count, 0);
     each_outcome(winners, 0, [&] {
-      const std::vector<int> places = plain_places(winners, entries);
+      const std::vector<int> places = plain_places(winners, entries, rules);
       for (size_t i = 0; i < entries.size(); ++i) {
         const int g = groups.group_of_entry[i];
         best[g] = std::min(best[g], places[i]);
@@ -126,6 +128,11 @@ TEST(PlacesSweep, EveryNodeCountsAsThePlainCount) {
       const TKey key = c.ahead ? random_key_ahead_of_order(rng, c.open) : random_key(rng, c.open);
       const std::vector<TEntry> entries = random_entries(rng, key, c.mix);
       check_every_node(key, entries, std::string(c.what) + ", seed " + std::to_string(seed), seen);
+      // Points by the team picked: the last games count each team's own.
+      TPoolRules seed_times;
+      seed_times.bonus = TBonus::SeedTimes;
+      check_every_node(key, entries, std::string(c.what) + ", seed-times, " + std::to_string(seed),
+                       seen, seed_times);
     }
   }
   // Each way of reading places off is met many times.

@@ -103,15 +103,21 @@ TEST(PoolStandings, ThePoolsRulesScoreRankAndPay) {
     EXPECT_DOUBLE_EQ(s.entries[i].payout_cents, paid[i]) << expected[i].first;
   }
   // Games are open, and the play-out would rank the tied totals as tied: no
-  // answer. With every game decided, the standings' first places can win.
+  // answer. With every game decided, only the standings' first places can
+  // win (the play-out had every entry tied on points first).
   for (const TPoolEntry& e : s.entries) EXPECT_EQ(e.can_win, TCanWin::Unknown);
   TPicks all;
   first_team_key(all, kRounds);
   write_key(pool, all);
   pool.write("RESULT.QVR", pool.read("RESULT.QVR") + "TIE-BREAK 143\n");
+  pool.write("POOL.QVS", "tie-breaker = final-total\n");
   s = read_pool_standings(pool.dir());
-  for (const TPoolEntry& e : s.entries)
+  int first = 0;
+  for (const TPoolEntry& e : s.entries) {
     EXPECT_EQ(e.can_win, e.place == 1 ? TCanWin::Yes : TCanWin::No) << e.entry.last_name;
+    first += e.place == 1;
+  }
+  EXPECT_EQ(first, 2);
 
   // A bad line: nothing scored, the line named.
   pool.write("POOL.QVS", "bonus = sead\n");
