@@ -136,7 +136,7 @@ BENCHMARK(BM_ChancesRules)
 BENCHMARK(BM_ChancesRules)
     ->ArgNames({"open", "threads", "places", "rules"})
     ->ArgsProduct({{27}, {2}, {1}, {0, 2}})
-    ->ArgsProduct({{31}, {2}, {0}, {0, 2}})
+    ->ArgsProduct({{31}, {2}, {0, 1}, {0, 2}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -26,6 +26,7 @@ struct TPointsCase {
 // wide for the sweep's bins (places by the search alone).
 const TPointsCase kPointsCases[] = {
     {"one a game", {1, 1, 1, 1, 1, 1}},
+    {"nothing counts", {0, 0, 0, 0, 0, 0}},
     {"a round worth nothing", {1, 0, 4, 8, 16, 32}},
     {"odd points", {3, 5, 7, 11, 13, 17}},
     {"ten times the usual", {10, 20, 40, 80, 160, 320}},
@@ -35,6 +36,7 @@ const TPointsCase kPointsCases[] = {
     // Bonuses by the winner's seed: points by the team picked.
     {"seed", {1, 2, 4, 8, 16, 32}, TBonus::Seed},
     {"seed, a round worth nothing", {0, 2, 4, 0, 16, 32}, TBonus::Seed},
+    {"seed alone", {0, 0, 0, 0, 0, 0}, TBonus::Seed},
     {"seed-times", {1, 2, 4, 8, 16, 32}, TBonus::SeedTimes},
     {"seed-times, wide", {3, 5, 7, 11, 13, 170}, TBonus::SeedTimes},
 };
