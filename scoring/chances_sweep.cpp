@@ -4,6 +4,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <type_traits>
 
 #include "scoring/chances_place_games.h"
 #include "scoring/chances_totals.h"
@@ -43,6 +44,11 @@ int keep_where(const int8* __restrict row, const int8* __restrict parent_row, in
 }
 
 }  // namespace
+
+// The span of the totals and of the scratch of the last games under the
+// usual points (1-2-4-8-16-32: totals to 192, games to 32).
+constexpr int kUsualRange = 193;
+constexpr int kUsualWidth = kUsualRange + 4 * 32;
 
 bool sweep_fits(const TTree& tree) {
   return tree.largest_total < kMaxSweepRange;
@@ -296,97 +302,105 @@ void TPlaceSweep::play_last(int depth, const int16* s, const TFollowed* follow, 
 // (3 x 3 classes), the weight above each total in each outcome made from it.
 void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* follow, int count,
                                 int g, int f) {
-  const int n = groups_.count;
-  const int hg = tree_.open_index[g], hf = tree_.open_index[f];
-  // What a right pick earns by class (1: the first team, 2: the second) in
-  // each game, and the most of each game.
-  const uint64 tg = tree_.candidates[g], tf = tree_.candidates[f];
-  const int by_g[3] = {0, tree_.team_points[g][std::countr_zero(tg)],
-                       tree_.team_points[g][std::countr_zero(tg & (tg - 1))]};
-  const int by_f[3] = {0, tree_.team_points[f][std::countr_zero(tf)],
-                       tree_.team_points[f][std::countr_zero(tf & (tf - 1))]};
-  const int pg = std::max(by_g[1], by_g[2]), pf = std::max(by_f[1], by_f[2]);
-  const int8* __restrict cg = classes_.data() + static_cast<size_t>(hg) * n;
-  const int8* __restrict cf = classes_.data() + static_cast<size_t>(hf) * n;
-  int16* __restrict at = levels_[depth].at.data();
-  int16 lo = static_cast<int16>(range_ - 1), hi = 0;
-  const int16* __restrict bg = bins_.data() + static_cast<size_t>(hg) * n;
-  const int16* __restrict bf = bins_.data() + static_cast<size_t>(hf) * n;
-  for (int k = 0; k < n; ++k) {
-    at[k] = static_cast<int16>(3 * bg[k] + bf[k] + s[k]);
-    lo = std::min(lo, s[k]);
-    hi = std::max(hi, s[k]);
-  }
-  int* __restrict counts = counts_.data();
-  const int range = range_;
-  for (int c = 0; c < 9; ++c) std::fill(counts + c * range + lo, counts + c * range + hi + 1, 0);
-  const int* __restrict weight = groups_.weight.data();
-  for (int k = 0; k < n; ++k) counts[at[k]] += weight[k];
-  const int base = lo - pg - pf, top = hi + pg + pf;
-  // The totals the groups followed can have here.
-  int from = top, to = lo;
-  for (int i = 0; i < count; ++i) {
-    const int v = s[follow[i].group];
-    from = std::min(from, v);
-    to = std::max(to, v + (follow[i].what & kBest ? pg + pf : 0));
-  }
-  // above[c][v - base]: the weight of class c above total v, for v from
-  // from - pg - pf to to (what the outcomes below read).
-  const int width = width_;
-  int* __restrict above = above_.data();
-  int run[9] = {};
-  for (int v = hi; v > to; --v)
-    for (int c = 0; c < 9; ++c) run[c] += counts[c * range + v];
-  for (int v = to; v >= from - pg - pf; --v) {
-    const int i = v - base;
-    const bool in = v >= lo && v <= hi;
-    for (int c = 0; c < 9; ++c) {
-      above[c * width + i] = run[c];
-      run[c] += in ? counts[c * range + v] : 0;
+  // The spans of the usual points as constants, so that the strides of the
+  // counts are known where they are read most.
+  const auto play = [&](auto range_c, auto width_c) {
+    const int n = groups_.count;
+    const int hg = tree_.open_index[g], hf = tree_.open_index[f];
+    // What a right pick earns by class (1: the first team, 2: the second) in
+    // each game, and the most of each game.
+    const uint64 tg = tree_.candidates[g], tf = tree_.candidates[f];
+    const int by_g[3] = {0, tree_.team_points[g][std::countr_zero(tg) & (kTeams - 1)],
+                         tree_.team_points[g][std::countr_zero(tg & (tg - 1))]};
+    const int by_f[3] = {0, tree_.team_points[f][std::countr_zero(tf) & (kTeams - 1)],
+                         tree_.team_points[f][std::countr_zero(tf & (tf - 1))]};
+    const int pg = std::max(by_g[1], by_g[2]), pf = std::max(by_f[1], by_f[2]);
+    const int8* __restrict cg = classes_.data() + static_cast<size_t>(hg) * n;
+    const int8* __restrict cf = classes_.data() + static_cast<size_t>(hf) * n;
+    int16* __restrict at = levels_[depth].at.data();
+    int16 lo = static_cast<int16>(range_ - 1), hi = 0;
+    const int16* __restrict bg = bins_.data() + static_cast<size_t>(hg) * n;
+    const int16* __restrict bf = bins_.data() + static_cast<size_t>(hf) * n;
+    for (int k = 0; k < n; ++k) {
+      at[k] = static_cast<int16>(3 * bg[k] + bf[k] + s[k]);
+      lo = std::min(lo, s[k]);
+      hi = std::max(hi, s[k]);
     }
-  }
-  // by_outcome[o][v - base]: the weight above total v where outcome o is met
-  // (bit 0: g's second team wins, bit 1: f's), for v from from to to.
-  int* __restrict by_outcome = by_outcome_.data();
-  for (int o = 0; o < 4; ++o) {
-    const int wg = 1 + (o & 1), wf = 1 + (o >> 1);
-    int* out = by_outcome + o * width;
-    for (int v = from; v <= to; ++v) out[v - base] = 0;
-    for (int c1 = 0; c1 < 3; ++c1) {
-      for (int c2 = 0; c2 < 3; ++c2) {
-        const int shift = (c1 == wg ? by_g[wg] : 0) + (c2 == wf ? by_f[wf] : 0);
-        const int* in = above + (c1 * 3 + c2) * width - shift;
-        for (int i = from - base; i <= to - base; ++i) out[i] += in[i];
+    int* __restrict counts = counts_.data();
+    const int range = range_c;
+    for (int c = 0; c < 9; ++c) std::fill(counts + c * range + lo, counts + c * range + hi + 1, 0);
+    const int* __restrict weight = groups_.weight.data();
+    for (int k = 0; k < n; ++k) counts[at[k]] += weight[k];
+    const int base = lo - pg - pf, top = hi + pg + pf;
+    // The totals the groups followed can have here.
+    int from = top, to = lo;
+    for (int i = 0; i < count; ++i) {
+      const int v = s[follow[i].group];
+      from = std::min(from, v);
+      to = std::max(to, v + (follow[i].what & kBest ? pg + pf : 0));
+    }
+    // above[c][v - base]: the weight of class c above total v, for v from
+    // from - pg - pf to to (what the outcomes below read).
+    const int width = width_c;
+    int* __restrict above = above_.data();
+    int run[9] = {};
+    for (int v = hi; v > to; --v)
+      for (int c = 0; c < 9; ++c) run[c] += counts[c * range + v];
+    for (int v = to; v >= from - pg - pf; --v) {
+      const int i = v - base;
+      const bool in = v >= lo && v <= hi;
+      for (int c = 0; c < 9; ++c) {
+        above[c * width + i] = run[c];
+        run[c] += in ? counts[c * range + v] : 0;
       }
     }
-  }
-  // Without branches: the picks are as good as random. An outcome is one
-  // where the group's teams lose (worst) or win (best) both games; any team
-  // in a game where it has none.
-  const int* o0 = by_outcome;
-  const int* o1 = by_outcome + width;
-  const int* o2 = by_outcome + 2 * width;
-  const int* o3 = by_outcome + 3 * width;
-  for (int i = 0; i < count; ++i) {
-    const int e = follow[i].group;
-    const int v = s[e] - base;
-    const int c1 = cg[e], c2 = cf[e];
-    if (follow[i].what & kWorst) {
-      // Outcome o has g's team 1 + (o & 1) and f's team 1 + (o >> 1) winning.
-      const int g1 = -(c1 != 1), g2 = -(c1 != 2), f1 = -(c2 != 1), f2 = -(c2 != 2);
-      const int most = std::max(std::max(o0[v] & g1 & f1, o1[v] & g2 & f1),
-                                std::max(o2[v] & g1 & f2, o3[v] & g2 & f2));
-      worst_[e] = std::max(worst_[e], 1 + most);
+    // by_outcome[o][v - base]: the weight above total v where outcome o is met
+    // (bit 0: g's second team wins, bit 1: f's), for v from from to to.
+    int* __restrict by_outcome = by_outcome_.data();
+    for (int o = 0; o < 4; ++o) {
+      const int wg = 1 + (o & 1), wf = 1 + (o >> 1);
+      int* out = by_outcome + o * width;
+      for (int v = from; v <= to; ++v) out[v - base] = 0;
+      for (int c1 = 0; c1 < 3; ++c1) {
+        for (int c2 = 0; c2 < 3; ++c2) {
+          const int shift = (c1 == wg ? by_g[wg] : 0) + (c2 == wf ? by_f[wf] : 0);
+          const int* in = above + (c1 * 3 + c2) * width - shift;
+          for (int i = from - base; i <= to - base; ++i) out[i] += in[i];
+        }
+      }
     }
-    if (follow[i].what & kBest) {
-      const int u = v + by_g[c1] + by_f[c2];
-      const int g1 = -(c1 != 2), g2 = -(c1 != 1), f1 = -(c2 != 2), f2 = -(c2 != 1);
-      auto pick = [](int value, int allowed) { return (value & allowed) | (INT_MAX & ~allowed); };
-      const int least = std::min(std::min(pick(o0[u], g1 & f1), pick(o1[u], g2 & f1)),
-                                 std::min(pick(o2[u], g1 & f2), pick(o3[u], g2 & f2)));
-      best_[e] = std::min(best_[e], 1 + least);
+    // Without branches: the picks are as good as random. An outcome is one
+    // where the group's teams lose (worst) or win (best) both games; any team
+    // in a game where it has none.
+    const int* o0 = by_outcome;
+    const int* o1 = by_outcome + width;
+    const int* o2 = by_outcome + 2 * width;
+    const int* o3 = by_outcome + 3 * width;
+    for (int i = 0; i < count; ++i) {
+      const int e = follow[i].group;
+      const int v = s[e] - base;
+      const int c1 = cg[e], c2 = cf[e];
+      if (follow[i].what & kWorst) {
+        // Outcome o has g's team 1 + (o & 1) and f's team 1 + (o >> 1) winning.
+        const int g1 = -(c1 != 1), g2 = -(c1 != 2), f1 = -(c2 != 1), f2 = -(c2 != 2);
+        const int most = std::max(std::max(o0[v] & g1 & f1, o1[v] & g2 & f1),
+                                  std::max(o2[v] & g1 & f2, o3[v] & g2 & f2));
+        worst_[e] = std::max(worst_[e], 1 + most);
+      }
+      if (follow[i].what & kBest) {
+        const int u = v + by_g[c1] + by_f[c2];
+        const int g1 = -(c1 != 2), g2 = -(c1 != 1), f1 = -(c2 != 2), f2 = -(c2 != 1);
+        auto pick = [](int value, int allowed) { return (value & allowed) | (INT_MAX & ~allowed); };
+        const int least = std::min(std::min(pick(o0[u], g1 & f1), pick(o1[u], g2 & f1)),
+                                   std::min(pick(o2[u], g1 & f2), pick(o3[u], g2 & f2)));
+        best_[e] = std::min(best_[e], 1 + least);
+      }
     }
-  }
+  };
+  if (range_ == kUsualRange && width_ == kUsualWidth)
+    play(std::integral_constant<int, kUsualRange>{}, std::integral_constant<int, kUsualWidth>{});
+  else
+    play(range_, width_);
 }
 
 // The two games left when they are free with their feeders decided; false
