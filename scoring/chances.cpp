@@ -476,6 +476,11 @@ bool chances_count_rules(const TPoolRules& rules) {
   return by_winner && largest_total(rules) <= kChancesMaxTotal;
 }
 
+bool chances_count_pool(const TPoolRules& rules, int real_total) {
+  return chances_count_rules(rules) &&
+         !(rules.tie_breaker == TTieBreaker::FinalTotal && real_total != kNoTieBreak);
+}
+
 TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
                                const TChancesOptions& options) {
   const TShape shape(key, entries, options.rules, options.rooting);

@@ -38,6 +38,10 @@ constexpr int kChancesMaxTotal = 16000;
 // bonuses by the loser not yet), and every total the rules allow within
 // kChancesMaxTotal.
 bool chances_count_rules(const TPoolRules& rules);
+// Whether the engine's figures are the pool's: its rules counted, and tied
+// totals not ranked by the final's total (real_total, or kNoTieBreak while
+// unknown), which the engine leaves tied.
+bool chances_count_pool(const TPoolRules& rules, int real_total);
 
 struct TChancesOptions {
   // The pool's rules: the points of each round and the bonus (see

@@ -88,6 +88,7 @@ TPoolStandings TPool::standings(const int16 key[][kSlots], const std::atomic<boo
     e.empty_picks = empty_picks(e.entry);
     out.entries.push_back(std::move(e));
   }
+  out.real_total = real_total;
   score_and_rank(out.entries, rules_, key, real_total);
   // Who can still win is played out where the engine counts the rules.
   if (!chances_count_rules(rules_)) return out;

@@ -29,6 +29,8 @@ struct TPoolStandings {
   // it cannot be taken, the message naming its bad line, and no entry.
   TPoolRules rules;
   std::string settings_error;
+  // The final's total points the tie-breaker ranks by, or kNoTieBreak.
+  int real_total = kNoTieBreak;
   // How the result key read; without one every game counts as open.
   TEntryReadError key_error = TEntryReadError::Open;
   bool played = false;  // some game of the key decided

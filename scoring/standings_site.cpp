@@ -119,11 +119,10 @@ class TSiteBuilder {
   }
 
  private:
-  // Who can still win is played out under the default points only: the
-  // engine does not yet score under other rules (the one test of that, here
-  // and in chances_note).
+  // Who can still win is played out where the engine counts the pool's rules
+  // (the one test of that, here and in chances_note).
   void play_out() {
-    chances_known_ = default_scoring(pool_.rules());
+    chances_known_ = chances_count_pool(pool_.rules(), pool_.key_total());
     if (!chances_known_) return;
     int open = 0;
     for (int r = 0; r < kRounds; ++r)
@@ -186,8 +185,9 @@ class TSiteBuilder {
 
   std::string chances_note() const {
     if (!chances_known_)
-      return "Who can still win and the chances are worked out under the points "
-             "1-2-4-8-16-32 without a bonus only, not yet under these rules.";
+      return "Who can still win and the chances are not worked out under these rules yet (a "
+             "bonus by the loser, totals above 16000, or tied totals ranked by the final's "
+             "total).";
     char text[256];
     if (result_.exact)
       std::snprintf(text, sizeof text,

@@ -22,7 +22,7 @@ bool panel_chances_exact(int open_games, std::size_t entries, int threads) {
 std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& standings,
                               const TChancesResult* chances) {
   std::vector<int> ahead;
-  if (!default_scoring(standings.rules)) return ahead;
+  if (standings.rules.bonus != TBonus::None) return ahead;  // the lead counts points only
   const auto& entries = standings.entries;
   ahead.assign(entries.size(), -1);
   int leader = 0;
@@ -55,6 +55,7 @@ TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& st
   for (const TPoolEntry& e : standings.entries) ranked.push_back(e.entry);
   TChancesOptions options;
   options.threads = threads > 0 ? threads : usable_processors();
+  options.rules = standings.rules;
   options.rooting = false;
   options.cancel = stop;
   if (!panel_chances_exact(count_open_games(key), ranked.size(), options.threads)) {

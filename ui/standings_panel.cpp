@@ -83,7 +83,7 @@ TListCell money_cell(const TPoolRules& rules, double cents, bool sampled, bool b
 TCanWin resolved_can_win(const TPoolStandings& standings, const TStandingsExtras& extras,
                          std::size_t i, int leader) {
   const TPoolEntry& e = standings.entries[i];
-  if (!default_scoring(standings.rules)) return e.can_win;
+  if (!chances_count_pool(standings.rules, standings.real_total)) return e.can_win;
   if (extras.chances && !extras.chances->cancelled && i < extras.chances->entries.size()) {
     const TEntryChances& c = extras.chances->entries[i];
     if (c.won_alone + c.tied_first > 0) return TCanWin::Yes;
@@ -110,7 +110,7 @@ std::string no_reason(const TPoolStandings& standings, const TStandingsExtras& e
     std::snprintf(buf, sizeof buf, kTipAhead, panel_name(standings.entries[a].entry).c_str());
     return buf;
   }
-  return default_scoring(standings.rules) ? kTipAheadInEach : "";
+  return chances_count_pool(standings.rules, standings.real_total) ? kTipAheadInEach : "";
 }
 
 int leader_total(const TPoolStandings& standings) {
@@ -228,6 +228,8 @@ std::string standings_note(const TPoolStandings& standings, const TStandingsExtr
     unknown |= resolved_can_win(standings, extras, i, leader) == TCanWin::Unknown;
   if (!chances_count_rules(rules))
     note += std::string(" ") + kNoteCanWinRules;
+  else if (!chances_count_pool(rules, standings.real_total))
+    note += std::string(" ") + kNoteCanWinTieBreak;
   else if (unknown)
     note += std::string(" ") + (standings.played ? kNoteCanWinLater : kNoteCanWinUnplayed);
   if (!standings.unreadable.empty()) {
@@ -349,7 +351,8 @@ void TStandingsPanel::Start(const std::string& folder) {
         if (stop) return {};
         auto shown = std::make_shared<TShownStandings>(shown_standings(*standings));
         return [this, shown, standings, scored]() mutable {
-          if (Show(std::move(*shown)) && default_scoring(standings->rules) &&
+          if (Show(std::move(*shown)) &&
+              chances_count_pool(standings->rules, standings->real_total) &&
               !standings->entries.empty())
             StartChances(std::move(standings), scored);
         };

@@ -54,6 +54,9 @@ inline constexpr char kNoteCanWinUnplayed[] =
     "Before the first game, Can win is left blank for an incomplete bracket it cannot tell yet.";
 inline constexpr char kNoteCanWinRules[] =
     "Can win is not played out under a bonus by the loser, or totals above 16000, yet.";
+inline constexpr char kNoteCanWinTieBreak[] =
+    "Can win is left blank while games are open: the tie-breaker ranks tied totals by the final's "
+    "total, which the play-out does not yet.";
 inline constexpr char kNotePot[] = "Pot: %s.";
 inline constexpr char kNoteChancesSampled[] =
     "Chances (~) estimated from %llu sampled outcomes of %d open games (95%% margin %.1f points); "

@@ -178,12 +178,19 @@ TEST(StandingsSite, PayoutsOnlyWithAFeeAndTheRulesLineOnlyWhenNotTheDefault) {
   EXPECT_EQ(paid, 4000);
   EXPECT_NE(page(site, "entry-ENTRY000.html")->html.find("Payout $"), std::string::npos);
 
-  // Under a bonus the chances are not played out, and the page says why.
+  // Under a bonus by the loser the chances are not played out, and the page
+  // says why; under one by the winner they are.
   rules.bonus = TBonus::Seed;
   pool.set_rules(rules);
   site = standings_site(pool, options());
   ASSERT_FALSE(site.pages.empty());
-  EXPECT_NE(site.pages[0].html.find("not yet under these rules"), std::string::npos);
+  EXPECT_EQ(site.pages[0].html.find("not worked out under these rules"), std::string::npos);
+  EXPECT_NE(site.pages[0].html.find("%</td>"), std::string::npos);
+  rules.bonus = TBonus::UpsetTimes;
+  pool.set_rules(rules);
+  site = standings_site(pool, options());
+  ASSERT_FALSE(site.pages.empty());
+  EXPECT_NE(site.pages[0].html.find("not worked out under these rules"), std::string::npos);
   EXPECT_EQ(site.pages[0].html.find("%</td>"), std::string::npos);
   EXPECT_EQ(page(site, "rooting.html"), nullptr);
 }

@@ -222,6 +222,16 @@ TEST(StandingsNote, NamesTheRulesThePotOrTheBadLine) {
       "Entries: 4, scored against RESULT.QVR. Rules: points 1-2-4-8-16-32, bonus upset-times, fee "
       "$7.50, payouts 100. Pot: $30.00. Can win is not played out under a bonus by the loser, or "
       "totals above 16000, yet.");
+  // Ties ranked by the final's total, once the key holds it: the play-out
+  // would leave them tied, so Can win waits for the last game.
+  s.rules.bonus = TBonus::None;
+  s.rules.fee_cents = 0;
+  s.rules.tie_breaker = TTieBreaker::FinalTotal;
+  s.real_total = 140;
+  EXPECT_EQ(standings_note(s),
+            "Entries: 4, scored against RESULT.QVR. Rules: points 1-2-4-8-16-32, tie-breaker "
+            "final-total. Can win is left blank while games are open: the tie-breaker ranks tied "
+            "totals by the final's total, which the play-out does not yet.");
   s.settings_error = "POOL.QVS line 3: unknown bonus \"sead\"";
   EXPECT_EQ(standings_note(s), "POOL.QVS line 3: unknown bonus \"sead\"");
 }
