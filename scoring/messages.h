@@ -64,3 +64,12 @@ inline constexpr char kMsgPublishNotFolder[] =
 inline constexpr char kMsgPublishMakeFolder[] = "Could not make the folder >>%s<<";
 inline constexpr char kMsgPublishWrite[] = "Could not write the page >>%s<< whole";
 inline constexpr char kMsgPublishDone[] = "%d standings pages written into %s (open %s)";
+
+// The final-four report.
+inline constexpr char kMsgFinalFourTooManyOpen[] =
+    "The final-four report plays out the last games when three or fewer are open; %d are open.";
+inline constexpr char kMsgFinalFourNoneOpen[] =
+    "Every game is decided: the standings are final.";
+inline constexpr char kFinalFourHeading[] = "%d %s open, %d outcomes:";
+inline constexpr char kFinalFourOutcome[] = "If %s:";
+inline constexpr char kFinalFourOver[] = "%s over %s";

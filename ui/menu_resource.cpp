@@ -38,6 +38,7 @@ const TMenuItemResource kScoringItems[] = {
     {"Print Pre&view...", CM_SCOREPREVIEW},
     {"&Print Score...", CM_SCOREPRINT},
     {"&Chances...", CM_SCORECHANCES},
+    {"&Final Four...", CM_SCOREFINALFOUR},
 };
 
 const TMenuItemResource kPoolItems[] = {
@@ -45,6 +46,7 @@ const TMenuItemResource kPoolItems[] = {
     {"&Open Pool...", CM_POOLOPEN},
     {"&Recent Pools...", CM_POOLRECENT},
     {"&Teams...", CM_POOLTEAMS},
+    {"R&ules...", CM_POOLRULES},
     {nullptr, 0},
     {"&Import Entries...", CM_POOLIMPORT},
     {"&Delete Entry...", CM_POOLDELETE},

@@ -152,6 +152,7 @@ class TMyWindow : public TWindow {
   void CmScoreBegin();
   // Who can still win (ui/chances_command.cpp).
   void CmScoreChances();
+  void CmScoreFinalFour();
 
   // Standings page (ui/standings_paint.cpp).
   void rsltPaint(TDC& dc, int unused, TRect& rect);
@@ -210,6 +211,7 @@ class TMyWindow : public TWindow {
   void CmPoolOpen();
   void CmPoolRecent();
   void CmPoolTeams();
+  void CmPoolRules();
   // Moves the entry shown to the pool's trash folder, asked first
   // (ui/entry_trash.cpp).
   void CmPoolDeleteEntry();

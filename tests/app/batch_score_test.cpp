@@ -93,6 +93,31 @@ TEST_F(BatchScore, ThePrintedStandingsNameRulesThatAreNotTheDefault) {
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end() - 1), lines_of(plain));
 }
 
+// final-four: the final open, two outcomes; with more than three games
+// open it says why and exits 1.
+TEST_F(BatchScore, FinalFourPrintsEachOutcomeOrSaysWhyNot) {
+  late_pool();
+  pool.write("POOL.QVS", "fee = 5\n");
+  TBatchRun r = run("final-four");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "1 game open, 2 outcomes:\n\n"
+            "If Team00 over Team32:\n"
+            "    1  ADAMS, ANN                                 ENTRY000.QVR   192  $5.00\n\n"
+            "If Team32 over Team00:\n"
+            "    1  ADAMS, ANN                                 ENTRY000.QVR   160  $5.00\n");
+  TPicks p;
+  first_team_key(p, 4);
+  p[3][0] = -1;
+  write_key(pool, p);
+  r = run("final-four");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "quorvane-batch: The final-four report plays out the last games when three or fewer "
+            "are open; 4 are open.\n");
+  EXPECT_EQ(run("final-four now").status, 2);
+}
+
 TEST_F(BatchScore, AMissingKeyIsAFailure) {
   pool.write("SETUP.QVS", standard_setup());
   const TBatchRun r = run("score");
