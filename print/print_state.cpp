@@ -49,10 +49,11 @@ TStandingsJob::~TStandingsJob() {
   delete state_;
 }
 
-const TStandingsRanking* TStandingsJob::Current(const char* file_name) {
+const TStandingsRanking* TStandingsJob::Current(const char* file_name,
+                                                const std::function<TTieRanks()>& ties) {
   if (!g_job) return nullptr;
   if (!g_job->state_->read) {
-    g_job->state_->ranking.Load(file_name);
+    g_job->state_->ranking.Load(file_name, ties ? ties() : TTieRanks{});
     g_job->state_->read = true;
   }
   return &g_job->state_->ranking;

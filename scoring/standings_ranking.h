@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,16 +38,23 @@ struct TRankedView {
   std::size_t length = 0;
 };
 
+// The tie ranks of a pool's entries under its tie-breaker (tie_rank), by the
+// entry's file name as its standings line names it (the file-name column
+// without its trailing blanks). Empty: no tie-breaker counts.
+using TTieRanks = std::map<std::string, int, std::less<>>;
+
 // The ranking that passes of get_next_contstnt over the file give, worked out
 // once from the lines in memory: same order, same places, same choice among
-// lines with equal totals and keys.
+// lines with equal totals and keys. With tie ranks, lines of equal totals are
+// ranked by them first (a line whose file has none after every one that
+// has), and share a place only when their tie ranks are equal too.
 class TStandingsRanking {
  public:
   // Reads and ranks the standings file; false (and an empty ranking) when it
   // cannot be opened.
-  bool Load(const char* file_name);
+  bool Load(const char* file_name, const TTieRanks& ties = {});
   // Ranks the contents of a standings file.
-  void LoadText(std::string_view data);
+  void LoadText(std::string_view data, const TTieRanks& ties = {});
   bool Loaded() const { return loaded_; }
   // The contestant at ranking position pos (from 0).
   TRankedView At(int pos) const;
@@ -55,13 +64,14 @@ class TStandingsRanking {
 
  private:
   void Clear();
-  void Add(const char* line, std::size_t length);
-  void Order();
+  void Add(const char* line, std::size_t length, const TTieRanks& ties);
+  void Order(bool tied_by_rank);
 
   struct TLineRef {
     std::size_t offset;  // into text_
     std::size_t length;
     int total;
+    int tie_rank;
   };
   struct TPlaced {
     int place;

@@ -93,6 +93,37 @@ TEST_F(BatchScore, ThePrintedStandingsNameRulesThatAreNotTheDefault) {
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end() - 1), lines_of(plain));
 }
 
+// The printed places follow the tie-breaker once the key holds the final's
+// total; before, the tied entries share their place.
+TEST_F(BatchScore, ThePrintedPlacesFollowTheTieBreaker) {
+  pool.write("SETUP.QVS", standard_setup());
+  TPicks p;
+  first_team_key(p, 6);
+  const std::string key = key_file_text(p);
+  first_team_bracket(p);
+  pool.write("ENTRY000.QVR",
+             entry_file_text("ENTRY000.QVR", "ADAMS", "ANN", p) + "TIE-BREAK 150\n");
+  pool.write("ENTRY001.QVR", entry_file_text("ENTRY001.QVR", "BAKER", "BO", p) + "TIE-BREAK 140\n");
+  pool.write("ENTRY002.QVR", entry_file_text("ENTRY002.QVR", "COLE", "CY", p));
+  pool.write("POOL.QVS", "tie-breaker = final-total\n");
+  const struct {
+    std::string key;
+    std::vector<std::string> starts;
+  } cases[] = {
+      {key, {"  1 ADAMS, ANN", "  1 BAKER, BO", "  1 COLE, CY"}},
+      {key + "TIE-BREAK 143\n", {"  1 BAKER, BO", "  2 ADAMS, ANN", "  3 COLE, CY"}},
+  };
+  for (const auto& c : cases) {
+    pool.write("RESULT.QVR", c.key);
+    ASSERT_EQ(run("score").status, 0);
+    ASSERT_EQ(run("print-score --text places.txt").status, 0);
+    const std::vector<std::string> lines = lines_of(pool.read("places.txt"));
+    ASSERT_GE(lines.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(lines[1 + i].rfind(c.starts[i], 0), 0u) << lines[1 + i];
+  }
+}
+
 // final-four: the final open, two outcomes; with more than three games
 // open it says why and exits 1.
 TEST_F(BatchScore, FinalFourPrintsEachOutcomeOrSaysWhyNot) {
