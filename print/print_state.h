@@ -26,7 +26,8 @@ class TStandingsJob {
   // tied totals ranked by what ties gives then (when set); nullptr when no
   // job runs.
   static const TStandingsRanking* Current(const char* file_name,
-                                          const std::function<TTieRanks()>& ties = {});
+                                          const std::function<TTieRanks()>& ties = {},
+                                          const TStandingsLayout& layout = {});
 
  private:
   struct TState;

@@ -20,8 +20,8 @@ inline constexpr char kMsgTooManyEntries[] =
     "Too many files found (> 1000) in the default directory";
 
 inline constexpr char kMsgRulesTooLarge[] =
-    "The pool's rules (%s) give more points than the standings file SCORE.TXT holds (99 a round, "
-    "999 in all); nothing was scored. The Standings panel shows the standings under them.";
+    "The pool's rules (%s) give more points than the standings file SCORE.TXT holds (32767 in "
+    "all); nothing was scored. The Standings panel shows the standings under them.";
 
 inline constexpr char kMsgChancesRules[] =
     "Who can still win is played out under the points 1-2-4-8-16-32 without a bonus only, not "

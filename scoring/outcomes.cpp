@@ -83,11 +83,11 @@ void write_case_winners(TScoringRun& run, std::string& out, const TPassOutput& p
   };
   int best_rank = INT_MAX;
   for (const TPassLine& kept : pass.lines)
-    if (standings_field(run, kept, kColTotal) == run.max_score)
+    if (standings_field(run, kept, run.layout.total_column()) == run.max_score)
       best_rank = std::min(best_rank, rank(kept));
   char line[kListLineLimit];
   for (const TPassLine& kept : pass.lines) {
-    if (standings_field(run, kept, kColTotal) != run.max_score) continue;
+    if (standings_field(run, kept, run.layout.total_column()) != run.max_score) continue;
     if (rank(kept) != best_rank) continue;
     standings_line_as_read(run, kept, line, sizeof line);
     char first[kNameWidth + 1];
@@ -175,7 +175,8 @@ TRunStatus find_contenders(TScoringRun& run, const int16 rslt_key[][kSlots]) {
   std::vector<std::string> names;
   char line[kListLineLimit];
   for (const TPassLine& kept : pass.lines) {
-    if (standings_field(run, kept, kColTotal) + standings_field(run, kept, kColRemaining) <
+    if (standings_field(run, kept, run.layout.total_column()) +
+            standings_field(run, kept, run.layout.remaining_column()) <
         run.max_score)
       continue;
     char name[kFileNameWidth + 1];

@@ -73,6 +73,8 @@ class TScoringRun {
   // those whose guesses are nearest it.
   TPoolRules rules;
   int key_total = kNoTieBreak;
+  // The standings lines' layout under the rules, as each pass sets it.
+  TStandingsLayout layout;
 
   // Results, as the globals of the same names take them.
   int16 max_score = 0;

@@ -16,11 +16,9 @@
 namespace {
 
 // Totals the passes can choose: a pass starts below 0 and the first one
-// admits nothing above 999.
+// admits nothing above 999 (in the usual layout; a wider one admits up to
+// its highest total).
 constexpr int kHighestTotal = 999;
-bool rankable(int total) {
-  return total >= 0 && total <= kHighestTotal;
-}
 
 }  // namespace
 
@@ -28,12 +26,11 @@ int standings_total(const char* r_s) {
   return standings_total(r_s, std::strlen(r_s));
 }
 
-int standings_total(const char* r_s, std::size_t len) {
+int standings_total(const char* r_s, std::size_t len, std::size_t column) {
   // "%d": white space, a sign, then digits; a value beyond an int is held at
   // the int's limit.
-  constexpr std::size_t kTotalColumn = 76;
-  if (len <= kTotalColumn) return 0;
-  const TScannedNumber v = scan_number(r_s + kTotalColumn, len - kTotalColumn);
+  if (len <= column) return 0;
+  const TScannedNumber v = scan_number(r_s + column, len - column);
   if (!v.found) return 0;
   return static_cast<int>(std::clamp<long long>(v.value, INT_MIN, INT_MAX));
 }
@@ -88,33 +85,37 @@ int line_tie_rank(const char* line, std::size_t length, const TTieRanks& ties) {
 
 }  // namespace
 
-void TStandingsRanking::Add(const char* line, std::size_t length, const TTieRanks& ties) {
-  lines_.push_back(
-      {text_.size(), length, standings_total(line, length), line_tie_rank(line, length, ties)});
+void TStandingsRanking::Add(const char* line, std::size_t length, const TTieRanks& ties,
+                            const TStandingsLayout& layout) {
+  const auto column = static_cast<std::size_t>(layout.total_column());
+  lines_.push_back({text_.size(), length, standings_total(line, length, column),
+                    line_tie_rank(line, length, ties)});
   text_.append(line, length);
   text_.push_back('\0');
 }
 
-bool TStandingsRanking::Load(const char* file_name, const TTieRanks& ties) {
+bool TStandingsRanking::Load(const char* file_name, const TTieRanks& ties,
+                             const TStandingsLayout& layout) {
   Clear();
   std::string data;
   if (!read_file(file_name, data)) return false;
-  LoadText(data, ties);
+  LoadText(data, ties, layout);
   return true;
 }
 
-void TStandingsRanking::LoadText(std::string_view data, const TTieRanks& ties) {
+void TStandingsRanking::LoadText(std::string_view data, const TTieRanks& ties,
+                                 const TStandingsLayout& layout) {
   Clear();
   text_.reserve(data.size() + data.size() / 16 + 16);
   lines_.reserve(data.size() / 64 + 16);
   // Split as the ranking's passes read the file.
   TTextReader reader(data);
   char line[kStandingsLineLimit];
-  while (reader.read_line(line, sizeof line)) Add(line, std::strlen(line), ties);
-  Order(!ties.empty());
+  while (reader.read_line(line, sizeof line)) Add(line, std::strlen(line), ties, layout);
+  Order(!ties.empty(), std::max(kHighestTotal, layout.highest_total()));
 }
 
-void TStandingsRanking::Order(bool tied_by_rank) {
+void TStandingsRanking::Order(bool tied_by_rank, int highest) {
   loaded_ = true;
   auto key = [this](std::size_t i) {
     const TLineRef& l = lines_[i];
@@ -122,16 +123,18 @@ void TStandingsRanking::Order(bool tied_by_rank) {
                             std::min<std::size_t>(l.length, kRankingKeyLength));
   };
 
+  const auto rankable = [highest](int total) { return total >= 0 && total <= highest; };
   // Total descending: the lines of each total in file order ...
-  std::array<std::size_t, kHighestTotal + 2> start{};
+  std::vector<std::size_t> start(static_cast<std::size_t>(highest) + 2);
   for (const auto& l : lines_)
-    if (rankable(l.total)) ++start[kHighestTotal - l.total + 1];
+    if (rankable(l.total)) ++start[static_cast<std::size_t>(highest - l.total + 1)];
   for (std::size_t t = 1; t < start.size(); ++t) start[t] += start[t - 1];
   std::vector<std::size_t> order(start.back());
   {
     auto next = start;
     for (std::size_t i = 0; i < lines_.size(); ++i)
-      if (rankable(lines_[i].total)) order[next[kHighestTotal - lines_[i].total]++] = i;
+      if (rankable(lines_[i].total))
+        order[next[static_cast<std::size_t>(highest - lines_[i].total)]++] = i;
   }
   // ... then by key ascending by character code; among equal keys a pass
   // keeps the first line of the file.

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "scoring/standings_line.h"
+
 constexpr int kStandingsLineLimit = 200;  // read limit of standings lines
 constexpr int kRankingKeyLength = 45;     // columns 0-44: names and sequence number
 
@@ -28,7 +30,7 @@ int get_next_contstnt(int prev_max_score, int& current_max_score, const char* pr
 // at column 76 ("%d", leading blanks skipped); 0 when the line ends before
 // column 76 or holds no number there.
 int standings_total(const char* r_s);
-int standings_total(const char* r_s, std::size_t len);
+int standings_total(const char* r_s, std::size_t len, std::size_t column = 76);
 
 // A contestant of the ranking: its place and its whole line as read, a line
 // feed only at its end (terminated; nullptr past the end of the ranking).
@@ -52,9 +54,12 @@ class TStandingsRanking {
  public:
   // Reads and ranks the standings file; false (and an empty ranking) when it
   // cannot be opened.
-  bool Load(const char* file_name, const TTieRanks& ties = {});
-  // Ranks the contents of a standings file.
-  void LoadText(std::string_view data, const TTieRanks& ties = {});
+  bool Load(const char* file_name, const TTieRanks& ties = {}, const TStandingsLayout& layout = {});
+  // Ranks the contents of a standings file. A file of a wider layout (rules
+  // with larger totals) has its totals where the layout puts them, and ranks
+  // totals up to the layout's highest.
+  void LoadText(std::string_view data, const TTieRanks& ties = {},
+                const TStandingsLayout& layout = {});
   bool Loaded() const { return loaded_; }
   // The contestant at ranking position pos (from 0).
   TRankedView At(int pos) const;
@@ -64,8 +69,9 @@ class TStandingsRanking {
 
  private:
   void Clear();
-  void Add(const char* line, std::size_t length, const TTieRanks& ties);
-  void Order(bool tied_by_rank);
+  void Add(const char* line, std::size_t length, const TTieRanks& ties,
+           const TStandingsLayout& layout);
+  void Order(bool tied_by_rank, int highest);
 
   struct TLineRef {
     std::size_t offset;  // into text_

@@ -19,14 +19,19 @@ void TMyWindow::rsltPaint(TDC& dc, int, TRect&) {
   const auto ties = [&] {
     return settings.ok() ? printed_tie_ranks(pool_dir(), settings.settings.rules) : TTieRanks{};
   };
+  // The file's layout: the one the rules' figures need (the run that wrote
+  // it ran under them: the standings are printed after a run).
+  const TStandingsLayout layout =
+      settings.ok() ? standings_layout(settings.settings.rules) : TStandingsLayout{};
   TStandingsRanking own;
-  const TStandingsRanking* ranking = TStandingsJob::Current(score_file, ties);
+  const TStandingsRanking* ranking = TStandingsJob::Current(score_file, ties, layout);
   if (!ranking) {
-    own.Load(score_file, ties());
+    own.Load(score_file, ties(), layout);
     ranking = &own;
   }
   if (!ranking->Loaded()) return;  // no standings: the page stays empty
   TStandingsMarks marks{team, max_score, winner_list};
+  marks.layout = layout;
   if (settings.ok() && !default_rules(settings.settings.rules))
     marks.rules_line = describe_rules(settings.settings.rules);
   paint_standings_page(dc, *ranking, current_print_page_no, marks);
