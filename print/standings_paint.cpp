@@ -31,15 +31,16 @@ void paint_standings_page(TDC& dc, const TStandingsRanking& ranking, int page_no
     ++page_line_ct;
   }
   if (!marks.rules_line.empty()) {
-    // After a blank row, cut to the page's 78 character cells.
+    // After a blank row, cut to the page's character cells (78 in the
+    // usual layout).
     std::size_t bytes = 0;
-    int cells = 0;
+    int shown = 0;
     const std::string& text = marks.rules_line;
-    while (bytes < text.size() && cells < kStandingsLineCells) {
+    while (bytes < text.size() && shown < cells) {
       ++bytes;
       while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
         ++bytes;
-      ++cells;
+      ++shown;
     }
     dc.TextOutCells(kStandingsLeft, kStandingsRowHeight * (page_line_ct + 1), text.c_str(),
                     static_cast<int>(bytes), cell_width);

@@ -22,8 +22,12 @@ void TMyWindow::CmScoreFinalFour() {
   table.caption = kCaptionFinalFour;
   const std::string text = format_final_four(pool, report);
   table.heading = text.substr(0, text.find('\n'));
-  table.columns = {
-      {kFinalFourColumnOutcome}, {kFinalFourColumnFirst}, {kFinalFourColumnTotal, true}};
+  // In the report's order, outcome by outcome.
+  table.columns = {{kFinalFourColumnNumber, true},
+                   {kFinalFourColumnOutcome},
+                   {kFinalFourColumnFirst},
+                   {kFinalFourColumnTotal, true}};
+  table.sort_column = 0;
   if (report.paid) table.columns.push_back({kFinalFourColumnPayout, true});
   for (const TFinalFourOutcome& o : report.outcomes) {
     std::string first;
@@ -35,7 +39,8 @@ void TMyWindow::CmScoreFinalFour() {
         total = p.total;
         payout = p.payout_cents;
       }
-    std::vector<std::string> row = {final_four_outcome_line(pool, o), first, std::to_string(total)};
+    std::vector<std::string> row = {std::to_string(table.rows.size() + 1),
+                                    final_four_outcome_line(pool, o), first, std::to_string(total)};
     if (report.paid) row.push_back(format_money(pool.rules(), std::llround(payout)));
     table.rows.push_back(std::move(row));
     table.details.push_back(final_four_outcome_line(pool, o) + "\n\n" +

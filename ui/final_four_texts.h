@@ -3,6 +3,7 @@
 #pragma once
 
 inline constexpr char kCaptionFinalFour[] = "Final Four";
+inline constexpr char kFinalFourColumnNumber[] = "#";
 inline constexpr char kFinalFourColumnOutcome[] = "Outcome";
 inline constexpr char kFinalFourColumnFirst[] = "First";
 inline constexpr char kFinalFourColumnTotal[] = "Total";
