@@ -36,12 +36,6 @@ int digits(int v) {
 
 }  // namespace
 
-int TStandingsLayout::total_column() const {
-  int column = kColFileName + kFileNameWidth + 1;
-  for (const int w : round_width) column += w + 1;
-  return column;
-}
-
 int TStandingsLayout::highest_total() const {
   int highest = 9;
   for (int d = 1; d < total_width && highest < kMaxStandingsTotal; ++d) highest = highest * 10 + 9;
@@ -50,6 +44,7 @@ int TStandingsLayout::highest_total() const {
 
 TStandingsLayout standings_layout(const TPoolRules& rules) {
   TStandingsLayout layout;
+  if (default_scoring(rules)) return layout;  // at most 32 a round and 192 in all
   for (int r = 0; r < kRounds; ++r)
     layout.round_width[r] = std::max(2, digits(games_in_round(r) * largest_game_points(rules, r)));
   layout.total_width = std::max(3, digits(largest_total(rules)));

@@ -32,7 +32,11 @@ struct TStandingsLayout {
   int total_width = 3;  // the total's and the remaining points' fields
   // Where the total begins (kColTotal in the usual layout), the remaining
   // points (kColRemaining), and the blank before the picked finalist.
-  int total_column() const;
+  int total_column() const {
+    int column = kColFileName + kFileNameWidth + 1;
+    for (const int w : round_width) column += w + 1;
+    return column;
+  }
   int remaining_column() const { return total_column() + total_width + 1; }
   int finalist_column() const { return remaining_column() + total_width; }
   // The largest total the fields hold (999 in the usual layout).

@@ -86,10 +86,9 @@ int line_tie_rank(const char* line, std::size_t length, const TTieRanks& ties) {
 }  // namespace
 
 void TStandingsRanking::Add(const char* line, std::size_t length, const TTieRanks& ties,
-                            const TStandingsLayout& layout) {
-  const auto column = static_cast<std::size_t>(layout.total_column());
-  lines_.push_back({text_.size(), length, standings_total(line, length, column),
-                    line_tie_rank(line, length, ties)});
+                            std::size_t total_column) {
+  lines_.push_back({text_.size(), length, standings_total(line, length, total_column),
+                    ties.empty() ? 0 : line_tie_rank(line, length, ties)});
   text_.append(line, length);
   text_.push_back('\0');
 }
@@ -111,7 +110,8 @@ void TStandingsRanking::LoadText(std::string_view data, const TTieRanks& ties,
   // Split as the ranking's passes read the file.
   TTextReader reader(data);
   char line[kStandingsLineLimit];
-  while (reader.read_line(line, sizeof line)) Add(line, std::strlen(line), ties, layout);
+  const auto total_column = static_cast<std::size_t>(layout.total_column());
+  while (reader.read_line(line, sizeof line)) Add(line, std::strlen(line), ties, total_column);
   Order(!ties.empty(), std::max(kHighestTotal, layout.highest_total()));
 }
 

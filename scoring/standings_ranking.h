@@ -69,8 +69,7 @@ class TStandingsRanking {
 
  private:
   void Clear();
-  void Add(const char* line, std::size_t length, const TTieRanks& ties,
-           const TStandingsLayout& layout);
+  void Add(const char* line, std::size_t length, const TTieRanks& ties, std::size_t total_column);
   void Order(bool tied_by_rank, int highest);
 
   struct TLineRef {
