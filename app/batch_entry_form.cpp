@@ -7,6 +7,7 @@
 #include "app/batch_commands.h"
 #include "core/entry_form_page.h"
 #include "core/file_names.h"
+#include "core/pool_settings.h"
 #include "core/report_file.h"
 #include "core/setup_file.h"
 
@@ -24,7 +25,13 @@ int run_entry_form(TBatchSession&, const std::vector<std::string>& args) {
     std::fprintf(stderr, "quorvane-batch: %s does not hold the pool's 64 teams\n", setup_file_name);
     return kBatchUsage;
   }
-  const std::string page = entry_form_page(std::vector<std::string>(team, team + kTeams));
+  const TPoolSettingsRead settings = read_pool_settings(".");
+  if (!settings.ok()) {
+    std::fprintf(stderr, "quorvane-batch: %s\n", settings.error.c_str());
+    return kBatchUsage;
+  }
+  const std::string page =
+      entry_form_page(std::vector<std::string>(team, team + kTeams), settings.settings.rules);
   if (const TReportWrite written = write_report_file(file, page); written != TReportWrite::Ok) {
     const TMessage m = report_write_message(written, file);
     std::fprintf(stderr, "%s: %s\n", m.caption, m.text.c_str());

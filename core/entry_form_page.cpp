@@ -44,10 +44,12 @@ p.help { margin: .25rem 0 1rem; color: #444; }
 </head>
 <body>
 <h1>Entry form</h1>
+<p class="help" id="rules" hidden></p>
 <p class="help">Click the team you pick to win each game, round by round; a later pick of a team you take out again is cleared. Type your names, then download the file (or copy its text) and send it to the organiser.</p>
 <div class="names">
 <label>Last name <input id="last_name" autocomplete="family-name"><span class="room" id="last_room"></span></label>
 <label>First name <input id="first_name" autocomplete="given-name"><span class="room" id="first_room"></span></label>
+<label id="tie_label" hidden>Tie-breaker: the final's total points <input id="tie_breaker" inputmode="numeric" maxlength="4"><span class="room">both teams' points added, 0 to 9999</span></label>
 </div>
 <div id="rounds"></div>
 <div class="out">
@@ -136,11 +138,23 @@ constexpr char kPageTail[] = R"html(</script>
 
   const last = document.getElementById("last_name");
   const first = document.getElementById("first_name");
+  const tie = document.getElementById("tie_breaker");
+  if (pool.rules) {
+    const rules = document.getElementById("rules");
+    rules.textContent = pool.rules;
+    rules.hidden = false;
+  }
+  document.getElementById("tie_label").hidden = !pool.tie_breaker;
+  // The guess as the entry takes it: a whole number 0 to 9999, or none.
+  function guess() {
+    const g = pool.tie_breaker ? clean(tie.value) : "";
+    return /^[0-9]{1,4}$/.test(g) ? String(Number(g)) : g;
+  }
   const text = document.getElementById("text");
   const status = document.getElementById("status");
   function entryText() {
     let out = "QUORVANE ENTRY FORM 1\npool: " + pool.checksum + "\nlast_name: " + clean(last.value) +
-      "\nfirst_name: " + clean(first.value) + "\ntie_breaker: \n";
+      "\nfirst_name: " + clean(first.value) + "\ntie_breaker: " + guess() + "\n";
     for (let g = 0; g < 63; ++g) out += "g" + (g + 1) + ": " + (picks[g] >= 0 ? teams[picks[g]] : "") + "\n";
     return out;
   }
@@ -176,16 +190,19 @@ constexpr char kPageTail[] = R"html(</script>
     const open = picks.filter(function (p) { return p < 0; }).length;
     const named = clean(last.value) !== "" || clean(first.value) !== "";
     let say = "";
+    const guessed = guess();
     if (!fits) say = "A name is longer than an entry holds (20 bytes; a letter such as \u00e9 takes 2).";
+    else if (guessed !== "" && !/^[0-9]{1,4}$/.test(guessed)) say = "The tie-breaker is a whole number of points, 0 to 9999.";
     else if (!named) say = "Type your names.";
     else if (open) say = open + (open === 1 ? " game has" : " games have") + " no pick yet.";
     else say = "Complete: download the file or copy the text and send it in.";
     status.textContent = say;
-    status.className = fits && named && !open ? "done" : "";
+    status.className = say.indexOf("Complete") === 0 ? "done" : "";
     text.value = entryText();
   }
   last.addEventListener("input", update);
   first.addEventListener("input", update);
+  tie.addEventListener("input", update);
 
   document.getElementById("download").addEventListener("click", function () {
     const name = clean(last.value + "-" + first.value).replace(/[^A-Za-z0-9_-]+/g, "_").slice(0, 40);
@@ -233,8 +250,13 @@ std::string json_string(std::string_view text) {
   return out + "\"";
 }
 
-std::string entry_form_page(const std::vector<std::string>& teams) {
-  std::string data = "{\"checksum\":" + json_string(pool_teams_checksum(teams)) + ",\"teams\":[";
+std::string entry_form_page(const std::vector<std::string>& teams, const TPoolRules& rules) {
+  std::string data = "{\"checksum\":" + json_string(pool_teams_checksum(teams));
+  // The rules' line when they are not the default ones, and the guess field
+  // when ties are broken by it.
+  if (!default_rules(rules)) data += ",\"rules\":" + json_string(describe_rules(rules));
+  if (rules.tie_breaker == TTieBreaker::FinalTotal) data += ",\"tie_breaker\":true";
+  data += ",\"teams\":[";
   for (int t = 0; t < kTeams; ++t) {
     if (t) data += ',';
     data += json_string(t < static_cast<int>(teams.size()) ? teams[t] : std::string());

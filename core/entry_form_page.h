@@ -7,8 +7,12 @@
 #include <string_view>
 #include <vector>
 
-// The page for the pool of teams (64 names in bracket order).
-std::string entry_form_page(const std::vector<std::string>& teams);
+#include "core/pool_rules.h"
+
+// The page for the pool of teams (64 names in bracket order) under rules: a
+// line naming them when they are not the default ones, and a field for the
+// guess of the final's total under the final-total tie-breaker.
+std::string entry_form_page(const std::vector<std::string>& teams, const TPoolRules& rules = {});
 
 // text as a JSON string, quotes included, that may stand inside a script
 // element: "<", ">", "&" and the line and paragraph separators written as

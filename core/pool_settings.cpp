@@ -224,6 +224,10 @@ bool write_pool_regions(const std::string& folder, const std::vector<std::string
 }
 
 TPoolSettingsRead parse_pool_settings(std::string_view text) {
+  return parse_pool_settings(text, pool_settings_file_name);
+}
+
+TPoolSettingsRead parse_pool_settings(std::string_view text, const char* file_name) {
   TPoolSettingsRead read;
   TPoolSettings& settings = read.settings;
   TPoolRules& rules = settings.rules;
@@ -243,8 +247,7 @@ TPoolSettingsRead parse_pool_settings(std::string_view text) {
     }
     if (!problem.empty()) {
       char message[kMessageSize];
-      std::snprintf(message, sizeof message, kMsgSettingsLine, pool_settings_file_name, number,
-                    problem.c_str());
+      std::snprintf(message, sizeof message, kMsgSettingsLine, file_name, number, problem.c_str());
       return {TPoolSettings{}, message};
     }
   }

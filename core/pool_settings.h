@@ -53,6 +53,9 @@ struct TPoolSettingsRead {
 // Reads the contents of a settings file: every line must be blank, a
 // comment or a known key with a good value. The last line of a key counts.
 TPoolSettingsRead parse_pool_settings(std::string_view text);
+// The same for a file of settings named file_name in its messages ("rules.txt
+// line 3: unknown bonus "sead"").
+TPoolSettingsRead parse_pool_settings(std::string_view text, const char* file_name);
 // The settings of the pool in folder; no file gives the defaults.
 TPoolSettingsRead read_pool_settings(const std::string& folder);
 

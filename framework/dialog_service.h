@@ -32,6 +32,8 @@ class TDialogService {
   virtual bool EditTextGrid(TWindow* parent, const TTextGrid& grid,
                             std::vector<std::string>& values,
                             std::vector<std::string>& group_names) = 0;
+  virtual bool EditFieldForm(TWindow* parent, const TFieldForm& form,
+                             std::vector<std::string>& values) = 0;
   virtual void ShowTable(TWindow* parent, const TTable& table) = 0;
 };
 

@@ -29,3 +29,7 @@ bool EditTextGrid(TWindow* parent, const TTextGrid& grid, std::vector<std::strin
                   std::vector<std::string>& group_names) {
   return Dialogs().EditTextGrid(parent, grid, values, group_names);
 }
+
+bool EditFieldForm(TWindow* parent, const TFieldForm& form, std::vector<std::string>& values) {
+  return Dialogs().EditFieldForm(parent, form, values);
+}

@@ -83,3 +83,27 @@ struct TTextGrid {
 // the fields' texts then in values and group_names.
 bool EditTextGrid(TWindow* parent, const TTextGrid& grid, std::vector<std::string>& values,
                   std::vector<std::string>& group_names);
+
+// A form of labelled fields, each typed or chosen from a list, with a line
+// under them that follows what is typed.
+struct TFieldForm {
+  struct TField {
+    std::string label;
+    std::vector<std::string> choices;  // empty: a text field; else chosen among these
+    std::string hint;                  // shown while a text field is empty
+  };
+  std::string caption;
+  std::string intro;  // a line or two above the fields
+  std::vector<TField> fields;
+  // The line under the fields for the values as they stand (every field's
+  // text, or its choice), shown again at every change.
+  std::function<std::string(const std::vector<std::string>& values)> preview;
+  // Checks the values at OK: empty when they will do, else what is wrong
+  // (the dialog stays open, every field as typed).
+  std::function<std::string(const std::vector<std::string>& values)> check;
+};
+
+// Shows the form over parent with values filled in (one per field; a chosen
+// field's value is one of its choices). True when closed with OK, the
+// fields' values then in values.
+bool EditFieldForm(TWindow* parent, const TFieldForm& form, std::vector<std::string>& values);

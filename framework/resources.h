@@ -11,6 +11,9 @@ struct TMenuItemResource {
   int id;            // command id sent to the client window
   TMenuKey key = TMenuKey::None;
   bool checkable = false;  // carries a check mark, as the client window answers
+  // Opens a submenu whose items the client window gives each time it opens
+  // (TWindow::DynamicMenu); choosing one calls TWindow::DynamicMenuChoice.
+  bool submenu = false;
 };
 
 struct TMenuPopupResource {

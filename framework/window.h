@@ -3,12 +3,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/dc.h"
 #include "framework/geometry.h"
 
 // Keys a window may take: the arrows, and text typed (letters and such).
 enum class TKey { Up, Down, Left, Right, Text };
+
+// The items of a submenu built when it opens ('&' marks a mnemonic, "&&" is
+// an ampersand), and the text shown greyed when there are none.
+struct TDynamicMenu {
+  std::vector<std::string> items;
+  std::string empty;
+};
 
 // What a response table routes.
 enum class TEventKind { Command, LButtonDown, RButtonDown };
@@ -50,6 +58,10 @@ class TWindow {
   // Whether the menu command id can be chosen now; asked after every repaint
   // request.
   virtual bool IsCommandEnabled(int /*id*/) const { return true; }
+  // The submenu of command id as it stands now, asked each time it opens.
+  virtual TDynamicMenu DynamicMenu(int /*id*/) const { return {}; }
+  // Item index of the submenu of command id was chosen.
+  virtual void DynamicMenuChoice(int /*id*/, int /*index*/) {}
   virtual void Paint(TDC& dc, bool erase, TRect& rect);
   // Paints the client area on screen. The base paints as Paint does; a
   // window whose Paint also serves printing draws its screen form here.

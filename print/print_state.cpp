@@ -49,10 +49,12 @@ TStandingsJob::~TStandingsJob() {
   delete state_;
 }
 
-const TStandingsRanking* TStandingsJob::Current(const char* file_name) {
+const TStandingsRanking* TStandingsJob::Current(const char* file_name,
+                                                const std::function<TTieRanks()>& ties,
+                                                const TStandingsLayout& layout) {
   if (!g_job) return nullptr;
   if (!g_job->state_->read) {
-    g_job->state_->ranking.Load(file_name);
+    g_job->state_->ranking.Load(file_name, ties ? ties() : TTieRanks{}, layout);
     g_job->state_->read = true;
   }
   return &g_job->state_->ranking;

@@ -4,8 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
-class TStandingsRanking;
+#include "scoring/standings_ranking.h"
 
 extern std::int16_t in_print_mode;          // 1 while any print job runs
 extern std::int16_t print_results_flag;     // 1 while the standings are printed
@@ -21,9 +22,12 @@ class TStandingsJob {
   TStandingsJob(const TStandingsJob&) = delete;
   TStandingsJob& operator=(const TStandingsJob&) = delete;
 
-  // The ranking of the running job, loaded from file_name on first use;
-  // nullptr when no job runs.
-  static const TStandingsRanking* Current(const char* file_name);
+  // The ranking of the running job, loaded from file_name on first use,
+  // tied totals ranked by what ties gives then (when set); nullptr when no
+  // job runs.
+  static const TStandingsRanking* Current(const char* file_name,
+                                          const std::function<TTieRanks()>& ties = {},
+                                          const TStandingsLayout& layout = {});
 
  private:
   struct TState;

@@ -20,8 +20,8 @@ inline constexpr char kMsgTooManyEntries[] =
     "Too many files found (> 1000) in the default directory";
 
 inline constexpr char kMsgRulesTooLarge[] =
-    "The pool's rules (%s) give more points than the standings file SCORE.TXT holds (99 a round, "
-    "999 in all); nothing was scored. The Standings panel shows the standings under them.";
+    "The pool's rules (%s) give more points than the standings file SCORE.TXT holds (32767 in "
+    "all); nothing was scored. The Standings panel shows the standings under them.";
 
 inline constexpr char kMsgChancesRules[] =
     "Who can still win is played out under the pool's points with no bonus, seed or seed-times "
@@ -70,3 +70,12 @@ inline constexpr char kMsgPublishNotFolder[] =
 inline constexpr char kMsgPublishMakeFolder[] = "Could not make the folder >>%s<<";
 inline constexpr char kMsgPublishWrite[] = "Could not write the page >>%s<< whole";
 inline constexpr char kMsgPublishDone[] = "%d standings pages written into %s (open %s)";
+
+// The final-four report.
+inline constexpr char kMsgFinalFourTooManyOpen[] =
+    "The final-four report plays out the last games when three or fewer are open; %d are open.";
+inline constexpr char kMsgFinalFourNoneOpen[] =
+    "Every game is decided: the standings are final.";
+inline constexpr char kFinalFourHeading[] = "%d %s open, %d outcomes:";
+inline constexpr char kFinalFourOutcome[] = "If %s:";
+inline constexpr char kFinalFourOver[] = "%s over %s";

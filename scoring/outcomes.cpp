@@ -3,6 +3,8 @@
 // and the report "OUTCOMES.TXT".
 #include "scoring/outcomes.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +14,7 @@
 #include "core/text_helpers.h"
 #include "scoring/messages.h"
 #include "scoring/scoring_run.h"
+#include "scoring/tie_breaker.h"
 #include "sys/file_output.h"
 
 namespace {
@@ -73,9 +76,19 @@ void write_case_games(const TScoringRun& run, std::string& out, int case_no,
 // their standings lines name them: first name, a blank, last name. Each is
 // marked in winner_list.
 void write_case_winners(TScoringRun& run, std::string& out, const TPassOutput& pass) {
+  // Under the tie-breaker, once the key's total is known, only the nearest
+  // guesses among those of the best total win.
+  auto rank = [&run](const TPassLine& kept) {
+    return tie_rank(run.rules, run.entries()[kept.entry].entry.tie_break, run.key_total);
+  };
+  int best_rank = INT_MAX;
+  for (const TPassLine& kept : pass.lines)
+    if (standings_field(run, kept, run.layout.total_column()) == run.max_score)
+      best_rank = std::min(best_rank, rank(kept));
   char line[kListLineLimit];
   for (const TPassLine& kept : pass.lines) {
-    if (standings_field(run, kept, kColTotal) != run.max_score) continue;
+    if (standings_field(run, kept, run.layout.total_column()) != run.max_score) continue;
+    if (rank(kept) != best_rank) continue;
     standings_line_as_read(run, kept, line, sizeof line);
     char first[kNameWidth + 1];
     char last[kNameWidth + 1];
@@ -162,7 +175,8 @@ TRunStatus find_contenders(TScoringRun& run, const int16 rslt_key[][kSlots]) {
   std::vector<std::string> names;
   char line[kListLineLimit];
   for (const TPassLine& kept : pass.lines) {
-    if (standings_field(run, kept, kColTotal) + standings_field(run, kept, kColRemaining) <
+    if (standings_field(run, kept, run.layout.total_column()) +
+            standings_field(run, kept, run.layout.remaining_column()) <
         run.max_score)
       continue;
     char name[kFileNameWidth + 1];

@@ -89,7 +89,7 @@ TRunStatus finish_output(TOutputFile& out) {
 std::string standings_line(const TScoringRun& run, const TPassLine& line) {
   const TRunEntry& e = run.entries()[line.entry];
   std::string out;
-  append_standings_line(out, e.names, line.cntr, e.file_field, line.score);
+  append_standings_line(out, e.names, line.cntr, e.file_field, line.score, run.layout);
   return out;
 }
 
@@ -103,10 +103,10 @@ void standings_line_as_read(const TScoringRun& run, const TPassLine& line, char*
 int standings_field(const TScoringRun& run, const TPassLine& line, int column) {
   // In the usual layout the columns hold exactly these numbers.
   if (run.entries()[line.entry].standard_layout && line.cntr >= 0 && line.cntr <= 999) {
-    if (column == kColTotal) return line.score.total;
-    if (column == kColRemaining) return line.score.remaining;
+    if (column == run.layout.total_column()) return line.score.total;
+    if (column == run.layout.remaining_column()) return line.score.remaining;
   }
   char text[kListLineLimit];
   standings_line_as_read(run, line, text, sizeof text);
-  return find_parameter(text, column, 3);
+  return find_parameter(text, column, run.layout.total_width);
 }

@@ -39,6 +39,7 @@ TRunStatus score_list(TScoringRun& run, const char* file_list_name, const int16 
                       TOutputFile* out, TPassOutput* kept, int* count) {
   run.max_score = 0;
   if (TRunStatus st = check_run_rules(run); st.stopped) return st;
+  run.layout = standings_layout(run.rules);
   const bool default_points = default_scoring(run.rules);
   TScoringRun::TWrittenList* written = run.written_list(file_list_name);
   std::vector<std::string> from_disk;
@@ -84,7 +85,7 @@ TRunStatus score_list(TScoringRun& run, const char* file_list_name, const int16 
         kept->lines.push_back({*index, cntr, score});
       }
     }
-    if (out) append_standings_line(text, entry.names, cntr, entry.file_field, score);
+    if (out) append_standings_line(text, entry.names, cntr, entry.file_field, score, run.layout);
     ++cntr;
     if (score.total > run.max_score) run.max_score = static_cast<int16>(score.total);
     last = index;

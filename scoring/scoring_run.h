@@ -67,8 +67,14 @@ class TScoringRun {
   // name in the run's folder.
   std::string path(const char* name) const { return in_folder(folder, name); }
 
-  // The pool's rules the entries are scored under.
+  // The pool's rules the entries are scored under, and the final's total
+  // points as the key holds it (kNoTieBreak while unknown): with the
+  // final-total tie-breaker, the winners of an outcome tied on points are
+  // those whose guesses are nearest it.
   TPoolRules rules;
+  int key_total = kNoTieBreak;
+  // The standings lines' layout under the rules, as each pass sets it.
+  TStandingsLayout layout;
 
   // Results, as the globals of the same names take them.
   int16 max_score = 0;

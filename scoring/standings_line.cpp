@@ -1,6 +1,7 @@
 // The fixed-width standings line of "SCORE.TXT" and "POC_TMP.TXT".
 #include "scoring/standings_line.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -26,12 +27,32 @@ void append_padded(std::string& out, const char* text, std::size_t width) {
   if (len < width) out.append(width - len, ' ');
 }
 
+// The digits of v (at least one).
+int digits(int v) {
+  int n = 1;
+  for (; v >= 10; v /= 10) ++n;
+  return n;
+}
+
 }  // namespace
 
-bool standings_fields_hold(const TPoolRules& rules) {
+int TStandingsLayout::highest_total() const {
+  int highest = 9;
+  for (int d = 1; d < total_width && highest < kMaxStandingsTotal; ++d) highest = highest * 10 + 9;
+  return std::min(highest, kMaxStandingsTotal);
+}
+
+TStandingsLayout standings_layout(const TPoolRules& rules) {
+  TStandingsLayout layout;
+  if (default_scoring(rules)) return layout;  // at most 32 a round and 192 in all
   for (int r = 0; r < kRounds; ++r)
-    if (games_in_round(r) * largest_game_points(rules, r) > 99) return false;
-  return largest_total(rules) <= 999;
+    layout.round_width[r] = std::max(2, digits(games_in_round(r) * largest_game_points(rules, r)));
+  layout.total_width = std::max(3, digits(largest_total(rules)));
+  return layout;
+}
+
+bool standings_fields_hold(const TPoolRules& rules) {
+  return largest_total(rules) <= kMaxStandingsTotal;
 }
 
 std::string standings_names(const char* last_name, const char* first_name) {
@@ -51,7 +72,8 @@ std::string standings_file_field(const char* file_name) {
 }
 
 void append_standings_line(std::string& out, const std::string& names, int cntr,
-                           const std::string& file_field, const TEntryScore& score) {
+                           const std::string& file_field, const TEntryScore& score,
+                           const TStandingsLayout& layout) {
   out.append(names);
   char buf[128];
   char* p = put_int(buf, cntr, 3);
@@ -60,12 +82,12 @@ void append_standings_line(std::string& out, const std::string& names, int cntr,
   out.append(file_field);
   p = buf;
   for (int r = 0; r < kRounds; ++r) {
-    p = put_int(p, score.round[r], 2);
+    p = put_int(p, score.round[r], layout.round_width[r]);
     *p++ = ' ';
   }
-  p = put_int(p, score.total, 3);
+  p = put_int(p, score.total, layout.total_width);
   *p++ = ' ';
-  p = put_int(p, score.remaining, 3);
+  p = put_int(p, score.remaining, layout.total_width);
   *p++ = ' ';
   p = put_int(p, score.final_pick, 2);
   *p++ = ' ';

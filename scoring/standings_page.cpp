@@ -107,26 +107,33 @@ std::size_t build_contestant_line(const TStandingsMarks& marks, int place, const
   name.append(last).append(", ").append(first);
   line.Cell(name, kNameCellWidth);
 
-  // Round scores and total as they stand in the standings line.
-  const std::string_view rounds = columns(current_str, text_len, 57, 22);
+  // Round scores and total as they stand in the standings line: from the
+  // blank before the first round to the total's end.
+  const TStandingsLayout& layout = marks.layout;
+  const auto width = static_cast<std::size_t>(layout.total_width);
+  const std::size_t rounds_start = kColFileName + kFileNameWidth;
+  const std::size_t total_end = static_cast<std::size_t>(layout.total_column()) + width;
+  const std::string_view rounds =
+      columns(current_str, text_len, rounds_start, total_end - rounds_start);
   line.Put(rounds.data(), rounds.size());
 
   const int name_inx = field(current_str, len, 50);
-  const int total_sc = field(current_str, len, 76);
-  const int poss_sc = field(current_str, len, 80);
-  const int final_inx = field(current_str, len, 83);
-  const int rup_inx = field(current_str, len, 86);
+  const int total_sc = find_parameter(current_str, len, layout.total_column(), layout.total_width);
+  const int poss_sc =
+      find_parameter(current_str, len, layout.remaining_column(), layout.total_width);
+  const int final_inx = field(current_str, len, layout.finalist_column());
+  const int rup_inx = field(current_str, len, layout.finalist_column() + 3);
 
   // Remaining points ("   %3d    "), marked when the contestant can no longer
   // win the pool.
   const std::size_t remain_start = line.Length();
   line.Pad(3);
-  line.Number(poss_sc, 3);
+  line.Number(poss_sc, width);
   line.Pad(4);
   const bool wins_no_outcome = entry_number_valid(name_inx) && marks.winner_list[name_inx] == 0;
   if (me_mark(total_sc, poss_sc, marks.max_score, wins_no_outcome)) {
-    line.Set(remain_start + 7, 'M');
-    line.Set(remain_start + 8, 'E');
+    line.Set(remain_start + 4 + width, 'M');
+    line.Set(remain_start + 5 + width, 'E');
   }
 
   char team_name[kTeamCellSize];
@@ -136,6 +143,23 @@ std::size_t build_contestant_line(const TStandingsMarks& marks, int place, const
   team_cell(marks.team, rup_inx, team_name);
   line.Put(team_name, std::strlen(team_name));
   return line.Finish();
+}
+
+std::string standings_header(const TStandingsLayout& layout) {
+  // Each label begins where its field does on the contestant's line.
+  std::string out = "PL  Name";
+  out.resize(3 + 1 + kNameCellWidth, ' ');
+  for (int r = 0; r < kRounds; ++r) {
+    const std::string label = "R" + std::to_string(r + 1);
+    out.append(1 + static_cast<std::size_t>(layout.round_width[r]) - label.size(), ' ');
+    out += label;
+  }
+  const auto width = static_cast<std::size_t>(layout.total_width);
+  std::string total = " Total";
+  total.resize(1 + width + 3, ' ');
+  std::string remaining = "Rmng";
+  remaining.resize(width + 4, ' ');
+  return out + total + remaining + "Final      Rnr Up";
 }
 
 void team_cell(const char (*team)[kTeamNameSize], int tm_inx, char* out_str) {

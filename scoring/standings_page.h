@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/bracket.h"
+#include "scoring/standings_line.h"
 
 constexpr int kLinesPerPage = 50;  // contestants on one standings page
 
@@ -13,6 +14,9 @@ constexpr int kLinesPerPage = 50;  // contestants on one standings page
 // contestant line's fields.
 inline constexpr char kStandingsHeader[] =
     "PL  Name                  R1 R2 R3 R4 R5 R6 Total Rmng   Final      Rnr Up";
+// The header line for the layout of the standings file: kStandingsHeader in
+// the usual layout; a wider one moves the labels with their fields.
+std::string standings_header(const TStandingsLayout& layout);
 // Contestant lines are drawn in character cells of this size, in logical
 // units: 78 characters from x = 10 fit the 640-unit page width, and a line
 // fits its 14-unit row.
@@ -30,6 +34,8 @@ struct TStandingsMarks {
   // Under the contestants of every page when the pool's rules are not the
   // default ones: the line naming them; else empty.
   std::string rules_line = {};
+  // The layout of the standings file's lines.
+  TStandingsLayout layout = {};
 };
 
 // A team name in a cell of 10 characters: cut (never inside a character) or

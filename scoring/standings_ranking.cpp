@@ -9,17 +9,16 @@
 #include <cstring>
 
 #include "core/text_helpers.h"
+#include "scoring/standings_line.h"
 #include "sys/file_input.h"
 #include "sys/text_lines.h"
 
 namespace {
 
 // Totals the passes can choose: a pass starts below 0 and the first one
-// admits nothing above 999.
+// admits nothing above 999 (in the usual layout; a wider one admits up to
+// its highest total).
 constexpr int kHighestTotal = 999;
-bool rankable(int total) {
-  return total >= 0 && total <= kHighestTotal;
-}
 
 }  // namespace
 
@@ -27,12 +26,11 @@ int standings_total(const char* r_s) {
   return standings_total(r_s, std::strlen(r_s));
 }
 
-int standings_total(const char* r_s, std::size_t len) {
+int standings_total(const char* r_s, std::size_t len, std::size_t column) {
   // "%d": white space, a sign, then digits; a value beyond an int is held at
   // the int's limit.
-  constexpr std::size_t kTotalColumn = 76;
-  if (len <= kTotalColumn) return 0;
-  const TScannedNumber v = scan_number(r_s + kTotalColumn, len - kTotalColumn);
+  if (len <= column) return 0;
+  const TScannedNumber v = scan_number(r_s + column, len - column);
   if (!v.found) return 0;
   return static_cast<int>(std::clamp<long long>(v.value, INT_MIN, INT_MAX));
 }
@@ -69,32 +67,55 @@ void TStandingsRanking::Clear() {
   loaded_ = false;
 }
 
-void TStandingsRanking::Add(const char* line, std::size_t length) {
-  lines_.push_back({text_.size(), length, standings_total(line, length)});
+namespace {
+
+// The tie rank of a standings line by the file its file-name column names.
+int line_tie_rank(const char* line, std::size_t length, const TTieRanks& ties) {
+  constexpr auto kFileColumn = static_cast<std::size_t>(kColFileName);
+  constexpr auto kFileWidth = static_cast<std::size_t>(kFileNameWidth);
+  if (ties.empty()) return 0;
+  std::string_view file;
+  if (length > kFileColumn)
+    file = std::string_view(line + kFileColumn, std::min(kFileWidth, length - kFileColumn));
+  while (!file.empty() && (file.back() == ' ' || file.back() == '\n' || file.back() == '\r'))
+    file.remove_suffix(1);
+  const auto it = ties.find(file);
+  return it == ties.end() ? INT_MAX : it->second;
+}
+
+}  // namespace
+
+void TStandingsRanking::Add(const char* line, std::size_t length, const TTieRanks& ties,
+                            std::size_t total_column) {
+  lines_.push_back({text_.size(), length, standings_total(line, length, total_column),
+                    ties.empty() ? 0 : line_tie_rank(line, length, ties)});
   text_.append(line, length);
   text_.push_back('\0');
 }
 
-bool TStandingsRanking::Load(const char* file_name) {
+bool TStandingsRanking::Load(const char* file_name, const TTieRanks& ties,
+                             const TStandingsLayout& layout) {
   Clear();
   std::string data;
   if (!read_file(file_name, data)) return false;
-  LoadText(data);
+  LoadText(data, ties, layout);
   return true;
 }
 
-void TStandingsRanking::LoadText(std::string_view data) {
+void TStandingsRanking::LoadText(std::string_view data, const TTieRanks& ties,
+                                 const TStandingsLayout& layout) {
   Clear();
   text_.reserve(data.size() + data.size() / 16 + 16);
   lines_.reserve(data.size() / 64 + 16);
   // Split as the ranking's passes read the file.
   TTextReader reader(data);
   char line[kStandingsLineLimit];
-  while (reader.read_line(line, sizeof line)) Add(line, std::strlen(line));
-  Order();
+  const auto total_column = static_cast<std::size_t>(layout.total_column());
+  while (reader.read_line(line, sizeof line)) Add(line, std::strlen(line), ties, total_column);
+  Order(!ties.empty(), std::max(kHighestTotal, layout.highest_total()));
 }
 
-void TStandingsRanking::Order() {
+void TStandingsRanking::Order(bool tied_by_rank, int highest) {
   loaded_ = true;
   auto key = [this](std::size_t i) {
     const TLineRef& l = lines_[i];
@@ -102,16 +123,18 @@ void TStandingsRanking::Order() {
                             std::min<std::size_t>(l.length, kRankingKeyLength));
   };
 
+  const auto rankable = [highest](int total) { return total >= 0 && total <= highest; };
   // Total descending: the lines of each total in file order ...
-  std::array<std::size_t, kHighestTotal + 2> start{};
+  std::vector<std::size_t> start(static_cast<std::size_t>(highest) + 2);
   for (const auto& l : lines_)
-    if (rankable(l.total)) ++start[kHighestTotal - l.total + 1];
+    if (rankable(l.total)) ++start[static_cast<std::size_t>(highest - l.total + 1)];
   for (std::size_t t = 1; t < start.size(); ++t) start[t] += start[t - 1];
   std::vector<std::size_t> order(start.back());
   {
     auto next = start;
     for (std::size_t i = 0; i < lines_.size(); ++i)
-      if (rankable(lines_[i].total)) order[next[kHighestTotal - lines_[i].total]++] = i;
+      if (rankable(lines_[i].total))
+        order[next[static_cast<std::size_t>(highest - lines_[i].total)]++] = i;
   }
   // ... then by key ascending by character code; among equal keys a pass
   // keeps the first line of the file.
@@ -119,7 +142,11 @@ void TStandingsRanking::Order() {
     if (start[t + 1] - start[t] < 2) continue;
     std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(start[t]),
                      order.begin() + static_cast<std::ptrdiff_t>(start[t + 1]),
-                     [&key](std::size_t a, std::size_t b) { return key(a) < key(b); });
+                     [&](std::size_t a, std::size_t b) {
+                       if (tied_by_rank && lines_[a].tie_rank != lines_[b].tie_rank)
+                         return lines_[a].tie_rank < lines_[b].tie_rank;
+                       return key(a) < key(b);
+                     });
   }
 
   ranked_.reserve(order.size());
@@ -129,9 +156,11 @@ void TStandingsRanking::Order() {
     const bool same_total = i > 0 && l.total == lines_[order[i - 1]].total;
     // A pass never chooses a key that is not after the last one chosen with
     // the same total, so lines with an equal total and key appear once.
-    if (same_total && key(order[i]) == key(order[i - 1])) continue;
-    // Competition places: equal totals share the place of the first of them.
-    if (!same_total) place = static_cast<int>(ranked_.size()) + 1;
+    const bool same_rank = same_total && l.tie_rank == lines_[order[i - 1]].tie_rank;
+    if (same_rank && key(order[i]) == key(order[i - 1])) continue;
+    // Competition places: equal totals (and tie ranks) share the place of the
+    // first of them.
+    if (!same_rank) place = static_cast<int>(ranked_.size()) + 1;
     ranked_.push_back({place, order[i]});
     // After an empty key the next pass admits every line of that total again,
     // so the same line is chosen on every pass that follows.

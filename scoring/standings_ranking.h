@@ -4,9 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "scoring/standings_line.h"
 
 constexpr int kStandingsLineLimit = 200;  // read limit of standings lines
 constexpr int kRankingKeyLength = 45;     // columns 0-44: names and sequence number
@@ -26,7 +30,7 @@ int get_next_contstnt(int prev_max_score, int& current_max_score, const char* pr
 // at column 76 ("%d", leading blanks skipped); 0 when the line ends before
 // column 76 or holds no number there.
 int standings_total(const char* r_s);
-int standings_total(const char* r_s, std::size_t len);
+int standings_total(const char* r_s, std::size_t len, std::size_t column = 76);
 
 // A contestant of the ranking: its place and its whole line as read, a line
 // feed only at its end (terminated; nullptr past the end of the ranking).
@@ -36,16 +40,26 @@ struct TRankedView {
   std::size_t length = 0;
 };
 
+// The tie ranks of a pool's entries under its tie-breaker (tie_rank), by the
+// entry's file name as its standings line names it (the file-name column
+// without its trailing blanks). Empty: no tie-breaker counts.
+using TTieRanks = std::map<std::string, int, std::less<>>;
+
 // The ranking that passes of get_next_contstnt over the file give, worked out
 // once from the lines in memory: same order, same places, same choice among
-// lines with equal totals and keys.
+// lines with equal totals and keys. With tie ranks, lines of equal totals are
+// ranked by them first (a line whose file has none after every one that
+// has), and share a place only when their tie ranks are equal too.
 class TStandingsRanking {
  public:
   // Reads and ranks the standings file; false (and an empty ranking) when it
   // cannot be opened.
-  bool Load(const char* file_name);
-  // Ranks the contents of a standings file.
-  void LoadText(std::string_view data);
+  bool Load(const char* file_name, const TTieRanks& ties = {}, const TStandingsLayout& layout = {});
+  // Ranks the contents of a standings file. A file of a wider layout (rules
+  // with larger totals) has its totals where the layout puts them, and ranks
+  // totals up to the layout's highest.
+  void LoadText(std::string_view data, const TTieRanks& ties = {},
+                const TStandingsLayout& layout = {});
   bool Loaded() const { return loaded_; }
   // The contestant at ranking position pos (from 0).
   TRankedView At(int pos) const;
@@ -55,13 +69,14 @@ class TStandingsRanking {
 
  private:
   void Clear();
-  void Add(const char* line, std::size_t length);
-  void Order();
+  void Add(const char* line, std::size_t length, const TTieRanks& ties, std::size_t total_column);
+  void Order(bool tied_by_rank, int highest);
 
   struct TLineRef {
     std::size_t offset;  // into text_
     std::size_t length;
     int total;
+    int tie_rank;
   };
   struct TPlaced {
     int place;

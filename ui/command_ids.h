@@ -33,3 +33,6 @@ constexpr int CM_POOLIMPORT = 253;
 constexpr int CM_FILEEXPORTCSV = 254;
 // 280 on: the standings pages.
 constexpr int CM_FILEEXPORTSTANDINGS = 280;
+constexpr int CM_POOLRULES = 255;
+constexpr int CM_SCOREFINALFOUR = 256;
+constexpr int CM_POOLEXPORTFORM = 257;

@@ -35,10 +35,11 @@ const TResponseTableEntry<TMyWindow> kResponseTable[] = {
     {TEventKind::Command, CM_SCOREBEGIN, &TMyWindow::CmScoreBegin, nullptr},
     {TEventKind::Command, CM_SCOREPRINT, &TMyWindow::CmScorePrint, nullptr},
     {TEventKind::Command, CM_SCORECHANCES, &TMyWindow::CmScoreChances, nullptr},
+    {TEventKind::Command, CM_SCOREFINALFOUR, &TMyWindow::CmScoreFinalFour, nullptr},
     {TEventKind::Command, CM_POOLNEW, &TMyWindow::CmPoolNew, nullptr},
     {TEventKind::Command, CM_POOLOPEN, &TMyWindow::CmPoolOpen, nullptr},
-    {TEventKind::Command, CM_POOLRECENT, &TMyWindow::CmPoolRecent, nullptr},
     {TEventKind::Command, CM_POOLTEAMS, &TMyWindow::CmPoolTeams, nullptr},
+    {TEventKind::Command, CM_POOLRULES, &TMyWindow::CmPoolRules, nullptr},
     {TEventKind::Command, CM_FILEPREVIEW, &TMyWindow::CmFilePreview, nullptr},
     {TEventKind::Command, CM_SCOREPREVIEW, &TMyWindow::CmScorePreview, nullptr},
     {TEventKind::Command, CM_VIEWSTANDINGS, &TMyWindow::CmViewStandings, nullptr},
@@ -51,6 +52,7 @@ const TResponseTableEntry<TMyWindow> kResponseTable[] = {
     {TEventKind::Command, CM_POOLIMPORT, &TMyWindow::CmPoolImportEntries, nullptr},
     {TEventKind::Command, CM_FILEEXPORTCSV, &TMyWindow::CmFileExportCsv, nullptr},
     {TEventKind::Command, CM_FILEEXPORTSTANDINGS, &TMyWindow::CmFileExportStandings, nullptr},
+    {TEventKind::Command, CM_POOLEXPORTFORM, &TMyWindow::CmPoolExportForm, nullptr},
     {TEventKind::Command, 0, nullptr, nullptr},  // end mark
 };
 

@@ -38,15 +38,18 @@ const TMenuItemResource kScoringItems[] = {
     {"Print Pre&view...", CM_SCOREPREVIEW},
     {"&Print Score...", CM_SCOREPRINT},
     {"&Chances...", CM_SCORECHANCES},
+    {"&Final Four...", CM_SCOREFINALFOUR},
 };
 
 const TMenuItemResource kPoolItems[] = {
     {"&New Pool...", CM_POOLNEW},
     {"&Open Pool...", CM_POOLOPEN},
-    {"&Recent Pools...", CM_POOLRECENT},
+    {"&Recent Pools", CM_POOLRECENT, TMenuKey::None, false, true},
     {"&Teams...", CM_POOLTEAMS},
+    {"R&ules...", CM_POOLRULES},
     {nullptr, 0},
     {"&Import Entries...", CM_POOLIMPORT},
+    {"Export Entry &Form...", CM_POOLEXPORTFORM},
     {"&Delete Entry...", CM_POOLDELETE},
 };
 

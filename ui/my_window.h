@@ -152,6 +152,7 @@ class TMyWindow : public TWindow {
   void CmScoreBegin();
   // Who can still win (ui/chances_command.cpp).
   void CmScoreChances();
+  void CmScoreFinalFour();
 
   // Standings page (ui/standings_paint.cpp).
   void rsltPaint(TDC& dc, int unused, TRect& rect);
@@ -208,8 +209,11 @@ class TMyWindow : public TWindow {
   // Pools (ui/pool_commands.cpp): making one, opening one, its teams.
   void CmPoolNew();
   void CmPoolOpen();
-  void CmPoolRecent();
+  // Pool/Recent Pools: the pools used last, built as the submenu opens.
+  TDynamicMenu DynamicMenu(int id) const override;
+  void DynamicMenuChoice(int id, int index) override;
   void CmPoolTeams();
+  void CmPoolRules();
   // Moves the entry shown to the pool's trash folder, asked first
   // (ui/entry_trash.cpp).
   void CmPoolDeleteEntry();
@@ -219,6 +223,7 @@ class TMyWindow : public TWindow {
   void CmFileExportCsv();
   // The standings as web pages in a folder chosen (ui/standings_site_command.cpp).
   void CmFileExportStandings();
+  void CmPoolExportForm();
   // Makes dir the pool shown, as if the program had been started there.
   bool switch_pool(const std::string& dir);
 

@@ -17,6 +17,7 @@
 #include "framework/pool_dialogs.h"
 #include "sys/directory.h"
 #include "sys/file_output.h"
+#include "ui/command_ids.h"
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
 #include "ui/pool_choice.h"
@@ -245,15 +246,27 @@ void TMyWindow::CmPoolOpen() {
   if (FolderDialog(this, kAskPoolFolder, dir)) switch_pool(dir);
 }
 
-void TMyWindow::CmPoolRecent() {
+TDynamicMenu TMyWindow::DynamicMenu(int id) const {
+  TDynamicMenu menu;
+  if (id != CM_POOLRECENT) return menu;
+  menu.empty = kMsgNoRecentPools;
   const std::vector<std::string> pools = recent_pools();
-  if (pools.empty()) {
-    MessageBox(kMsgNoRecentPools, kCaptionPool, MB_OK);
-    return;
+  for (std::size_t i = 0; i < pools.size(); ++i) {
+    // "&1 /home/pools/office": a digit to choose it by, every '&' of the
+    // folder's name an ampersand.
+    std::string text = i < 9 ? "&" + std::to_string(i + 1) + " " : "";
+    for (const char c : pools[i]) text += c == '&' ? std::string("&&") : std::string(1, c);
+    menu.items.push_back(std::move(text));
   }
-  const int chosen = ChoiceDialog(this, kCaptionPool, kMsgRecentPools, pools);
-  if (chosen < 0 || !CanClose()) return;
-  switch_pool(pools[static_cast<std::size_t>(chosen)]);
+  return menu;
+}
+
+void TMyWindow::DynamicMenuChoice(int id, int index) {
+  if (id != CM_POOLRECENT) return;
+  // The list as it is now: another window may have changed it meanwhile.
+  const std::vector<std::string> pools = recent_pools();
+  if (index < 0 || static_cast<std::size_t>(index) >= pools.size() || !CanClose()) return;
+  switch_pool(pools[static_cast<std::size_t>(index)]);
 }
 
 void TMyWindow::CmPoolTeams() {

@@ -19,7 +19,6 @@ inline constexpr char kMsgMakeFolder[] =
 inline constexpr char kMsgFolderNotMade[] = "The folder could not be made: %s";
 inline constexpr char kMsgFolderUnusable[] = "The folder %s cannot be used.";
 inline constexpr char kMsgNoRecentPools[] = "No pool has been opened yet.";
-inline constexpr char kMsgRecentPools[] = "Open one of the pools used last:";
 inline constexpr char kMsgDemoMissing[] = "The demo pool was not found (%s).";
 
 inline constexpr char kCaptionTeamsDialog[] = "Teams";
@@ -66,3 +65,10 @@ inline constexpr char kMsgImportFileUnreadable[] = "The file %s cannot be read a
 inline constexpr char kCaptionExportCsv[] = "Export Entries as CSV";
 inline constexpr char kExportCsvFilter[] = "CSV files (*.csv)";
 inline constexpr char kMsgExportCsvDone[] = "Entries written: %s, to %s.";
+
+// Pool/Export Entry Form...
+inline constexpr char kCaptionExportForm[] = "Export Entry Form";
+inline constexpr char kExportFormFilter[] = "Web pages (*.html)";
+inline constexpr char kMsgExportFormDone[] =
+    "Entry form written to %s. Send it to the contestants: each opens it in a browser, clicks "
+    "a bracket and sends back the file it gives, which Pool/Import Entries... reads.";

@@ -109,6 +109,7 @@ void TMyWindow::CmScoreBegin() {
   TWindowReporter reporter(*this);
   TScoringRun run(reporter, file_save_inx, team);
   run.rules = settings.settings.rules;
+  run.key_total = tie_break;  // the key's, as OpenFile read it
   int cntr = 0;
   const TRunStatus status = run_scoring(run, rslt_key, &cntr);
   take_run_results(run, true);

@@ -4,6 +4,7 @@
 #include "core/file_names.h"
 #include "core/pool_settings.h"
 #include "print/print_state.h"
+#include "scoring/printed_ties.h"
 #include "scoring/scoring_globals.h"
 #include "ui/my_window.h"
 
@@ -13,15 +14,24 @@ void TMyWindow::sprintf_team_name(char* out_str, int tm_inx) {
 
 void TMyWindow::rsltPaint(TDC& dc, int, TRect&) {
   // During a print job every page is drawn from one reading of the file.
+  const TPoolSettingsRead settings = read_pool_settings(pool_dir());
+  // Tied totals placed by the tie-breaker where it counts.
+  const auto ties = [&] {
+    return settings.ok() ? printed_tie_ranks(pool_dir(), settings.settings.rules) : TTieRanks{};
+  };
+  // The file's layout: the one the rules' figures need (the run that wrote
+  // it ran under them: the standings are printed after a run).
+  const TStandingsLayout layout =
+      settings.ok() ? standings_layout(settings.settings.rules) : TStandingsLayout{};
   TStandingsRanking own;
-  const TStandingsRanking* ranking = TStandingsJob::Current(score_file);
+  const TStandingsRanking* ranking = TStandingsJob::Current(score_file, ties, layout);
   if (!ranking) {
-    own.Load(score_file);
+    own.Load(score_file, ties(), layout);
     ranking = &own;
   }
   if (!ranking->Loaded()) return;  // no standings: the page stays empty
   TStandingsMarks marks{team, max_score, winner_list};
-  const TPoolSettingsRead settings = read_pool_settings(pool_dir());
+  marks.layout = layout;
   if (settings.ok() && !default_rules(settings.settings.rules))
     marks.rules_line = describe_rules(settings.settings.rules);
   paint_standings_page(dc, *ranking, current_print_page_no, marks);

@@ -1,5 +1,6 @@
 #include "framework/headless/scripted_platform.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/message_box.h"
@@ -171,6 +172,36 @@ bool TScriptedPlatform::EditTextGrid(TWindow*, const TTextGrid& grid,
   }
   values = *answer;
   group_names = names;
+  return true;
+}
+
+bool TScriptedPlatform::EditFieldForm(TWindow*, const TFieldForm& form,
+                                      std::vector<std::string>& values) {
+  forms.push_back(form);
+  formOffers.push_back(values);
+  if (form.preview) formPreviews.push_back(form.preview(values));
+  if (formAnswers.empty()) return false;
+  std::optional<std::vector<std::string>> answer = formAnswers.front();
+  formAnswers.pop_front();
+  if (!answer) return false;
+  answer->resize(form.fields.size());
+  for (std::size_t i = 0; i < form.fields.size(); ++i) {
+    const std::vector<std::string>& choices = form.fields[i].choices;
+    if (!choices.empty() &&
+        std::find(choices.begin(), choices.end(), (*answer)[i]) == choices.end()) {
+      formRefusals.push_back("not a choice: " + (*answer)[i]);
+      return false;
+    }
+  }
+  if (form.preview) formPreviews.push_back(form.preview(*answer));
+  if (form.check) {
+    const std::string refusal = form.check(*answer);
+    if (!refusal.empty()) {
+      formRefusals.push_back(refusal);
+      return false;
+    }
+  }
+  values = *answer;
   return true;
 }
 

@@ -66,6 +66,8 @@ class TScriptedPlatform : public TPlatform {
   int ChooseRow(TWindow* parent, const TRowChoice& choice) override;
   bool EditTextGrid(TWindow* parent, const TTextGrid& grid, std::vector<std::string>& values,
                     std::vector<std::string>& group_names) override;
+  bool EditFieldForm(TWindow* parent, const TFieldForm& form,
+                     std::vector<std::string>& values) override;
   bool SaveFileDialog(TWindow* parent, const char* caption, const char* filter,
                       std::string& path) override;
   // Recorded as a job that was shown, not printed.
@@ -135,6 +137,17 @@ class TScriptedPlatform : public TPlatform {
   std::deque<std::vector<std::string>> gridNameAnswers;
   std::vector<std::vector<std::string>> gridNameOffers;  // the group names each grid showed
   std::vector<std::string> gridRefusals;
+  // Field forms: each answer is the values typed or chosen (nullopt =
+  // Cancel); a value of a chosen field that is not among its choices cannot
+  // be chosen and is recorded as a refusal. The check is run as OK runs it,
+  // a refusal recorded in formRefusals (the form then counts as cancelled).
+  // formPreviews holds the preview line of the values offered, then that of
+  // each answer.
+  std::deque<std::optional<std::vector<std::string>>> formAnswers;
+  std::vector<TFieldForm> forms;
+  std::vector<std::vector<std::string>> formOffers;
+  std::vector<std::string> formPreviews;
+  std::vector<std::string> formRefusals;
   bool cancelProgress = false;
   int progressRuns = 0;
   std::function<void(const TTable&)> onTable;

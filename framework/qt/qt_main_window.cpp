@@ -200,6 +200,10 @@ void TQtFrameWindow::BuildMenu(const TMenuResource& menu) {
         continue;
       }
       const int id = item.id;
+      if (item.submenu) {
+        AddDynamicMenu(*qmenu, item);
+        continue;
+      }
       QAction* action = qmenu->addAction(qt_text(item.text));
       action->setData(id);
       action->setShortcut(key_sequence(item.key));
@@ -211,6 +215,27 @@ void TQtFrameWindow::BuildMenu(const TMenuResource& menu) {
     // Check marks show what the client window says when the menu opens.
     connect(qmenu, &QMenu::aboutToShow, this, [this, qmenu] { UpdateChecks(*qmenu); });
   }
+}
+
+void TQtFrameWindow::AddDynamicMenu(QMenu& parent, const TMenuItemResource& item) {
+  QMenu* sub = parent.addMenu(qt_text(item.text));
+  sub->menuAction()->setData(item.id);
+  const int id = item.id;
+  sub->addAction(QString())->setEnabled(false);  // a menu with nothing would not open
+  // Built anew each time it opens, from what the client window has now.
+  connect(sub, &QMenu::aboutToShow, this, [this, sub, id] {
+    sub->clear();
+    TWindow* client = frame_.GetClientWindow();
+    const TDynamicMenu menu = client ? client->DynamicMenu(id) : TDynamicMenu{};
+    for (std::size_t i = 0; i < menu.items.size(); ++i) {
+      QAction* action = sub->addAction(qt_text(menu.items[i].c_str()));
+      const int index = static_cast<int>(i);
+      connect(action, &QAction::triggered, this, [this, id, index] {
+        if (TWindow* c = frame_.GetClientWindow()) c->DynamicMenuChoice(id, index);
+      });
+    }
+    if (menu.items.empty()) sub->addAction(qt_text(menu.empty.c_str()))->setEnabled(false);
+  });
 }
 
 void TQtFrameWindow::UpdateChecks(QMenu& menu) {

@@ -76,6 +76,8 @@ class TQtFrameWindow : public QMainWindow {
  private:
   void BuildMenu(const TMenuResource& menu);
   void UpdateChecks(QMenu& menu);
+  // A submenu of item built when it opens, from the client window's items.
+  void AddDynamicMenu(QMenu& parent, const TMenuItemResource& item);
   void ScheduleSave();
   // A panel squeezed below the width of its columns that do not give way
   // floats; one floated so docks again once there is room (qt_dock_fit.h).

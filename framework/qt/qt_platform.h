@@ -56,6 +56,8 @@ class TQtPlatform : public TPlatform {
   int ChooseRow(TWindow* parent, const TRowChoice& choice) override;
   bool EditTextGrid(TWindow* parent, const TTextGrid& grid, std::vector<std::string>& values,
                     std::vector<std::string>& group_names) override;
+  bool EditFieldForm(TWindow* parent, const TFieldForm& form,
+                     std::vector<std::string>& values) override;
   bool SaveFileDialog(TWindow* parent, const char* caption, const char* filter,
                       std::string& path) override;
   // Shows the main window and runs the event loop until it closes, then

@@ -1,6 +1,7 @@
-// Settings kept by QSettings, the choice box, the folder dialog and the grid
-// of text fields.
+// Settings kept by QSettings, the choice box, the folder dialog, the grid
+// of text fields and the form of fields.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include <QSettings>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "framework/qt/qt_byte_limit.h"
 #include "framework/qt/qt_platform.h"
@@ -244,5 +246,75 @@ bool TQtPlatform::EditTextGrid(TWindow* parent, const TTextGrid& grid,
   values = collect();
   group_names.clear();
   for (QLineEdit* n : names) group_names.push_back(n->text().toStdString());
+  return true;
+}
+
+bool TQtPlatform::EditFieldForm(TWindow* parent, const TFieldForm& form,
+                                std::vector<std::string>& values) {
+  QDialog dialog(DialogParent(parent));
+  dialog.setWindowTitle(qt_text(form.caption.c_str()));
+  auto* layout = new QVBoxLayout(&dialog);
+  if (!form.intro.empty()) {
+    auto* intro = new QLabel(qt_text(form.intro.c_str()));
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+  }
+  auto* rows = new QFormLayout;
+  std::vector<QLineEdit*> edits(form.fields.size(), nullptr);
+  std::vector<QComboBox*> combos(form.fields.size(), nullptr);
+  for (std::size_t i = 0; i < form.fields.size(); ++i) {
+    const TFieldForm::TField& field = form.fields[i];
+    const QString value = i < values.size() ? qt_text(values[i].c_str()) : QString();
+    if (field.choices.empty()) {
+      auto* edit = new QLineEdit(value);
+      edit->setPlaceholderText(qt_text(field.hint.c_str()));
+      edits[i] = edit;
+      rows->addRow(qt_text(field.label.c_str()), edit);
+    } else {
+      auto* combo = new QComboBox;
+      for (const std::string& c : field.choices) combo->addItem(qt_text(c.c_str()));
+      combo->setCurrentIndex(std::max(0, combo->findText(value)));
+      if (!field.hint.empty()) combo->setToolTip(qt_text(field.hint.c_str()));
+      combos[i] = combo;
+      rows->addRow(qt_text(field.label.c_str()), combo);
+    }
+  }
+  layout->addLayout(rows);
+  auto* preview = new QLabel;
+  preview->setObjectName(QStringLiteral("preview"));
+  preview->setWordWrap(true);
+  layout->addWidget(preview);
+
+  auto collect = [&] {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < form.fields.size(); ++i)
+      out.push_back(edits[i] ? edits[i]->text().toStdString()
+                             : combos[i]->currentText().toStdString());
+    return out;
+  };
+  auto show_preview = [&] {
+    if (form.preview) preview->setText(qt_text(form.preview(collect()).c_str()));
+  };
+  for (std::size_t i = 0; i < form.fields.size(); ++i) {
+    if (edits[i]) QObject::connect(edits[i], &QLineEdit::textChanged, preview, show_preview);
+    if (combos[i])
+      QObject::connect(combos[i], &QComboBox::currentIndexChanged, preview, show_preview);
+  }
+  show_preview();
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, [&] {
+    const std::string refusal = form.check ? form.check(collect()) : std::string();
+    if (!refusal.empty()) {
+      QMessageBox::warning(&dialog, qt_text(form.caption.c_str()), qt_text(refusal.c_str()));
+      return;
+    }
+    dialog.accept();
+  });
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  dialog.setMinimumWidth(480);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  values = collect();
   return true;
 }

@@ -107,4 +107,42 @@ TEST(BatchNewPool, BadInputWritesNothing) {
   }
 }
 
+// --rules: the new pool takes the rules of a POOL.QVS-form file; a bad line
+// of it is refused by its number and nothing is made.
+TEST(BatchNewPool, TakesItsRulesFromAFileCheckedFirst) {
+  TestPool pool;
+  std::string list;
+  for (int i = 0; i < 64; ++i) list += "Team " + std::to_string(i) + "\n";
+  pool.write("teams.txt", list);
+  const std::string rules = "# office rules\nname = Office\nbonus = seed\nfee = 7.50\n";
+  pool.write("rules.txt", rules);
+  pool.write("bad.txt", "fee = 5\nbonus = sead\n");
+  const struct {
+    const char* args;
+    const char* says;
+  } bad[] = {
+      {"new-pool fresh --teams teams.txt --rules bad.txt",
+       "bad.txt line 2: unknown bonus \"sead\""},
+      {"new-pool fresh --teams teams.txt --rules none.txt", "cannot read the rules file none.txt"},
+      {"new-pool fresh --teams teams.txt --rules",
+       "new-pool takes DIR --teams FILE [--rules FILE]"},
+      {"new-pool fresh --rules rules.txt", "new-pool takes DIR --teams FILE"},
+      {"new-pool fresh --teams teams.txt --teams teams.txt", "new-pool takes DIR --teams FILE"},
+  };
+  for (const auto& c : bad) {
+    SCOPED_TRACE(c.args);
+    const TBatchRun r = run_batch_in(pool.dir(), c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_FALSE(pool.exists("fresh"));
+  }
+  const TBatchRun r =
+      run_batch_in(pool.dir(), "new-pool fresh --rules rules.txt --teams teams.txt");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(pool.read("fresh/POOL.QVS"), rules);
+  const TBatchRun shown = run_batch_in(pool.path("fresh"), "rules");
+  EXPECT_NE(shown.out.find("bonus = seed\n"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("fee = 7.50\n"), std::string::npos);
+}
+
 }  // namespace

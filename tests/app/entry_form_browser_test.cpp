@@ -59,6 +59,38 @@ document.getElementById("form").addEventListener("load", function () {
 </script></body></html>
 )html";
 
+// Under the final-total tie-breaker: the rules' line and the guess field
+// show; a guess that is no number is named, a good one goes into the text.
+constexpr char kTieDriver[] = R"html(<!DOCTYPE html>
+<html><body><pre id="result">not run</pre>
+<iframe id="form" src="form.html" width="390" height="800"></iframe>
+<script>
+document.getElementById("form").addEventListener("load", function () {
+  const out = [];
+  try {
+    const d = this.contentDocument;
+    for (let g = 1; g <= 63; ++g) d.querySelector('button[data-game="' + g + '"][data-side="0"]').click();
+    const type = (id, text) => {
+      const input = d.getElementById(id);
+      input.value = text;
+      input.dispatchEvent(new Event("input"));
+    };
+    type("last_name", "Lee");
+    out.push("rules: " + (d.getElementById("rules").hidden ? "hidden" : d.getElementById("rules").textContent));
+    out.push("guess field: " + (d.getElementById("tie_label").hidden ? "hidden" : "shown"));
+    type("tie_breaker", "14x");
+    out.push("bad guess: " + d.getElementById("status").textContent);
+    type("tie_breaker", " 0143 ");
+    out.push("status: " + d.getElementById("status").textContent);
+    out.push("TEXT-BEGIN\n" + d.getElementById("text").value + "TEXT-END");
+  } catch (e) {
+    out.push("failed: " + e);
+  }
+  document.getElementById("result").textContent = out.join("\n");
+});
+</script></body></html>
+)html";
+
 TEST(EntryFormBrowser, AFormFilledInByABrowserImportsIntoThePool) {
   const std::string browser = chromium_path();
   if (browser.empty()) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
@@ -106,6 +138,47 @@ TEST(EntryFormBrowser, AFormFilledInByABrowserImportsIntoThePool) {
   r = run_batch_in(other.dir(), "import form.txt --yes");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.out.find("refused: a form from another pool"), std::string::npos) << r.out;
+}
+
+// The driver page in headless chromium: the text of its page once run.
+std::string run_driver(const std::string& browser, const TestPool& pool, const char* driver) {
+  pool.write("driver.html", driver);
+  return dumped_page(browser, pool.path("profile"), pool.path("driver.html"));
+}
+
+TEST(EntryFormBrowser, UnderTheFinalTotalTieBreakerTheFormAsksForTheGuess) {
+  const std::string browser = chromium_path();
+  if (browser.empty()) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
+  TestPool pool;
+  pool.write("SETUP.QVS", standard_setup());
+  ASSERT_EQ(run_batch_in(pool.dir(), "entry-form form.html").status, 0);
+  EXPECT_EQ(pool.read("form.html").find("\"tie_breaker\":true"), std::string::npos);
+  std::string dom = run_driver(browser, pool, kTieDriver);
+  EXPECT_NE(dom.find("rules: hidden\nguess field: hidden"), std::string::npos)
+      << dom.substr(0, 800);
+
+  pool.write("POOL.QVS", "tie-breaker = final-total\nfee = 5\n");
+  ASSERT_EQ(run_batch_in(pool.dir(), "entry-form form.html").status, 0);
+  dom = run_driver(browser, pool, kTieDriver);
+  for (const char* says :
+       {"rules: Rules: points 1-2-4-8-16-32, tie-breaker final-total, fee $5.00, payouts 100",
+        "guess field: shown", "bad guess: The tie-breaker is a whole number of points, 0 to 9999.",
+        "status: Complete", "\ntie_breaker: 143\n"})
+    EXPECT_NE(dom.find(says), std::string::npos) << says << "\n" << dom.substr(0, 2000);
+  const std::size_t begin = dom.find("TEXT-BEGIN\n");
+  const std::size_t end = dom.find("TEXT-END");
+  ASSERT_TRUE(begin != std::string::npos && end != std::string::npos) << dom.substr(0, 2000);
+  pool.write("form.txt", dom.substr(begin + 11, end - begin - 11));
+  const TBatchRun r = run_batch_in(pool.dir(), "import form.txt --yes");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(pool.read("ENTRY000.QVR").find("\nTIE-BREAK 143"), std::string::npos);
+
+  // A settings file with a bad line makes no form.
+  pool.write("POOL.QVS", "bonus = sead\n");
+  const TBatchRun bad = run_batch_in(pool.dir(), "entry-form other.html");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("POOL.QVS line 1: unknown bonus \"sead\""), std::string::npos);
+  EXPECT_FALSE(pool.exists("other.html"));
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "core/pool_settings.h"
 #include "core/text_helpers.h"
 #include "scoring/standings_page.h"
 #include "support/reference_ranking.h"
@@ -138,6 +140,57 @@ TEST(StandingsRanking, MatchesTheRescanningPassesOnGeneratedFiles) {
     }
     std::fclose(fh);
   }
+}
+
+// The layout of the standings line under rules: the usual one wherever its
+// fields hold the figures, wider fields only where they cannot.
+TEST(StandingsLayout, WidensOnlyTheFieldsThatCannotHoldTheFigures) {
+  const struct {
+    const char* settings;
+    std::array<int, kRounds> rounds;
+    int total;
+    int total_column;
+  } cases[] = {
+      {"", {2, 2, 2, 2, 2, 2}, 3, 76},
+      {"points = 3,3,3,3,3,3\n", {2, 2, 2, 2, 2, 2}, 3, 76},             // 96 a round, 189 in all
+      {"points = 4,4,4,4,4,4\n", {3, 2, 2, 2, 2, 2}, 3, 77},             // 128 in round 1
+      {"bonus = seed\n", {3, 3, 3, 2, 2, 2}, 4, 79},                     // 1200 in all
+      {"bonus = seed-times\n", {3, 3, 3, 3, 3, 3}, 4, 82},               // 3072 in all
+      {"points = 40,80,160,320,640,1000\n", {4, 4, 4, 4, 4, 4}, 4, 88},  // 7400 in all
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    const TPoolSettingsRead read = parse_pool_settings(c.settings);
+    ASSERT_TRUE(read.ok()) << read.error;
+    const TStandingsLayout layout = standings_layout(read.settings.rules);
+    EXPECT_EQ(layout.round_width, c.rounds);
+    EXPECT_EQ(layout.total_width, c.total);
+    EXPECT_EQ(layout.total_column(), c.total_column);
+    EXPECT_TRUE(standings_fields_hold(read.settings.rules));
+    // A line holds its figures where the layout says, and ranks by them.
+    TEntryScore s;
+    for (int r = 0; r < kRounds; ++r) s.round[r] = 1;
+    s.total = layout.highest_total();
+    s.remaining = 7;
+    std::string text;
+    append_standings_line(text, standings_names("B", ""), 0, standings_file_field("ENTRY000.QVR"),
+                          s, layout);
+    s.total = 5;
+    append_standings_line(text, standings_names("A", ""), 1, standings_file_field("ENTRY001.QVR"),
+                          s, layout);
+    EXPECT_EQ(standings_total(text.c_str(), text.find('\n'),
+                              static_cast<std::size_t>(layout.total_column())),
+              layout.highest_total());
+    TStandingsRanking ranking;
+    ranking.LoadText(text, {}, layout);
+    ASSERT_EQ(ranking.Count(), 2);
+    EXPECT_EQ(std::string(ranking.At(0).line, 1), "B");
+  }
+  EXPECT_EQ(standings_header(TStandingsLayout{}), kStandingsHeader);
+  TPoolRules huge;
+  huge.points = {1000, 1000, 1000, 1000, 1000, 1000};
+  huge.bonus = TBonus::SeedTimes;
+  EXPECT_FALSE(standings_fields_hold(huge));
 }
 
 TEST(StandingsRanking, EqualKeysAndTotalsAppearOnce) {

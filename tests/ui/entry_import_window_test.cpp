@@ -8,6 +8,7 @@
 
 #include "core/entry_csv.h"
 #include "core/entry_file.h"
+#include "ui/command_ids.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -74,6 +75,31 @@ TEST_F(ImportEntries, ExportRefusesAPoolFileName) {
   EXPECT_FALSE(pool.exists("SCORE.TXT"));
   ASSERT_EQ(pool.ui.messages.size(), 1u);
   EXPECT_NE(pool.ui.messages[0].text.find("one of the pool's files"), std::string::npos);
+}
+
+// Pool/Export Entry Form...: the page of the pool's teams under its rules;
+// never over a pool file, and not under a settings file with a bad line.
+TEST_F(ImportEntries, ExportsTheEntryFormUnderThePoolsRules) {
+  pool.write("POOL.QVS", "tie-breaker = final-total\n");
+  pool.ui.saveChoices = {pool.path("SETUP.QVS"), pool.path("form.html")};
+  const std::string setup = pool.read("SETUP.QVS");
+  w().HandleCommand(CM_POOLEXPORTFORM);
+  EXPECT_EQ(pool.read("SETUP.QVS"), setup);
+  ASSERT_EQ(pool.ui.messages.size(), 1u);
+  EXPECT_NE(pool.ui.messages[0].text.find("one of the pool's files"), std::string::npos);
+  w().HandleCommand(CM_POOLEXPORTFORM);
+  const std::string page = pool.read("form.html");
+  EXPECT_NE(page.find("\"tie_breaker\":true"), std::string::npos);
+  EXPECT_NE(page.find("\"rules\":\"Rules: points 1-2-4-8-16-32, tie-breaker final-total\""),
+            std::string::npos);
+  EXPECT_EQ(
+      pool.ui.messages.back().text.rfind("Entry form written to " + pool.path("form.html"), 0), 0u);
+
+  pool.write("POOL.QVS", "fee = ten\n");
+  pool.ui.saveChoices = {pool.path("other.html")};
+  w().HandleCommand(CM_POOLEXPORTFORM);
+  EXPECT_FALSE(pool.exists("other.html"));
+  EXPECT_EQ(pool.ui.messages.back().text.rfind("POOL.QVS line 1: ", 0), 0u);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "framework/message_box.h"
 #include "scoring/scoring_globals.h"
 #include "support/brackets.h"
-#include "support/test_pool.h"
 #include "support/main_window.h"
+#include "support/test_pool.h"
 
 namespace {
 
@@ -122,6 +122,43 @@ TEST_F(Outcomes, TheFirstCasesOfAllSevenOpenGames) {
   EXPECT_EQ(winner_list[0], 1);
   EXPECT_EQ(winner_list[1], 1);
   EXPECT_EQ(winner_list[2], 0);
+}
+
+// Under the final-total tie-breaker, once the key holds the final's total,
+// the winners of a case tied on points are the nearest guesses; without the
+// tie-breaker, or without the total, every tied contender wins.
+TEST_F(Outcomes, TheTieBreakerChoosesAmongTiedWinnersOnceTheKeysTotalIsKnown) {
+  TPicks p;
+  first_team_bracket(p);
+  pool.write("ENTRY001.QVR",
+             entry_file_text("ENTRY001.QVR", "ADAMS", "ANN", p) + "TIE-BREAK 150\n");
+  pool.write("ENTRY003.QVR", entry_file_text("ENTRY003.QVR", "", "CY", p) + "TIE-BREAK 140\n");
+  TPicks key;
+  key_with_open(key, {kF});
+  const struct {
+    const char* settings;
+    const char* key_total;
+    std::vector<std::string> winners;
+  } cases_[] = {
+      {"", "TIE-BREAK 143\n", {"ANN ADAMS", "CY "}},
+      {"tie-breaker = final-total\n", "", {"ANN ADAMS", "CY "}},
+      {"tie-breaker = final-total\n", "TIE-BREAK 143\n", {"CY "}},  // 3 off, against 7
+      {"tie-breaker = final-total\n", "TIE-BREAK 147\n", {"ANN ADAMS"}},
+  };
+  for (const auto& c : cases_) {
+    SCOPED_TRACE(std::string(c.settings) + c.key_total);
+    pool.write("POOL.QVS", c.settings);
+    pool.write("RESULT.QVR", key_file_text(key) + c.key_total);
+    make_window();
+    w->CmScoreBegin();
+    ASSERT_EQ(w->scoring_done, 1);
+    const auto all = cases();
+    ASSERT_EQ(all.size(), 2u);
+    for (const auto& one : all)
+      EXPECT_EQ(std::vector<std::string>(one.begin() + 1, one.end()), c.winners);
+    EXPECT_EQ(winner_list[1], c.winners.front() == "ANN ADAMS" ? 1 : 0);
+    EXPECT_EQ(winner_list[3], c.winners.back() == "CY " ? 1 : 0);
+  }
 }
 
 TEST_F(Outcomes, TiesListEveryTiedContenderInListOrder) {

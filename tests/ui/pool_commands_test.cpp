@@ -92,6 +92,9 @@ TEST_F(PoolCommands, TheTeamsDialogTakesFieldsAsNamesAndReadsPastedLists) {
 }
 
 TEST_F(PoolCommands, APoolFolderIsOpenedAndRemembered) {
+  const TDynamicMenu none = w->DynamicMenu(CM_POOLRECENT);
+  EXPECT_TRUE(none.items.empty());
+  EXPECT_EQ(none.empty, "No pool has been opened yet.");
   pool.write("next/SETUP.QVS", standard_setup());
   pool.ui.folderChoices.push_back(pool.path("next"));
   w->HandleCommand(CM_POOLOPEN);
@@ -100,16 +103,29 @@ TEST_F(PoolCommands, APoolFolderIsOpenedAndRemembered) {
   w->HandleCommand(CM_POOLOPEN);
   EXPECT_EQ(pool.ui.settings["pools/recent"], pool.dir() + "\n" + pool.path("next") + "\n");
 
-  // Back to the other one through the recent list, after the unsaved question.
+  // The Recent Pools submenu, built from the list as it opens.
+  EXPECT_EQ(w->DynamicMenu(CM_POOLRECENT).items,
+            (std::vector<std::string>{"&1 " + pool.dir(), "&2 " + pool.path("next")}));
+  // Back to the other one through the submenu, after the unsaved question;
+  // an index past the list does nothing.
+  w->DynamicMenuChoice(CM_POOLRECENT, 2);
+  EXPECT_EQ(std::string(w->working_dir), pool.dir());
   w->not_saved_data = 1;
-  pool.ui.choices.push_back(1);
   pool.ui.choices.push_back(1);  // Discard the edits
-  w->HandleCommand(CM_POOLRECENT);
+  w->DynamicMenuChoice(CM_POOLRECENT, 1);
   EXPECT_EQ(std::string(w->working_dir), pool.path("next"));
   EXPECT_EQ(w->not_saved_data, 0);
   EXPECT_TRUE(pool.ui.choices.empty());
   w->HandleCommand(CM_POOLOPEN);  // a cancelled dialog changes nothing
   EXPECT_EQ(std::string(w->working_dir), pool.path("next"));
+}
+
+// A folder name with an ampersand shows it, not a mnemonic.
+TEST_F(PoolCommands, TheRecentPoolsSubmenuShowsAmpersandsOfFolderNames) {
+  pool.ui.settings["pools/recent"] = "/pools/R&D\n/pools/b\n";
+  EXPECT_EQ(w->DynamicMenu(CM_POOLRECENT).items,
+            (std::vector<std::string>{"&1 /pools/R&&D", "&2 /pools/b"}));
+  EXPECT_TRUE(w->DynamicMenu(CM_POOLOPEN).items.empty());
 }
 
 TEST_F(PoolCommands, TeamsMayBeRenamedButNotMovedOnceThereAreEntries) {

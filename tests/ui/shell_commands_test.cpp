@@ -71,6 +71,10 @@ TEST_F(WindowTest, EveryMenuItemReachesAHandler) {
       const TMenuItemResource& item = menu->popups[p].items[i];
       if (!item.text) continue;  // a line between groups
       SCOPED_TRACE(item.text);
+      if (item.submenu) {  // its items are the window's, built as it opens
+        EXPECT_FALSE(w().DynamicMenu(item.id).empty.empty());
+        continue;
+      }
       bool handled = true;  // Exit ends the program inside its handler
       try {
         handled = w().HandleCommand(item.id);

@@ -14,11 +14,13 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/file_names.h"
 #include "framework/message_box.h"
+#include "framework/pool_dialogs.h"
 #include "framework/qt/qt_fixture.h"
 #include "framework/qt/qt_list_dock.h"
 #include "framework/qt/qt_main_window.h"
@@ -68,14 +70,17 @@ const std::vector<Popup> kExpectedMenu = {
       {"&Begin", 207, QKeySequence::UnknownKey, false, Qt::Key_F5},
       {"Print Pre&view...", 213},
       {"&Print Score...", 210},
-      {"&Chances...", 211}}},
+      {"&Chances...", 211},
+      {"&Final Four...", 256}}},
     {"&Pool",
      {{"&New Pool...", 230},
       {"&Open Pool...", 231},
-      {"&Recent Pools...", 232},
+      {"&Recent Pools", 232},
       {"&Teams...", 233},
+      {"R&ules...", 255},
       {},
       {"&Import Entries...", 253},
+      {"Export Entry &Form...", 257},
       {"&Delete Entry...", 252}}},
     {"&View",
      {{"&Standings Panel", 214, QKeySequence::UnknownKey, true},
@@ -156,6 +161,32 @@ TEST_F(BracketWindow, FrameHasTitleIconAndTheCommandsMenu) {
       EXPECT_EQ(items[i]->isCheckable(), want.checkable);
     }
   }
+}
+
+// Pool/Recent Pools is a submenu built from the pools remembered each time
+// it opens; choosing one opens that pool.
+TEST_F(BracketWindow, RecentPoolsIsASubmenuBuiltAsItOpens) {
+  pool.write("SETUP.QVS", standard_setup());
+  std::filesystem::create_directory(pool.path("next"));
+  pool.write("next/SETUP.QVS", standard_setup());
+  open_window();
+  QMenu* recent = nullptr;
+  for (QAction* popup : frame->menuBar()->actions())
+    for (QAction* a : popup->menu()->actions())
+      if (a->data().toInt() == CM_POOLRECENT) recent = a->menu();
+  ASSERT_NE(recent, nullptr);
+  SetSetting("pools/recent", "");
+  emit recent->aboutToShow();
+  ASSERT_EQ(recent->actions().size(), 1);
+  EXPECT_EQ(recent->actions()[0]->text().toStdString(), "No pool has been opened yet.");
+  EXPECT_FALSE(recent->actions()[0]->isEnabled());
+
+  SetSetting("pools/recent", pool.path("next") + "\n" + pool.dir() + "\n");
+  emit recent->aboutToShow();
+  ASSERT_EQ(recent->actions().size(), 2);
+  EXPECT_EQ(recent->actions()[1]->text().toStdString(), "&2 " + pool.dir());
+  recent->actions()[0]->trigger();
+  EXPECT_EQ(std::string(window->working_dir), pool.path("next"));
 }
 
 // The first window takes about 80% of the screen's height; the size it was

@@ -1,0 +1,12 @@
+// The tie ranks the printed standings rank tied totals by: under the
+// final-total tie-breaker once the key holds the final's total, each entry's
+// distance from it, by its file name; else none.
+#pragma once
+
+#include <string>
+
+#include "core/pool_rules.h"
+#include "scoring/standings_ranking.h"
+
+// Reads the entries and the key of folder only when rules break ties.
+TTieRanks printed_tie_ranks(const std::string& folder, const TPoolRules& rules);
