@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 void paint_standings_page(TDC& dc, const TStandingsRanking& ranking, int page_no,
                           const TStandingsMarks& marks) {
   dc.SelectFixedPitchFont(kStandingsCellWidth, kStandingsCellHeight);
   // Drawn by character cells: a name with accented letters keeps the
   // columns after it in line on paper and on screen.
-  dc.TextOutCells(kStandingsLeft, kStandingsRowHeight, kStandingsHeader,
-                  static_cast<int>(std::strlen(kStandingsHeader)), kStandingsCellWidth);
+  const std::string header = standings_header(marks.team_chars);
+  dc.TextOutCells(kStandingsLeft, kStandingsRowHeight, header.c_str(),
+                  static_cast<int>(header.size()), kStandingsCellWidth);
 
   const int start_pl_ct = (page_no - 1) * kLinesPerPage;
   const int stop_pl_ct = std::max(start_pl_ct + kLinesPerPage, 1);

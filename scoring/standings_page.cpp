@@ -88,6 +88,14 @@ int field(const char* line, std::size_t len, int col) {
 }
 
 constexpr std::size_t kNameCellWidth = 21;
+constexpr std::size_t kFinalColumn = 57;  // where the finalist's cell begins
+
+// The name of team tm_inx; empty for -1 (no pick) and any other index
+// outside the team table.
+std::string_view team_view(const char (*team)[kTeamNameSize], int tm_inx) {
+  if (tm_inx < 0 || tm_inx >= kTeams) return {};
+  return {team[tm_inx], strnlen(team[tm_inx], kTeamNameSize)};
+}
 
 }  // namespace
 
@@ -129,6 +137,14 @@ std::size_t build_contestant_line(const TStandingsMarks& marks, int place, const
     line.Set(remain_start + 8, 'E');
   }
 
+  if (marks.team_chars > kTeamCellChars) {
+    const std::size_t width =
+        static_cast<std::size_t>(std::min(marks.team_chars, kTeamNameSize - 1));
+    line.Cell(team_view(marks.team, final_inx), width);
+    line.Pad(1);
+    line.Cell(team_view(marks.team, rup_inx), width);
+    return line.Finish();
+  }
   char team_name[kTeamCellSize];
   team_cell(marks.team, final_inx, team_name);
   line.Put(team_name, std::strlen(team_name));
@@ -138,10 +154,18 @@ std::size_t build_contestant_line(const TStandingsMarks& marks, int place, const
   return line.Finish();
 }
 
+std::string standings_header(int team_chars) {
+  std::string header = kStandingsHeader;
+  if (team_chars <= kTeamCellChars) return header;
+  const std::size_t width = static_cast<std::size_t>(std::min(team_chars, kTeamNameSize - 1));
+  header.resize(kFinalColumn);
+  header += "Final";
+  header.append(kFinalColumn + width + 1 - header.size(), ' ');
+  return header + "Rnr Up";
+}
+
 void team_cell(const char (*team)[kTeamNameSize], int tm_inx, char* out_str) {
-  // -1 is no pick; any other index outside the team table is no team either.
-  std::string_view name;
-  if (tm_inx >= 0 && tm_inx < kTeams) name = {team[tm_inx], strnlen(team[tm_inx], kTeamNameSize)};
+  const std::string_view name = team_view(team, tm_inx);
   const std::size_t len = utf8_prefix(name, kTeamCellChars);
   if (len > 0) std::memcpy(out_str, name.data(), len);  // no pick: no data to copy
   const std::size_t pad = kTeamCellChars - utf8_chars(name.substr(0, len));

@@ -30,6 +30,9 @@ struct TStandingsMarks {
   // Under the contestants of every page when the pool's rules are not the
   // default ones: the line naming them; else empty.
   std::string rules_line = {};
+  // The characters of the finalist's and runner-up's cells: kTeamCellChars,
+  // or up to kTeamNameSize - 1 where the page has room for names in full.
+  int team_chars = 10;
 };
 
 // A team name in a cell of 10 characters: cut (never inside a character) or
@@ -39,11 +42,16 @@ constexpr int kTeamCellChars = 10;
 constexpr int kTeamCellSize = 4 * kTeamCellChars + 1;
 void team_cell(const char (*team)[kTeamNameSize], int tm_inx, char* out);
 
+// The header line for team cells of team_chars characters: kStandingsHeader
+// for kTeamCellChars, else with "Final" and "Rnr Up" over the wider cells.
+std::string standings_header(int team_chars);
+
 // The 78-character line of the standings page for the contestant of the
 // standings line line (len characters, as read) at place: place, name, round
 // scores and total, remaining points with the "ME" marker, finalist and
 // runner-up, laid out in characters (a name's UTF-8 letters take one column
-// each). Written into out (size bytes, cut to fit); returns its length in
+// each); with marks.team_chars above kTeamCellChars the team cells widen and
+// the line with them. Written into out (size bytes, cut to fit); returns its length in
 // bytes.
 std::size_t build_contestant_line(const TStandingsMarks& marks, int place, const char* line,
                                   std::size_t len, char* out, std::size_t size);

@@ -21,6 +21,7 @@ void TMyWindow::rsltPaint(TDC& dc, int, TRect&) {
   }
   if (!ranking->Loaded()) return;  // no standings: the page stays empty
   TStandingsMarks marks{team, max_score, winner_list};
+  marks.team_chars = printed_team_chars;
   const TPoolSettingsRead settings = read_pool_settings(pool_dir());
   if (settings.ok() && !default_rules(settings.settings.rules))
     marks.rules_line = describe_rules(settings.settings.rules);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -83,14 +84,17 @@ TEST_F(BatchScore, ThePrintedStandingsNameRulesThatAreNotTheDefault) {
   pool.write("POOL.QVS", "fee = 10\ncurrency = \xE2\x82\xAC\n");
   const TBatchRun r = run("print-score --text ruled.txt");
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> lines = lines_of(pool.read("ruled.txt"));
-  ASSERT_GE(lines.size(), 3u);
-  // Under the contestants' lines, the rules.
-  EXPECT_EQ(lines.back(),
-            "Rules: points 1-2-4-8-16-32, fee \xE2\x82\xAC"
-            "10.00, payouts 100");
-  EXPECT_EQ(lines[lines.size() - 2].rfind("  1 ADAMS, ANN", 0), 0u);
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end() - 1), lines_of(plain));
+  std::vector<std::string> lines = lines_of(pool.read("ruled.txt"));
+  // Under the contestants' lines, the rules (then the page's legend and its
+  // number).
+  const auto rules = std::find(lines.begin(), lines.end(),
+                               "Rules: points 1-2-4-8-16-32, fee \xE2\x82\xAC"
+                               "10.00, payouts 100");
+  ASSERT_NE(rules, lines.end());
+  ASSERT_NE(rules, lines.begin());
+  EXPECT_EQ(rules[-1].rfind("  1 ADAMS, ANN", 0), 0u);
+  lines.erase(rules);
+  EXPECT_EQ(lines, lines_of(plain));
 }
 
 TEST_F(BatchScore, AMissingKeyIsAFailure) {
