@@ -27,6 +27,7 @@ struct TTableColumn {
   // Where the dialog is too narrow for every column: narrows to its title,
   // then hides, before the first column (the one worth reading) gives way.
   bool yields = false;
+  std::string tip;  // what the column holds, shown over its title
 };
 
 // A table to show: rows of cells (a numeric cell may be empty), and a text of

@@ -13,8 +13,7 @@
 namespace {
 
 constexpr int kTitleY = 0;  // the row above the header line, which is at 14
-// The legend begins two rows under the rules' line (row 53), whatever the
-// number of contestants on the page.
+// The legend begins two rows under the rules' line (row 53) at the highest.
 constexpr int kLegendRow = 55;
 
 int team_cells(const TStandingsFrame& frame) {
@@ -68,7 +67,16 @@ void TStandingsPrintout::PrintPage(int page_no, TRect& rect, unsigned) {
   TSize oldVExt, oldWExt;
   DC->SetViewportExt(PageSize, &oldVExt);
   DC->SetWindowExt(TSize(width, kPrintFieldHeight * width / kPrintFieldWidth), &oldWExt);
-  DC->IntersectClipRect(TRect(0, 0, width, height));
+  // The foot of the paper, which lies below the field's on a sheet taller
+  // than the field (A4).
+  int foot = height;
+  if (PageSize.cx > 0 && PageSize.cy > 0) {
+    const double scale = std::min(static_cast<double>(PageSize.cx) / width,
+                                  static_cast<double>(PageSize.cy) * kPrintFieldWidth /
+                                      (kPrintFieldHeight * static_cast<double>(width)));
+    foot = std::max(height, static_cast<int>(PageSize.cy / scale));
+  }
+  DC->IntersectClipRect(TRect(0, 0, width, foot));
   TPoint corners[2] = {rect.TopLeft(), rect.BottomRight()};
   DC->DPtoLP(corners, 2);
   rect = TRect(corners[0], corners[1]);
@@ -88,15 +96,19 @@ void TStandingsPrintout::PrintPage(int page_no, TRect& rect, unsigned) {
   if (!frame_.date.empty())
     text(right - cells(frame_.date) * kStandingsCellWidth, kTitleY, frame_.date);
   const int across = (right - kStandingsLeft) / kStandingsCellWidth;
-  int y = kStandingsRowHeight * kLegendRow;
-  for (const std::string& l : wrapped_lines(frame_.legend, across)) {
+  // The legend at the foot, over the page number, and never over the rules'
+  // line.
+  const std::vector<std::string> legend = wrapped_lines(frame_.legend, across);
+  int y = std::max(kStandingsRowHeight * kLegendRow,
+                   foot - kStandingsRowHeight * (static_cast<int>(legend.size()) + 2));
+  for (const std::string& l : legend) {
     text(kStandingsLeft, y, l);
     y += kStandingsRowHeight;
   }
   char page[48];
   std::snprintf(page, sizeof page, kPageOfFormat, page_no, std::max<int>(NoOfPages, page_no));
   const std::string number = page;
-  text(right - cells(number) * kStandingsCellWidth, height - kStandingsRowHeight, number);
+  text(right - cells(number) * kStandingsCellWidth, foot - kStandingsRowHeight, number);
 
   DC->SetWindowExt(oldWExt);
   DC->SetViewportExt(oldVExt);

@@ -275,8 +275,11 @@ std::string chances_needs_text(const TEntryChances& e, std::span<const std::stri
     }
     items.push_back(buf);
   }
-  out += details ? wrapped_list("  champions (% of the outcomes it finishes first in): ", items)
-                 : wrapped_list("  champions:    ", items);
+  if (details)
+    out += "  champions, in percent of the outcomes in which it finishes first:\n" +
+           wrapped_list("    ", items);
+  else
+    out += wrapped_list("  champions:    ", items);
   return out;
 }
 

@@ -16,28 +16,12 @@
 #include "print/table_printout.h"
 #include "scoring/chances.h"
 #include "scoring/chances_report.h"
+#include "ui/chances_texts.h"
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
 #include "ui/print_checked.h"
 
 namespace {
-
-constexpr char kCaptionChances[] = "Chances";
-constexpr char kProgressLabel[] = "Playing out the open games...";
-constexpr char kPrintTitle[] = "Chances of finishing first";
-constexpr char kRootingHeading[] =
-    "What tonight's games mean (its chance of finishing first, alone or tied: now -> if the game "
-    "goes that way)";
-constexpr char kEstimated[] = ", estimated";
-// Why best and worst places are blank, said where they are.
-constexpr char kPlacesSampled[] =
-    "Best and worst places are blank: they are not worked out from sampled outcomes.";
-constexpr char kPlacesNotFound[] =
-    "Best and worst places are blank: at %d open games the search for them was not run.";
-constexpr char kPlaceNotFound[] = "Its best and worst places were not found.";
-constexpr char kFiguresNote[] =
-    "First %: the chance of finishing first, alone or tied; Alone %: alone; of all outcomes, "
-    "every open game a coin flip, and Seeded: by the seeds' odds.";
 
 std::string number(double v, const char* format) {
   char buf[32];
@@ -82,16 +66,22 @@ TTable chances_dialog_table(const TChancesResult& result, const TPool& pool) {
   }
   const bool expected = shows_expected(result, pool);
   const std::string currency = pool.rules().currency;
-  t.columns = {{"Name", false},         {"File", false, true}, {"Total", true},
-               {"Max", true},           {"Best", true},        {"Worst", true},
-               {"First %", true},       {"Alone %", true},     {"Seeded first %", true},
-               {"Seeded alone %", true}};
+  t.columns = {{"Name", false},
+               {"File", false, true},
+               {"Total", true, false, kTipTotal},
+               {"Max", true, false, kTipMax},
+               {"Best", true, false, kTipBest},
+               {"Worst", true, false, kTipWorst},
+               {"First %", true, false, kTipFirst},
+               {"Alone %", true, false, kTipAlone},
+               {"Seeded first %", true, false, kTipSeededFirst},
+               {"Seeded alone %", true, false, kTipSeededAlone}};
   if (expected) {
-    t.columns.push_back({"Expected " + currency, true});
-    t.columns.push_back({"Seeded exp. " + currency, true});
+    t.columns.push_back({"Expected " + currency, true, false, kTipExpected});
+    t.columns.push_back({"Seeded exp. " + currency, true, false, kTipSeededExpected});
   }
-  t.columns.push_back({"Won alone", true, true});
-  t.columns.push_back({"Tied", true, true});
+  t.columns.push_back({"Won alone", true, true, kTipWonAlone});
+  t.columns.push_back({"Tied", true, true, kTipTied});
   t.sort_column = kFirstColumn;  // highest first, ties as CHANCES.TXT ranks them
   t.sort_descending = true;
   std::vector<int> rank;

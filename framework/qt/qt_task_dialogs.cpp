@@ -116,6 +116,10 @@ void TQtPlatform::ShowTable(TWindow* parent, const TTable& table) {
   QStringList titles;
   for (const TTableColumn& c : table.columns) titles << qt_text(c.title.c_str());
   grid->setHorizontalHeaderLabels(titles);
+  for (int c = 0; c < static_cast<int>(table.columns.size()); ++c)
+    if (!table.columns[static_cast<std::size_t>(c)].tip.empty())
+      grid->horizontalHeaderItem(c)->setToolTip(
+          qt_text(table.columns[static_cast<std::size_t>(c)].tip.c_str()));
   grid->verticalHeader()->setVisible(false);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -151,10 +155,12 @@ void TQtPlatform::ShowTable(TWindow* parent, const TTable& table) {
       grid->setItem(k, c, item);
     }
   }
+  // Sorted by the sort column from the order laid out (none: as laid out);
+  // the sort keeps the order of equal cells. The header's own first sort
+  // indicator (the first column) would sort by it first.
+  grid->horizontalHeader()->setSortIndicator(
+      table.sort_column, table.sort_descending ? Qt::DescendingOrder : Qt::AscendingOrder);
   grid->setSortingEnabled(true);
-  if (table.sort_column >= 0)
-    grid->sortItems(table.sort_column,
-                    table.sort_descending ? Qt::DescendingOrder : Qt::AscendingOrder);
   grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
   grid->resizeColumnsToContents();
   // Every column within the dialog's width, with no scrolling across: those
