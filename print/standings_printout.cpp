@@ -92,10 +92,13 @@ void TStandingsPrintout::PrintPage(int page_no, TRect& rect, unsigned) {
     DC->TextOutCells(x, y, s.c_str(), static_cast<int>(s.size()), kStandingsCellWidth);
   };
   const int right = width - kStandingsLeft;
-  text(kStandingsLeft, kTitleY, frame_.title);
+  const int across = (right - kStandingsLeft) / kStandingsCellWidth;
+  // A long title is cut short of the date.
+  const int date_cells = frame_.date.empty() ? 0 : cells(frame_.date) + 2;
+  const std::size_t title_cells = static_cast<std::size_t>(std::max(0, across - date_cells));
+  text(kStandingsLeft, kTitleY, frame_.title.substr(0, utf8_prefix(frame_.title, title_cells)));
   if (!frame_.date.empty())
     text(right - cells(frame_.date) * kStandingsCellWidth, kTitleY, frame_.date);
-  const int across = (right - kStandingsLeft) / kStandingsCellWidth;
   // The legend at the foot, over the page number, and never over the rules'
   // line.
   const std::vector<std::string> legend = wrapped_lines(frame_.legend, across);
