@@ -30,7 +30,7 @@ class TTablePrintout : public TPrintout {
   static constexpr int kCellHeight = 14;
   static constexpr int kMargin = 14;
   static constexpr int kGap = 2;            // cells between columns
-  static constexpr int kMaxTextCells = 34;  // a text column wider is cut
+  static constexpr int kMaxTextCells = 42;  // a text column wider is cut (a name is 42 at most)
 
  private:
   std::string caption_;
