@@ -75,6 +75,6 @@ inline constexpr char kPrintedStandingsTitle[] = "Standings after %d of %d games
 inline constexpr char kPrintedPoolStandingsTitle[] = "%s: standings after %d of %d games";
 inline constexpr char kPrintedStandingsDate[] = "printed %s";
 inline constexpr char kPrintedMeLegend[] =
-    "ME marks a contestant who can no longer win the pool: the total and the remaining points "
-    "(Rmng) together are less than the best total, or the contestant wins in none of the "
-    "possible outcomes played out.";
+    "ME marks a contestant who can no longer win: the total plus the remaining points (Rmng) is "
+    "less than the best total, or the contestant wins in none of the possible outcomes played "
+    "out.";

@@ -164,7 +164,8 @@ void TQtPlatform::ShowTable(TWindow* parent, const TTable& table) {
   grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
   grid->resizeColumnsToContents();
   // Every column within the dialog's width, with no scrolling across: those
-  // that give way narrow and hide before the first one is cut.
+  // that give way narrow and hide before the first one is cut. Only where
+  // even the columns that stay do not fit does the table scroll across.
   std::vector<TColumnNeed> needs(table.columns.size());
   const QHeaderView* header = grid->horizontalHeader();
   for (std::size_t c = 0; c < needs.size(); ++c) {
@@ -184,7 +185,6 @@ void TQtPlatform::ShowTable(TWindow* parent, const TTable& table) {
       if (widths[c] > 0) grid->setColumnWidth(section, widths[c]);
     }
   };
-  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->horizontalHeader()->setStretchLastSection(false);
   TResizeWatch watch(fit);
   grid->viewport()->installEventFilter(&watch);
