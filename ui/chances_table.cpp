@@ -58,7 +58,7 @@ TTable chances_dialog_table(const TChancesResult& result, const TPool& pool) {
   const bool expected = shows_expected(result, pool);
   const std::string currency = pool.rules().currency;
   t.columns = {{"Name", false},
-               {"File", false, true},
+               {"File", false},
                {"Total", true, false, kTipTotal},
                {"Max", true, false, kTipMax},
                {"Best", true, false, kTipBest},
