@@ -26,7 +26,7 @@ void TMyWindow::CmScoreChances() {
     return;
   }
 
-  RunWithProgress(this, kCaptionChances, kProgressLabel, [&](TProgress& progress) {
+  RunWithProgress(this, kCaptionChances, kChancesProgressLabel, [&](TProgress& progress) {
     TChancesOptions options;
     options.cancel = &progress.cancel;
     options.progress = [&progress](double fraction, std::uint64_t) {
@@ -43,7 +43,7 @@ void TMyWindow::CmScoreChances() {
   TTable dialog = chances_dialog_table(command.result(), command.pool());
   dialog.print_label = "&Print...";
   dialog.save_label = "&Save CSV...";
-  dialog.details_hint = std::string(kFiguresNote) + " Choose a row to see what it needs.";
+  dialog.details_hint = std::string(kChancesFiguresNote) + " Choose a row to see what it needs.";
   dialog.print = [this, &command, &dialog] {
     TTablePrintout printout = chances_printout(dialog, command.result(), command.pool());
     print_checked(*this, *Printer, printout);

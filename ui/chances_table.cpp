@@ -50,29 +50,29 @@ TTable chances_dialog_table(const TChancesResult& result, const TPool& pool) {
   if (!result.places_known) {
     char note[160];
     if (result.exact)
-      std::snprintf(note, sizeof note, kPlacesNotFound, result.open_games);
+      std::snprintf(note, sizeof note, kChancesPlacesNotFound, result.open_games);
     else
-      std::snprintf(note, sizeof note, "%s", kPlacesSampled);
+      std::snprintf(note, sizeof note, "%s", kChancesPlacesSampled);
     t.heading += std::string("\n") + note;
   }
   const bool expected = shows_expected(result, pool);
   const std::string currency = pool.rules().currency;
   t.columns = {{"Name", false},
                {"File", false},
-               {"Total", true, false, kTipTotal},
-               {"Max", true, false, kTipMax},
-               {"Best", true, false, kTipBest},
-               {"Worst", true, false, kTipWorst},
-               {"First %", true, false, kTipFirst},
-               {"Alone %", true, false, kTipAlone},
-               {"Seeded first %", true, false, kTipSeededFirst},
-               {"Seeded alone %", true, false, kTipSeededAlone}};
+               {"Total", true, false, kChancesTipTotal},
+               {"Max", true, false, kChancesTipMax},
+               {"Best", true, false, kChancesTipBest},
+               {"Worst", true, false, kChancesTipWorst},
+               {"First %", true, false, kChancesTipFirst},
+               {"Alone %", true, false, kChancesTipAlone},
+               {"Seeded first %", true, false, kChancesTipSeededFirst},
+               {"Seeded alone %", true, false, kChancesTipSeededAlone}};
   if (expected) {
-    t.columns.push_back({"Expected " + currency, true, false, kTipExpected});
-    t.columns.push_back({"Seeded exp. " + currency, true, false, kTipSeededExpected});
+    t.columns.push_back({"Expected " + currency, true, false, kChancesTipExpected});
+    t.columns.push_back({"Seeded exp. " + currency, true, false, kChancesTipSeededExpected});
   }
-  t.columns.push_back({"Won alone", true, true, kTipWonAlone});
-  t.columns.push_back({"Tied", true, true, kTipTied});
+  t.columns.push_back({"Won alone", true, true, kChancesTipWonAlone});
+  t.columns.push_back({"Tied", true, true, kChancesTipTied});
   t.sort_column = kFirstColumn;  // highest first, ties as CHANCES.TXT ranks them
   t.sort_descending = true;
   std::vector<int> rank;
@@ -100,7 +100,7 @@ TTable chances_dialog_table(const TChancesResult& result, const TPool& pool) {
     t.rows.push_back(std::move(row));
     const std::string unplaced =
         result.places_known && (e.best_place == kUnknownPlace || e.worst_place == kUnknownPlace)
-            ? std::string("\n") + kPlaceNotFound
+            ? std::string("\n") + kChancesPlaceNotFound
             : std::string();
     if (e.won_alone + e.tied_first == 0) {
       t.details.push_back(name + " can no longer finish first." + unplaced);
@@ -110,8 +110,8 @@ TTable chances_dialog_table(const TChancesResult& result, const TPool& pool) {
                           chances_needs_text(e, pool.teams(), TNeedsWording::Details);
     const std::string games = chances_rooting_text(result, i, pool.teams());
     if (!games.empty())
-      details +=
-          std::string("\n") + kRootingHeading + (result.exact ? "" : kEstimated) + ":\n" + games;
+      details += std::string("\n") + kChancesRootingHeading +
+                 (result.exact ? "" : kChancesEstimated) + ":\n" + games;
     t.details.push_back(details);
   }
   return t;
@@ -120,7 +120,7 @@ TTable chances_dialog_table(const TChancesResult& result, const TPool& pool) {
 TTablePrintout chances_printout(const TTable& shown, const TChancesResult& result,
                                 const TPool& pool) {
   TTable printed = shown;
-  printed.caption = kPrintTitle;
+  printed.caption = kChancesPrintTitle;
   const TPoolSettingsRead settings = read_pool_settings(pool.folder());
   const std::string name = settings.ok() ? trimmed_setting(settings.settings.name) : std::string();
   if (!name.empty()) printed.caption += ": " + name;
@@ -140,7 +140,7 @@ TTablePrintout chances_printout(const TTable& shown, const TChancesResult& resul
     lines.push_back(shown.heading.substr(start, end - start));
     start = end + 1;
   }
-  lines.push_back(kFiguresNote);
+  lines.push_back(kChancesFiguresNote);
   const std::string date = printed_date();
   if (!date.empty()) lines.push_back("Printed " + date);
   return TTablePrintout(kCaptionChances, printed, std::move(lines));
