@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TWindow;
@@ -22,6 +23,9 @@ void RunWithProgress(TWindow* parent, const char* caption, const char* label,
                      const std::function<void(TProgress&)>& work);
 
 struct TTableColumn {
+  TTableColumn(std::string title_, bool numeric_ = false, bool yields_ = false,
+               std::string tip_ = {})
+      : title(std::move(title_)), numeric(numeric_), yields(yields_), tip(std::move(tip_)) {}
   std::string title;
   bool numeric = false;  // sorted by value, aligned right
   // Where the dialog is too narrow for every column: narrows to its title,

@@ -42,10 +42,8 @@ TTable chances_dialog_table(const TChancesResult& result, const TPool& pool) {
   t.caption = kCaptionChances;
   char heading[256];
   std::snprintf(heading, sizeof heading,
-                result.exact ? "%d open games: all %llu outcomes played out."
-                             : "%d open games: estimated from %llu sampled outcomes (95%% "
-                               "margin %.2f points).",
-                result.open_games, static_cast<unsigned long long>(result.outcomes), result.margin);
+                result.exact ? kChancesExactHeading : kChancesSampledHeading, result.open_games,
+                static_cast<unsigned long long>(result.outcomes), result.margin);
   t.heading = heading;
   if (!result.places_known) {
     char note[160];

@@ -9,6 +9,10 @@ inline constexpr char kChancesRootingHeading[] =
     "What tonight's games mean (its chance of finishing first, alone or tied: now -> if the game "
     "goes that way)";
 inline constexpr char kChancesEstimated[] = ", estimated";
+// Over the table: how the chances were found (open games, outcomes, margin).
+inline constexpr char kChancesExactHeading[] = "%d open games: all %llu outcomes played out.";
+inline constexpr char kChancesSampledHeading[] =
+    "%d open games: estimated from %llu sampled outcomes (95%% margin %.2f points).";
 // Why best and worst places are blank, said where they are.
 inline constexpr char kChancesPlacesSampled[] =
     "Best and worst places are blank: they are not worked out from sampled outcomes.";
