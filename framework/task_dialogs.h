@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TWindow;
@@ -22,8 +23,15 @@ void RunWithProgress(TWindow* parent, const char* caption, const char* label,
                      const std::function<void(TProgress&)>& work);
 
 struct TTableColumn {
+  TTableColumn(std::string title_, bool numeric_ = false, bool yields_ = false,
+               std::string tip_ = {})
+      : title(std::move(title_)), numeric(numeric_), yields(yields_), tip(std::move(tip_)) {}
   std::string title;
   bool numeric = false;  // sorted by value, aligned right
+  // Where the dialog is too narrow for every column: narrows to its title,
+  // then hides, before the first column (the one worth reading) gives way.
+  bool yields = false;
+  std::string tip;  // what the column holds, shown over its title
 };
 
 // A table to show: rows of cells (a numeric cell may be empty), and a text of
@@ -36,6 +44,10 @@ struct TTable {
   std::vector<std::string> details;  // by row
   int sort_column = -1;              // the column the table is first sorted by
   bool sort_descending = false;
+  // The order the rows are laid out in before that sort, as indices into
+  // rows (empty: as given). Sorting keeps the order of equal cells, so this
+  // settles how ties in the sort column stand.
+  std::vector<int> row_order;
   std::function<void()> print;  // the Print button, when set
   std::function<void()> save;   // the Save button, when set
   std::string print_label;      // their texts

@@ -8,6 +8,7 @@ std::int16_t in_print_mode = 0;
 std::int16_t print_results_flag = 0;
 char prt_name[20] = "";
 std::int16_t current_print_page_no = 0;
+std::int16_t printed_team_chars = 10;
 
 namespace {
 TStandingsJob* g_job = nullptr;

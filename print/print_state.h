@@ -12,6 +12,9 @@ extern std::int16_t in_print_mode;          // 1 while any print job runs
 extern std::int16_t print_results_flag;     // 1 while the standings are printed
 extern char prt_name[20];                   // job title
 extern std::int16_t current_print_page_no;  // page being painted, from 1
+// The characters of the standings' finalist and runner-up cells on the page
+// being painted: 10, or more while a page with room prints them in full.
+extern std::int16_t printed_team_chars;
 
 // While a print job of the standings runs, every standings page is drawn from
 // one reading of the standings file, taken when the first page is drawn.

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 void paint_standings_page(TDC& dc, const TStandingsRanking& ranking, int page_no,
                           const TStandingsMarks& marks) {
   // The lines of a wider layout (rules with larger totals) take narrower
   // cells, so that they fit the page's width as the usual 78 do.
-  const std::string header = standings_header(marks.layout);
-  const int cells = std::max<int>(kStandingsLineCells,
-                                  static_cast<int>(header.size()) + kStandingsLineCells - 74);
+  // (Team names in full widen the page's field instead.)
+  const int cells =
+      std::max<int>(kStandingsLineCells, static_cast<int>(standings_header(marks.layout).size()) +
+                                             kStandingsLineCells - 74);
+  const std::string header = standings_header(marks.layout, marks.team_chars);
   const int cell_width = kStandingsCellWidth * kStandingsLineCells / cells;
   dc.SelectFixedPitchFont(cell_width, kStandingsCellHeight);
   // Drawn by character cells: a name with accented letters keeps the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/display_name.h"
+#include "core/round_names.h"
 #include "core/text_encoding.h"
 
 namespace {
@@ -75,8 +76,9 @@ std::string header_lines(const TChancesResult& r) {
   return out + "\n";
 }
 
-// Rows in table order and the rank of each.
-std::vector<size_t> table_order(const TChancesResult& r, std::vector<int>& rank) {
+}  // namespace
+
+std::vector<size_t> chances_rank_order(const TChancesResult& r, std::vector<int>& rank) {
   std::vector<size_t> order(r.entries.size());
   std::iota(order.begin(), order.end(), 0);
   auto firsts = [&](size_t i) { return r.entries[i].won_alone + r.entries[i].tied_first; };
@@ -97,6 +99,8 @@ std::vector<size_t> table_order(const TChancesResult& r, std::vector<int>& rank)
   }
   return order;
 }
+
+namespace {
 
 // "label: item, item, ..." wrapped at kLineWidth, continued under the first item.
 std::string wrapped_list(const std::string& label, const std::vector<std::string>& items) {
@@ -235,23 +239,47 @@ std::string chances_rooting_text(const TChancesResult& r, size_t i,
   return out;
 }
 
-std::string chances_needs_text(const TEntryChances& e, std::span<const std::string> teams) {
+std::string chances_needs_text(const TEntryChances& e, std::span<const std::string> teams,
+                               TNeedsWording wording) {
+  const bool details = wording == TNeedsWording::Details;
   std::string out;
   std::vector<std::string> items;
-  char buf[64];
+  char buf[96];
   for (const TNeed& n : e.needs) {
-    std::snprintf(buf, sizeof buf, "%s (round %d)", team_name(teams, n.team).c_str(), n.round + 1);
+    if (details && n.round >= 0 && n.round < kRounds)
+      std::snprintf(buf, sizeof buf, "%s (%s)", team_name(teams, n.team).c_str(),
+                    kRoundNames[n.round]);
+    else
+      std::snprintf(buf, sizeof buf, "%s (round %d)", team_name(teams, n.team).c_str(),
+                    n.round + 1);
     items.push_back(buf);
   }
   if (items.empty()) items.push_back("no team in particular");
   out += wrapped_list("  needs to win: ", items);
   items.clear();
+  const std::uint64_t firsts = e.won_alone + e.tied_first;
   for (const TChampionCount& c : e.champions) {
-    std::snprintf(buf, sizeof buf, "%s %llu", team_name(teams, c.team).c_str(),
-                  static_cast<unsigned long long>(c.outcomes));
+    if (details && firsts > 0) {
+      const double share = 100.0 * static_cast<double>(c.outcomes) / static_cast<double>(firsts);
+      // Never shown as 0 or 100 when it is not.
+      if (share > 0 && share < 0.05)
+        std::snprintf(buf, sizeof buf, "%s <0.1%%", team_name(teams, c.team).c_str());
+      else if (share < 100 && share >= 99.95)
+        std::snprintf(buf, sizeof buf, "%s >99.9%%", team_name(teams, c.team).c_str());
+      else
+        std::snprintf(buf, sizeof buf, "%s %.1f%%", team_name(teams, c.team).c_str(),
+                      std::min(share, 100.0));
+    } else {
+      std::snprintf(buf, sizeof buf, "%s %llu", team_name(teams, c.team).c_str(),
+                    static_cast<unsigned long long>(c.outcomes));
+    }
     items.push_back(buf);
   }
-  out += wrapped_list("  champions:    ", items);
+  if (details)
+    out += "  champions, in percent of the outcomes in which it finishes first:\n" +
+           wrapped_list("    ", items);
+  else
+    out += wrapped_list("  champions:    ", items);
   return out;
 }
 
@@ -296,7 +324,7 @@ std::string chances_table(const TChancesResult& result, std::span<const std::str
                 "SeedTie%");
   out += buf;
   std::vector<int> rank;
-  const std::vector<size_t> order = table_order(result, rank);
+  const std::vector<size_t> order = chances_rank_order(result, rank);
   for (size_t row = 0; row < order.size(); ++row) {
     const size_t i = order[row];
     const TEntryChances& e = result.entries[i];

@@ -29,10 +29,22 @@ inline constexpr const char* kRootingCsvHeader =
 std::string chances_table(const TChancesResult& result, std::span<const std::string> files,
                           std::span<const TEntry> entries, std::span<const std::string> teams);
 
+// The order of the table's rows (indices into result.entries) and the rank
+// of each row: by the outcomes in which the entry finishes first alone or
+// tied, then alone, then total and maximum; entries equal in both counts
+// share a rank.
+std::vector<size_t> chances_rank_order(const TChancesResult& result, std::vector<int>& rank);
+
+// How the needs and champions are worded: as CHANCES.TXT has them (rounds by
+// number, champions by their outcomes) or for people reading one entry's
+// details (rounds by name, champions as a share of the outcomes it wins).
+enum class TNeedsWording { Table, Details };
+
 // What an entry that can finish first needs (the teams that win in every
 // outcome it wins) and the champions of those outcomes, two indented lines
 // wrapped to the table's width.
-std::string chances_needs_text(const TEntryChances& entry, std::span<const std::string> teams);
+std::string chances_needs_text(const TEntryChances& entry, std::span<const std::string> teams,
+                               TNeedsWording wording = TNeedsWording::Table);
 
 // What the next games mean to entry i of result: a line for each team of
 // every game that moves its chance of finishing first (alone or tied), the

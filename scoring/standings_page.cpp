@@ -89,6 +89,13 @@ int field(const char* line, std::size_t len, int col) {
 
 constexpr std::size_t kNameCellWidth = 21;
 
+// The name of team tm_inx; empty for -1 (no pick) and any other index
+// outside the team table.
+std::string_view team_view(const char (*team)[kTeamNameSize], int tm_inx) {
+  if (tm_inx < 0 || tm_inx >= kTeams) return {};
+  return {team[tm_inx], strnlen(team[tm_inx], kTeamNameSize)};
+}
+
 }  // namespace
 
 std::size_t build_contestant_line(const TStandingsMarks& marks, int place, const char* current_str,
@@ -136,6 +143,14 @@ std::size_t build_contestant_line(const TStandingsMarks& marks, int place, const
     line.Set(remain_start + 5 + width, 'E');
   }
 
+  if (marks.team_chars > kTeamCellChars) {
+    const std::size_t width =
+        static_cast<std::size_t>(std::min(marks.team_chars, kTeamNameSize - 1));
+    line.Cell(team_view(marks.team, final_inx), width);
+    line.Pad(1);
+    line.Cell(team_view(marks.team, rup_inx), width);
+    return line.Finish();
+  }
   char team_name[kTeamCellSize];
   team_cell(marks.team, final_inx, team_name);
   line.Put(team_name, std::strlen(team_name));
@@ -145,7 +160,7 @@ std::size_t build_contestant_line(const TStandingsMarks& marks, int place, const
   return line.Finish();
 }
 
-std::string standings_header(const TStandingsLayout& layout) {
+std::string standings_header(const TStandingsLayout& layout, int team_chars) {
   // Each label begins where its field does on the contestant's line.
   std::string out = "PL  Name";
   out.resize(3 + 1 + kNameCellWidth, ' ');
@@ -159,13 +174,17 @@ std::string standings_header(const TStandingsLayout& layout) {
   total.resize(1 + width + 3, ' ');
   std::string remaining = "Rmng";
   remaining.resize(width + 4, ' ');
-  return out + total + remaining + "Final      Rnr Up";
+  out += total + remaining;
+  // The finalist's cell as wide as its names where the page has room.
+  const std::size_t team_width = static_cast<std::size_t>(
+      std::clamp(team_chars, static_cast<int>(kTeamCellChars), kTeamNameSize - 1));
+  std::string final_cell = "Final";
+  final_cell.resize(team_width + 1, ' ');
+  return out + final_cell + "Rnr Up";
 }
 
 void team_cell(const char (*team)[kTeamNameSize], int tm_inx, char* out_str) {
-  // -1 is no pick; any other index outside the team table is no team either.
-  std::string_view name;
-  if (tm_inx >= 0 && tm_inx < kTeams) name = {team[tm_inx], strnlen(team[tm_inx], kTeamNameSize)};
+  const std::string_view name = team_view(team, tm_inx);
   const std::size_t len = utf8_prefix(name, kTeamCellChars);
   if (len > 0) std::memcpy(out_str, name.data(), len);  // no pick: no data to copy
   const std::size_t pad = kTeamCellChars - utf8_chars(name.substr(0, len));

@@ -15,8 +15,10 @@ constexpr int kLinesPerPage = 50;  // contestants on one standings page
 inline constexpr char kStandingsHeader[] =
     "PL  Name                  R1 R2 R3 R4 R5 R6 Total Rmng   Final      Rnr Up";
 // The header line for the layout of the standings file: kStandingsHeader in
-// the usual layout; a wider one moves the labels with their fields.
-std::string standings_header(const TStandingsLayout& layout);
+// the usual layout; a wider one moves the labels with their fields, and
+// team cells of team_chars characters (kTeamCellChars, or up to 19) widen
+// "Final" and "Rnr Up".
+std::string standings_header(const TStandingsLayout& layout, int team_chars = 10);
 // Contestant lines are drawn in character cells of this size, in logical
 // units: 78 characters from x = 10 fit the 640-unit page width, and a line
 // fits its 14-unit row.
@@ -36,6 +38,9 @@ struct TStandingsMarks {
   std::string rules_line = {};
   // The layout of the standings file's lines.
   TStandingsLayout layout = {};
+  // The characters of the finalist's and runner-up's cells: kTeamCellChars,
+  // or up to kTeamNameSize - 1 where the page has room for names in full.
+  int team_chars = 10;
 };
 
 // A team name in a cell of 10 characters: cut (never inside a character) or
@@ -49,7 +54,8 @@ void team_cell(const char (*team)[kTeamNameSize], int tm_inx, char* out);
 // standings line line (len characters, as read) at place: place, name, round
 // scores and total, remaining points with the "ME" marker, finalist and
 // runner-up, laid out in characters (a name's UTF-8 letters take one column
-// each). Written into out (size bytes, cut to fit); returns its length in
+// each); with marks.team_chars above kTeamCellChars the team cells widen and
+// the line with them. Written into out (size bytes, cut to fit); returns its length in
 // bytes.
 std::size_t build_contestant_line(const TStandingsMarks& marks, int place, const char* line,
                                   std::size_t len, char* out, std::size_t size);

@@ -80,15 +80,15 @@ void paint_bracket_labels(TDC& dc, const TBracketLayout& l, int shift,
   for (int c = 0; c <= 4; ++c) {
     const int y = last_line(l, c) + kHeadingDrop + shift;
     if (c < 3) {
-      text(dc, l.xlineL[c], y, kRoundHeadings[c], kLineLength, heading);
-      text(dc, l.xlineR[c], y, kRoundHeadings[c], kLineLength, heading);
+      text(dc, l.xlineL[c], y, kRoundNames[c], kLineLength, heading);
+      text(dc, l.xlineR[c], y, kRoundNames[c], kLineLength, heading);
     } else {
       const int room = kLineLength - kHeadingGap;
-      text(dc, l.xlineL[c - 1] + kLineLength + kHeadingGap, y, kRoundHeadings[c], room, heading);
-      text(dc, l.xlineR[c - 1] - kHeadingGap, y, kRoundHeadings[c], room, headingEnd);
+      text(dc, l.xlineL[c - 1] + kLineLength + kHeadingGap, y, kRoundNames[c], room, heading);
+      text(dc, l.xlineR[c - 1] - kHeadingGap, y, kRoundNames[c], room, headingEnd);
     }
   }
-  text(dc, l.xlineL[6], last_line(l, 5) + kHeadingDrop + shift, kRoundHeadings[5], kLineLength,
+  text(dc, l.xlineL[6], last_line(l, 5) + kHeadingDrop + shift, kRoundNames[5], kLineLength,
        heading);
 
   TTextStyle champion = label_style(kHeadingPercent);

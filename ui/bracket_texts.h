@@ -1,6 +1,8 @@
 // Texts the bracket window draws and the captions of its names dialogs.
 #pragma once
 
+#include "core/round_names.h"
+
 inline constexpr char kHeaderNameFormat[] = "Contestant's Name: %s %s";
 inline constexpr char kHeaderFileFormat[] = "File Name: %s";
 
@@ -19,9 +21,7 @@ inline constexpr char kMsgTieBreakBad[] =
 // The line under a printed bracket: the pool folder and the date printed.
 inline constexpr char kPrintedFooterFormat[] = "Pool folder: %s   Printed %s";
 
-// The round each column of the bracket holds, from the first round's 64 teams
-// to the two teams of the final, and the label over the champion.
-inline constexpr const char* kRoundHeadings[6] = {"Round of 64",   "Round of 32", "Round of 16",
-                                                  "Quarterfinals", "Semifinals",  "Championship"};
+// The label over the champion (each column of the bracket is headed by its
+// round's name, kRoundNames).
 inline constexpr char kChampionLabel[] = "Champion";
 inline constexpr char kChampionOutLabel[] = "Champion (out)";

@@ -2,29 +2,30 @@
 // scoring run and prints the ranked standings, 50 contestants a page.
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
+#include <string_view>
 
+#include "core/entry_file.h"
 #include "core/file_names.h"
+#include "core/folder_entries.h"
+#include "core/key_history.h"
+#include "core/pool_settings.h"
 #include "core/report_file.h"
+#include "core/text_encoding.h"
 #include "print/print_state.h"
+#include "print/printed_date.h"
+#include "print/standings_printout.h"
 #include "print/window_printout.h"
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
 #include "ui/print_checked.h"
+#include "ui/standings_texts.h"
 
 namespace {
-
-// Today as the file names of printouts show it: "2027-03-21".
-std::string today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char date[16];
-  std::strftime(date, sizeof date, "%Y-%m-%d", &local);
-  return date;
-}
 
 // The name of the file a printout is offered to be printed into, in the
 // pool folder: what it holds and the day ("standings-2027-03-21.pdf",
@@ -43,7 +44,39 @@ std::string print_file_name(const char* folder, bool results, const char* file_n
       what = stem.empty() ? std::string("entry") : "entry-" + stem;
   }
   const std::string dir = folder && folder[0] ? folder : ".";
-  return dir + "/" + what + "-" + today() + ".pdf";
+  return dir + "/" + what + "-" + printed_date() + ".pdf";
+}
+
+// What frames the printed standings: the pool's name from its settings, the
+// games the key has decided, the day, the legend of the marker, and the
+// longest team name of the pool.
+TStandingsFrame standings_frame(const std::string& folder, const char (*team)[kTeamNameSize]) {
+  TStandingsFrame frame;
+  const TPoolSettingsRead settings = read_pool_settings(folder);
+  const std::string name = settings.ok() ? trimmed_setting(settings.settings.name) : std::string();
+  TEntry key;
+  const std::string key_file = in_folder(folder, qv_key_file);
+  const int decided = read_entry_file(key_file.c_str(), key) == TEntryReadError::None
+                          ? decided_games(key.picks)
+                          : 0;
+  char title[512];
+  if (name.empty())
+    std::snprintf(title, sizeof title, kPrintedStandingsTitle, decided, kGames);
+  else
+    std::snprintf(title, sizeof title, kPrintedPoolStandingsTitle, name.c_str(), decided, kGames);
+  frame.title = title;
+  const std::string date = printed_date();
+  if (!date.empty()) {
+    char line[64];
+    std::snprintf(line, sizeof line, kPrintedStandingsDate, date.c_str());
+    frame.date = line;
+  }
+  frame.legend = kPrintedMeLegend;
+  for (int t = 0; t < kTeams; ++t)
+    frame.team_chars = std::max(
+        frame.team_chars,
+        static_cast<int>(utf8_chars(std::string_view(team[t], strnlen(team[t], kTeamNameSize)))));
+  return frame;
 }
 
 }  // namespace
@@ -56,6 +89,22 @@ void print_checked(TWindow& owner, TPrinter& printer, TPrintout& printout) {
   if (!printer.FailedOutputFile.empty())
     show_message(owner, report_write_message(TReportWrite::Failed, printer.FailedOutputFile));
 }
+
+namespace {
+
+// Prints printout with the window's printer, offering a file named for what
+// it holds, or shows its pages in a preview.
+void run_printout(TMyWindow& w, TWindowPrintout& printout, bool preview) {
+  printout.SetBanding(1);
+  w.Printer->SuggestedFileName =
+      print_file_name(w.working_dir, print_results_flag == 1, w.last_file_name);
+  if (preview)
+    w.Printer->Preview(&w, printout);
+  else
+    print_checked(w, *w.Printer, printout);
+}
+
+}  // namespace
 
 void TMyWindow::CmFilePrint() {
   print_bracket(false);
@@ -71,21 +120,17 @@ void TMyWindow::print_bracket(bool preview) {
   // long as it does.
   const TPrintJobState printing;
   TWindowPrintout printout(prt_name, this);
-  printout.SetBanding(1);
-  Printer->SuggestedFileName =
-      print_file_name(working_dir, print_results_flag == 1, last_file_name);
-  if (preview)
-    Printer->Preview(this, printout);
-  else
-    print_checked(*this, *Printer, printout);
+  run_printout(*this, printout, preview);
 }
 
 void TMyWindow::print_standings(bool preview) {
   CmScoreBegin();
   if (!scoring_done) return;
-  {
+  if (Printer) {
     const TStandingsPrintState standings;
-    print_bracket(preview);
+    const TPrintJobState printing;
+    TStandingsPrintout printout(prt_name, this, standings_frame(pool_dir(), team));
+    run_printout(*this, printout, preview);
   }
   Invalidate(true);
 }

@@ -32,6 +32,7 @@ void TMyWindow::rsltPaint(TDC& dc, int, TRect&) {
   if (!ranking->Loaded()) return;  // no standings: the page stays empty
   TStandingsMarks marks{team, max_score, winner_list};
   marks.layout = layout;
+  marks.team_chars = printed_team_chars;
   if (settings.ok() && !default_rules(settings.settings.rules))
     marks.rules_line = describe_rules(settings.settings.rules);
   paint_standings_page(dc, *ranking, current_print_page_no, marks);

@@ -71,3 +71,13 @@ inline constexpr char kStatusChances[] = "Working out the chances...";
 inline constexpr char kHeaderFigures[] = "Total %d, remaining %d, place %d of %d, first %s";
 inline constexpr char kHeaderFiguresNoChance[] = "Total %d, remaining %d, place %d of %d";
 inline constexpr char kHeaderKeyState[] = "Result key: after %d of 63 games";
+
+// The printed standings of Scoring/Print Score: the title line (the pool's
+// name, when it has one, and the key's state), and the legend of the marker.
+inline constexpr char kPrintedStandingsTitle[] = "Standings after %d of %d games";
+inline constexpr char kPrintedPoolStandingsTitle[] = "%s: standings after %d of %d games";
+inline constexpr char kPrintedStandingsDate[] = "printed %s";
+inline constexpr char kPrintedMeLegend[] =
+    "ME marks a contestant who can no longer win: the total plus the remaining points (Rmng) is "
+    "less than the best total, or the contestant wins in none of the possible outcomes played "
+    "out.";

@@ -12,13 +12,19 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 #include <thread>
+#include <vector>
 
+#include "framework/qt/qt_column_fit.h"
 #include "framework/qt/qt_platform.h"
 #include "framework/qt/qt_text.h"
 
@@ -37,6 +43,19 @@ class TNumericItem : public QTableWidgetItem {
 
  private:
   double value_;
+};
+
+// Calls fit whenever the object it watches changes size.
+class TResizeWatch : public QObject {
+ public:
+  explicit TResizeWatch(std::function<void()> fit) : fit_(std::move(fit)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) fit_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> fit_;
 };
 
 }  // namespace
@@ -97,11 +116,28 @@ void TQtPlatform::ShowTable(TWindow* parent, const TTable& table) {
   QStringList titles;
   for (const TTableColumn& c : table.columns) titles << qt_text(c.title.c_str());
   grid->setHorizontalHeaderLabels(titles);
+  for (int c = 0; c < static_cast<int>(table.columns.size()); ++c)
+    if (!table.columns[static_cast<std::size_t>(c)].tip.empty())
+      grid->horizontalHeaderItem(c)->setToolTip(
+          qt_text(table.columns[static_cast<std::size_t>(c)].tip.c_str()));
   grid->verticalHeader()->setVisible(false);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
+  const int row_count = static_cast<int>(table.rows.size());
+  std::vector<int> order(table.rows.size());
+  for (int k = 0; k < row_count; ++k) order[k] = k;
+  if (table.row_order.size() == table.rows.size()) {
+    std::vector<bool> seen(table.rows.size());
+    bool whole = true;
+    for (int r : table.row_order) {
+      whole = whole && r >= 0 && r < row_count && !seen[r];
+      if (whole) seen[r] = true;
+    }
+    if (whole) order = table.row_order;
+  }
+  for (int k = 0; k < row_count; ++k) {
+    const int r = order[k];
     const auto& row = table.rows[static_cast<std::size_t>(r)];
     for (int c = 0; c < static_cast<int>(table.columns.size()) && c < static_cast<int>(row.size());
          ++c) {
@@ -116,15 +152,42 @@ void TQtPlatform::ShowTable(TWindow* parent, const TTable& table) {
       }
       // The row's own number, to find its details whatever the order.
       item->setData(Qt::UserRole, r);
-      grid->setItem(r, c, item);
+      grid->setItem(k, c, item);
     }
   }
+  // Sorted by the sort column from the order laid out (none: as laid out);
+  // the sort keeps the order of equal cells. The header's own first sort
+  // indicator (the first column) would sort by it first.
+  grid->horizontalHeader()->setSortIndicator(
+      table.sort_column, table.sort_descending ? Qt::DescendingOrder : Qt::AscendingOrder);
   grid->setSortingEnabled(true);
-  if (table.sort_column >= 0)
-    grid->sortItems(table.sort_column,
-                    table.sort_descending ? Qt::DescendingOrder : Qt::AscendingOrder);
   grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
   grid->resizeColumnsToContents();
+  // Every column within the dialog's width, with no scrolling across: those
+  // that give way narrow and hide before the first one is cut. Only where
+  // even the columns that stay do not fit does the table scroll across.
+  std::vector<TColumnNeed> needs(table.columns.size());
+  const QHeaderView* header = grid->horizontalHeader();
+  for (std::size_t c = 0; c < needs.size(); ++c) {
+    const int section = static_cast<int>(c);
+    needs[c].natural = grid->columnWidth(section);
+    needs[c].least =
+        header->fontMetrics().horizontalAdvance(qt_text(table.columns[c].title.c_str())) +
+        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
+    needs[c].stretch = c == 0;
+    needs[c].yields = table.columns[c].yields;
+  }
+  auto fit = [grid, needs] {
+    const std::vector<int> widths = fit_columns(needs, grid->viewport()->width());
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+      const int section = static_cast<int>(c);
+      grid->setColumnHidden(section, widths[c] == 0);
+      if (widths[c] > 0) grid->setColumnWidth(section, widths[c]);
+    }
+  };
+  grid->horizontalHeader()->setStretchLastSection(false);
+  TResizeWatch watch(fit);
+  grid->viewport()->installEventFilter(&watch);
   splitter->addWidget(grid);
   auto* details = new QPlainTextEdit;
   details->setReadOnly(true);
@@ -171,7 +234,11 @@ void TQtPlatform::ShowTable(TWindow* parent, const TTable& table) {
   }
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  dialog.resize(1100, 640);
+  // As wide as the screen allows up to 1200 pixels, so that on a laptop
+  // every column still shows.
+  const QRect screen =
+      dialog.screen() ? dialog.screen()->availableGeometry() : QRect(0, 0, 1280, 720);
+  dialog.resize(std::min(1200, screen.width() - 40), std::min(640, screen.height() - 60));
   dialog.exec();
 }
 

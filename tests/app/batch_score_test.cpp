@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,17 @@
 #include "support/test_pool.h"
 
 namespace {
+
+// The printed standings' lines from their header on (the page's title line
+// comes first).
+std::vector<std::string> standings_lines(const std::string& text) {
+  std::vector<std::string> lines = lines_of(text);
+  const auto header = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind("PL  Name", 0) == 0;
+  });
+  lines.erase(lines.begin(), header);
+  return lines;
+}
 
 class BatchScore : public ::testing::Test {
  protected:
@@ -89,7 +101,7 @@ TEST_F(BatchScore, LargerTotalsWidenOnlyTheFieldsThatNeedIt) {
             "ADAMS                ANN                   0 ENTRY000.QVR 176 108  60 36 34  0  414   "
             "33  0 32 \n");
   ASSERT_EQ(run("print-score --text wide.txt").status, 0);
-  const std::vector<std::string> lines = lines_of(pool.read("wide.txt"));
+  const std::vector<std::string> lines = standings_lines(pool.read("wide.txt"));
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0],
             "PL  Name                   R1  R2  R3 R4 R5 R6 Total  Rmng    Final      Rnr Up");
@@ -105,7 +117,7 @@ TEST_F(BatchScore, LargerTotalsWidenOnlyTheFieldsThatNeedIt) {
   r = run("score");
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(run("print-score --text big.txt").status, 0);
-  const std::vector<std::string> big = lines_of(pool.read("big.txt"));
+  const std::vector<std::string> big = standings_lines(pool.read("big.txt"));
   ASSERT_GE(big.size(), 4u);
   EXPECT_EQ(big[1].rfind("  1 ADAMS, ANN", 0), 0u) << big[1];
   EXPECT_NE(big[1].find(" 464 396 348 324 322   0 1854    321 "), std::string::npos) << big[1];
@@ -125,14 +137,17 @@ TEST_F(BatchScore, ThePrintedStandingsNameRulesThatAreNotTheDefault) {
   pool.write("POOL.QVS", "fee = 10\ncurrency = \xE2\x82\xAC\n");
   const TBatchRun r = run("print-score --text ruled.txt");
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> lines = lines_of(pool.read("ruled.txt"));
-  ASSERT_GE(lines.size(), 3u);
-  // Under the contestants' lines, the rules.
-  EXPECT_EQ(lines.back(),
-            "Rules: points 1-2-4-8-16-32, fee \xE2\x82\xAC"
-            "10.00, payouts 100");
-  EXPECT_EQ(lines[lines.size() - 2].rfind("  1 ADAMS, ANN", 0), 0u);
-  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end() - 1), lines_of(plain));
+  std::vector<std::string> lines = lines_of(pool.read("ruled.txt"));
+  // Under the contestants' lines, the rules (then the page's legend and its
+  // number).
+  const auto rules = std::find(lines.begin(), lines.end(),
+                               "Rules: points 1-2-4-8-16-32, fee \xE2\x82\xAC"
+                               "10.00, payouts 100");
+  ASSERT_NE(rules, lines.end());
+  ASSERT_NE(rules, lines.begin());
+  EXPECT_EQ(rules[-1].rfind("  1 ADAMS, ANN", 0), 0u);
+  lines.erase(rules);
+  EXPECT_EQ(lines, lines_of(plain));
 }
 
 // The printed places follow the tie-breaker once the key holds the final's
@@ -159,7 +174,7 @@ TEST_F(BatchScore, ThePrintedPlacesFollowTheTieBreaker) {
     pool.write("RESULT.QVR", c.key);
     ASSERT_EQ(run("score").status, 0);
     ASSERT_EQ(run("print-score --text places.txt").status, 0);
-    const std::vector<std::string> lines = lines_of(pool.read("places.txt"));
+    const std::vector<std::string> lines = standings_lines(pool.read("places.txt"));
     ASSERT_GE(lines.size(), 4u);
     for (std::size_t i = 0; i < 3; ++i)
       EXPECT_EQ(lines[1 + i].rfind(c.starts[i], 0), 0u) << lines[1 + i];

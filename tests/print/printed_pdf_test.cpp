@@ -67,8 +67,15 @@ TEST_F(PrintedFiles, StandingsTextHasTheSameLinesAsDrawn) {
   ASSERT_EQ(run_batch("print-score --text standings.txt"), 0) << pool.read("err.txt");
   const std::string text = pool.read("standings.txt");
   ASSERT_EQ(std::count(text.begin(), text.end(), '\f'), 1);
-  EXPECT_EQ(text.substr(0, text.find('\n')), kStandingsHeader);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 62);  // 2 headers, 60 contestants
+  // Each page as printed: the title line (the pool and the key, the date),
+  // the header, the contestants, the legend and the page number.
+  EXPECT_EQ(text.substr(0, text.find('\n')), "Standings after 32 of 63 games");
+  const std::string header = std::string("\n") + kStandingsHeader + "\n";
+  ASSERT_NE(text.find(header), std::string::npos);
+  EXPECT_NE(text.find(header, text.find('\f')), std::string::npos);
+  EXPECT_NE(text.find("\npage 1 of 2\n\f"), std::string::npos);
+  EXPECT_NE(text.find("\npage 2 of 2\n"), std::string::npos);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 62 + 2 * 6);  // and 6 lines around each
   EXPECT_NE(text.find("  1 LAST32, FIRST         32  0  0  0  0  0  32     0    "),
             std::string::npos);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "print/print_state.h"
 #include "scoring/standings_page.h"
@@ -11,6 +12,15 @@
 #include "support/standings_fixture.h"
 
 namespace {
+
+// The texts in the rows of the header and the contestant lines.
+std::vector<TDrawOp> standings_rows(const TRecordingDC& page) {
+  std::vector<TDrawOp> out;
+  for (const TDrawOp& t : page.Texts())
+    if (t.y >= kStandingsRowHeight && t.y <= kStandingsRowHeight * (kLinesPerPage + 1))
+      out.push_back(t);
+  return out;
+}
 
 TEST(ScorePrint, ScoresThenPrintsTheStandingsAndShowsTheBracketAgain) {
   StandingsPool p;
@@ -22,8 +32,10 @@ TEST(ScorePrint, ScoresThenPrintsTheStandingsAndShowsTheBracketAgain) {
   const auto& job = p.pool.ui.printJobs[0];
   EXPECT_EQ(job.title, "Print Results");
   ASSERT_EQ(job.pages.size(), 3u);
-  EXPECT_EQ(job.pages[0].Texts().size(), 51u);
-  EXPECT_EQ(job.pages[2].Texts().size(), 21u);
+  // The window's page (the header and the contestant lines), then the title,
+  // the legend and the page number around it.
+  EXPECT_EQ(standings_rows(job.pages[0]).size(), 51u);
+  EXPECT_EQ(standings_rows(job.pages[2]).size(), 21u);
   // Totals 32 lead: entries 32, 65 and 98, sharing place 1; then 31 at place 4.
   const auto first = job.pages[0].Texts();
   EXPECT_EQ(first[1].text.substr(0, 19), "  1 LAST32, FIRST  ");

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "scoring/chances_report.h"
 #include "support/brackets.h"
@@ -116,6 +118,98 @@ TEST_F(ChancesCommand, PlaysOutThePoolFolderWhereverTheCurrentDirectoryIs) {
   EXPECT_FALSE(pool.exists("other/CHANCES.TXT"));
   EXPECT_FALSE(pool.exists("other/FILES.LST"));
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(pool.path("other")));
+}
+
+// CHANCES.TXT's rows: the file and the chances alone and tied of each, in
+// the table's order.
+struct TFileRow {
+  std::string file;
+  double chance = 0, tie = 0;
+};
+std::vector<TFileRow> table_file_rows(const std::string& text) {
+  std::vector<TFileRow> out;
+  bool rows = false;
+  for (const std::string& line : lines_of(text)) {
+    if (line.rfind("Rank Name", 0) == 0) {
+      rows = true;
+      continue;
+    }
+    if (!rows) continue;
+    if (line.empty()) break;
+    std::istringstream fields(line.substr(38));
+    std::vector<std::string> f;
+    for (std::string w; fields >> w;) f.push_back(w);
+    out.push_back({f.at(0), std::stod(f.at(f.size() - 4)), std::stod(f.at(f.size() - 3))});
+  }
+  return out;
+}
+
+TEST_F(ChancesCommand, RanksByTheChanceShownAsTheTableFileDoes) {
+  TPicks p;
+  for (int i = 6; i < 30; ++i) {
+    varied_bracket(p, 40u + static_cast<unsigned>(i % 9));  // some entries alike
+    write_entry(pool, "ENTRY0" + std::to_string(i) + ".QVR", "LAST" + std::to_string(i), "FIRST",
+                p);
+  }
+  ASSERT_TRUE(w->HandleCommand(CM_SCORECHANCES));
+  ASSERT_EQ(pool.ui.tables.size(), 1u);
+  const TTable& t = pool.ui.tables[0];
+  ASSERT_GE(t.sort_column, 0);
+  EXPECT_EQ(t.columns[t.sort_column].title, "First %");
+  EXPECT_TRUE(t.sort_descending);
+  const std::vector<TFileRow> file_rows = table_file_rows(pool.read("CHANCES.TXT"));
+  ASSERT_EQ(file_rows.size(), t.rows.size());
+  ASSERT_EQ(t.row_order.size(), t.rows.size());
+  double before = 101;
+  for (std::size_t k = 0; k < t.row_order.size(); ++k) {
+    const auto& row = t.rows[t.row_order[k]];
+    EXPECT_EQ(row[1], file_rows[k].file) << k;
+    // Alone or tied, in percent: what CHANCES.TXT ranks by.
+    const double first = std::stod(row[t.sort_column]);
+    EXPECT_NEAR(first, file_rows[k].chance + file_rows[k].tie, 0.0011) << row[1];
+    EXPECT_NEAR(std::stod(row[t.sort_column + 1]), file_rows[k].chance, 0.0006) << row[1];
+    EXPECT_LE(first, before);
+    before = first;
+  }
+}
+
+TEST_F(ChancesCommand, DetailsNameTheRoundsAndGiveTheChampionsInPercent) {
+  ASSERT_TRUE(w->HandleCommand(CM_SCORECHANCES));
+  ASSERT_EQ(pool.ui.tables.size(), 1u);
+  int named = 0;
+  for (const std::string& d : pool.ui.tables[0].details) {
+    EXPECT_EQ(d.find("(round "), std::string::npos) << d;
+    for (const char* round : {"(Quarterfinals)", "(Semifinals)", "(Championship)"})
+      named += d.find(round) != std::string::npos;
+    const std::string label = "champions, in percent of the outcomes in which it finishes first:\n";
+    const std::size_t at = d.find(label);
+    if (at == std::string::npos) continue;
+    // "Team00 62.5%, Team08 37.5%": shares of the outcomes it wins, adding up.
+    std::istringstream items(d.substr(at + label.size(), d.find("\n\n", at) - at - label.size()));
+    double sum = 0;
+    for (std::string item; items >> item;)
+      if (item.find('%') != std::string::npos) sum += std::stod(item);
+    EXPECT_NEAR(sum, 100.0, 0.5) << d;
+  }
+  EXPECT_GE(named, 1);
+}
+
+TEST_F(ChancesCommand, BlankPlacesSayWhy) {
+  TPicks open;
+  first_team_key(open, 0);  // every game open: the outcomes are sampled
+  write_key(pool, open);
+  ASSERT_TRUE(w->HandleCommand(CM_SCORECHANCES));
+  ASSERT_EQ(pool.ui.tables.size(), 1u);
+  const TTable& t = pool.ui.tables[0];
+  EXPECT_NE(
+      t.heading.find("\nBest and worst places are blank: they are not worked out from sampled "
+                     "outcomes."),
+      std::string::npos)
+      << t.heading;
+  for (const auto& row : t.rows) {
+    EXPECT_EQ(row[4], "");
+    EXPECT_EQ(row[5], "");
+  }
 }
 
 }  // namespace

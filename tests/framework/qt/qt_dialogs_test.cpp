@@ -19,6 +19,8 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <cstring>
 #include <filesystem>
@@ -31,6 +33,7 @@
 #include "framework/printer.h"
 #include "framework/qt/qt_file_filter.h"
 #include "framework/qt/qt_fixture.h"
+#include "framework/task_dialogs.h"
 
 namespace {
 
@@ -460,6 +463,52 @@ TEST_F(QtDialogs, TeamsGridKeepsWhatWasTypedAndPasted) {
   EXPECT_EQ(pastes, 1);
   EXPECT_EQ(checks, 2);
   EXPECT_EQ(values[0], "Ga\u00ebls de Montr\u00e9al");
+}
+
+// The table of results: sorted by its sort column from the order laid out,
+// so that ties stand as the caller ranked them, and every column within the
+// dialog's width, with no scrolling across.
+TEST_F(QtDialogs, TableSortsFromTheOrderLaidOutAndFitsItsWidth) {
+  TQtPlatform real;
+  TTable table;
+  table.caption = "Chances";
+  table.columns = {{"Name", false}, {"File", false, true}, {"First %", true}};
+  // Six columns that stay and four that give way, too many for the width.
+  for (int c = 0; c < 10; ++c)
+    table.columns.push_back({(c < 6 ? "Seeded " : "Won alone ") + std::to_string(c), true, c >= 6});
+  const char* firsts[] = {"1.000", "2.000", "1.000", "2.000", "2.000"};
+  for (int r = 0; r < 5; ++r) {
+    std::vector<std::string> row = {"Row " + std::to_string(r) + std::string(40, 'x'),
+                                    "ENTRY00" + std::to_string(r) + ".QVR", firsts[r]};
+    for (int c = 0; c < 10; ++c) row.push_back(c < 6 ? "12.345" : "123456789012");
+    table.rows.push_back(row);
+    table.details.push_back("details " + std::to_string(r));
+  }
+  table.sort_column = 2;
+  table.sort_descending = true;
+  table.row_order = {3, 1, 4, 0, 2};
+  std::vector<std::string> order;
+  int columns_width = 0, room = 0;
+  bool scrolls = true;
+  when_shown<QDialog>([&](QDialog& d) {
+    d.resize(900, 500);
+    QApplication::processEvents();
+    auto* grid = d.findChild<QTableWidget*>();
+    ASSERT_NE(grid, nullptr);
+    for (int r = 0; r < grid->rowCount(); ++r)
+      order.push_back(grid->item(r, 1)->text().toStdString());
+    for (int c = 0; c < grid->columnCount(); ++c)
+      if (!grid->isColumnHidden(c)) columns_width += grid->columnWidth(c);
+    room = grid->viewport()->width();
+    scrolls = grid->horizontalScrollBar()->isVisible();
+    d.reject();
+  });
+  real.ShowTable(nullptr, table);
+  EXPECT_EQ(order, (std::vector<std::string>{"ENTRY003.QVR", "ENTRY001.QVR", "ENTRY004.QVR",
+                                             "ENTRY000.QVR", "ENTRY002.QVR"}));
+  EXPECT_GT(room, 0);
+  EXPECT_LE(columns_width, room);
+  EXPECT_FALSE(scrolls);
 }
 
 }  // namespace
