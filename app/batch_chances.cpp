@@ -7,17 +7,20 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/batch_chances_parts.h"
+#include "app/batch_chances_pool.h"
 #include "app/batch_commands.h"
 #include "core/file_names.h"
 #include "core/report_file.h"
 #include "core/setup_file.h"
 #include "scoring/chances.h"
 #include "scoring/chances_command.h"
+#include "sys/scratch_folder.h"
 #include "ui/message_boxes.h"
 
 namespace {
@@ -26,6 +29,7 @@ struct TChancesArgs {
   TChancesOptions options;
   std::string csv;
   std::string rooting;  // the rooting guide's CSV
+  std::string key;      // a key of its own instead of RESULT.QVR
 };
 
 bool parse_count(const std::string& text, std::uint64_t& out, std::uint64_t least) {
@@ -58,6 +62,8 @@ bool parse_args(const std::vector<std::string>& args, TChancesArgs& out) {
       out.csv = value;
     } else if (option == "--rooting" && !value.empty()) {
       out.rooting = value;
+    } else if (option == "--key" && !value.empty()) {
+      out.key = value;
     } else {
       return false;
     }
@@ -102,7 +108,7 @@ int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
   if (!take_chances_parts(args, parts, rest)) return kBatchUsage;
   if (!parse_args(rest, parsed)) {
     std::fputs(
-        "quorvane-batch: chances takes [--threads N] [--csv FILE] [--rooting FILE] "
+        "quorvane-batch: chances takes [--key FILE] [--threads N] [--csv FILE] [--rooting FILE] "
         "[--samples N] [--seed N] [--shard K/N --out PART | --merge PART...]\n",
         stderr);
     return kBatchUsage;
@@ -115,22 +121,18 @@ int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
     return kBatchUsage;
   }
 
-  // The pool of the current directory, as Scoring/Chances finds it: its team
-  // names (their messages shown as on starting there), the key and the
-  // entries.
-  TWindow owner;
-  warn_of_writes_in_place();
-  char team[kTeams][kTeamNameSize] = {};
-  for (const TMessage& m : read_pool_setup(std::string(), team)) show_message(owner, m);
-  int16 file_save_inx = 0;
-  TWindowReporter reporter(owner);
-  TScoringRun run(reporter, file_save_inx, team);
-  TChancesCommand command;
-  const TRunStatus gathered = command.gather(run);
-  if (gathered.stopped) {
-    if (gathered.message) show_message(owner, *gathered.message);
+  // Under a key of its own the run keeps its lists out of the pool folder,
+  // and the table goes to standard output in place of CHANCES.TXT.
+  const bool own_key = !parsed.key.empty();
+  std::optional<TScratchFolder> scratch;
+  if (own_key && !scratch.emplace().ok()) {
+    std::fputs(kMsgNoScratchFolder, stderr);
     return kBatchFailed;
   }
+  TWindow owner;
+  TChancesCommand command;
+  if (!gather_batch_chances(owner, command, parsed.key, own_key ? scratch->path() : std::string()))
+    return kBatchFailed;
 
   TProgressLine progress;
   parsed.options.progress = [&progress](double f, std::uint64_t n) { progress.Update(f, n); };
@@ -148,7 +150,9 @@ int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
     command.take_result(std::move(merged));
   }
   const TChancesResult& result = command.result();
-  if (TRunStatus st = command.write_table(); st.stopped) {
+  if (own_key) {
+    command.make_table();
+  } else if (TRunStatus st = command.write_table(); st.stopped) {
     if (st.message) show_message(owner, *st.message);
     return kBatchFailed;
   }
@@ -162,20 +166,24 @@ int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
       return kBatchFailed;
     }
   }
-  std::printf("Chances written to %s: %d open games, %llu outcomes %s\n", chances_file,
-              result.open_games, static_cast<unsigned long long>(result.outcomes),
+  if (own_key) std::fputs(command.table().c_str(), stdout);
+  std::printf("Chances %s %s: %d open games, %llu outcomes %s\n", own_key ? "under" : "written to",
+              own_key ? parsed.key.c_str() : chances_file, result.open_games,
+              static_cast<unsigned long long>(result.outcomes),
               result.exact ? "played out (exact)" : "sampled (estimated)");
   return session.status(true);
 }
 
 const TBatchCommandRegistration kChances{
     "chances",
-    "chances [--threads N] [--csv FILE] [--rooting FILE] [--samples N] [--seed N]\n"
+    "chances [--key FILE] [--threads N] [--csv FILE] [--rooting FILE] [--samples N] [--seed N]\n"
     "                         [--shard K/N --out PART | --merge PART...]\n"
     "                         who can still win: for every entry its chance of finishing "
     "first, best and worst place and what it needs, into CHANCES.TXT (and FILE as CSV); "
     "--rooting: its chance if either team wins each next game, as CSV; --shard: the K-th of "
-    "N slices of the run into PART; --merge: the parts of every slice into what one run writes",
+    "N slices of the run into PART; --merge: the parts of every slice into what one run writes; "
+    "--key: under the key FILE instead of RESULT.QVR, the table on standard output and nothing "
+    "written into the pool folder",
     &run_chances};
 
 }  // namespace

@@ -37,6 +37,10 @@ struct TBatchCommandRegistration {
 // error ("print into" a file of another name) and returns true.
 bool refuse_pool_file_name(const std::string& file, const char* write_into);
 
+// Said when a run under a key of its own finds no place for its files.
+inline constexpr char kMsgNoScratchFolder[] =
+    "quorvane-batch: could not make a temporary folder for the run's files\n";
+
 // Every registered command, by name.
 std::vector<TBatchCommand> batch_commands();
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/report_file.h"
 #include "print/text_print.h"
 #include "sys/directory.h"
+#include "sys/scratch_folder.h"
 #include "ui/command_ids.h"
 #include "ui/my_window.h"
 #if QV_WITH_QT
@@ -103,15 +105,38 @@ int finish(TBatchSession& session, const TPrintRequest& request, int printed) {
 
 int run_print_score(TBatchSession& session, const std::vector<std::string>& args) {
   TPrintRequest request;
-  if (args.size() != 2 || !parse_output(args[0], args[1], true, request)) {
-    std::fputs("quorvane-batch: print-score takes --pdf FILE or --text FILE\n", stderr);
+  std::string key;
+  bool output = false;
+  bool usage = args.size() != 2 && args.size() != 4;
+  for (std::size_t i = 0; !usage && i + 1 < args.size(); i += 2) {
+    if (args[i] == "--key" && key.empty() && !args[i + 1].empty())
+      key = args[i + 1];
+    else if (!output && parse_output(args[i], args[i + 1], true, request))
+      output = true;
+    else
+      usage = true;
+  }
+  if (usage || !output) {
+    std::fputs("quorvane-batch: print-score takes [--key FILE] --pdf FILE or --text FILE\n",
+               stderr);
     return kBatchUsage;
   }
   if (refuse_pool_file(request)) return kBatchUsage;
+  // Under a key of its own the run keeps its lists and standings out of the
+  // pool folder.
+  std::optional<TScratchFolder> scratch;
+  if (!key.empty() && !scratch.emplace().ok()) {
+    std::fputs(kMsgNoScratchFolder, stderr);
+    return kBatchFailed;
+  }
 #if QV_WITH_QT
   TQtOffscreenApp qt;
 #endif
   TMyWindow window;
+  if (!key.empty()) {
+    window.hypothetical_key_file = key;
+    window.hypothetical_run_folder = scratch->path();
+  }
   int printed = 0;
   route_print_jobs(session, request, printed);
   if (window.Printer) window.Printer->OutputFileName = request.file;
@@ -161,9 +186,10 @@ int run_print(TBatchSession& session, const std::vector<std::string>& args) {
 
 const TBatchCommandRegistration kPrintScore{
     "print-score",
-    "print-score --pdf FILE | --text FILE\n"
+    "print-score [--key FILE] --pdf FILE | --text FILE\n"
     "                         Scoring/Print Score: a scoring run, then the ranked standings "
-    "into a PDF file, or as plain text (pages separated by form feeds)",
+    "into a PDF file, or as plain text (pages separated by form feeds); --key: under the key "
+    "FILE instead of RESULT.QVR, writing nothing into the pool folder",
     &run_print_score};
 
 const TBatchCommandRegistration kPrint{

@@ -8,12 +8,20 @@ TRunStatus TChancesCommand::gather(TScoringRun& run) {
 }
 
 void TChancesCommand::play_out(const TChancesOptions& options) {
-  result_ = pool_.chances(pool_.key(), options);
+  play_out(pool_.key(), options);
+}
+
+void TChancesCommand::play_out(const int16 key[][kSlots], const TChancesOptions& options) {
+  result_ = pool_.chances(key, options);
+}
+
+void TChancesCommand::make_table() {
+  table_ = chances_table(result_, pool_.files(), pool_.brackets(), pool_.teams());
 }
 
 TRunStatus TChancesCommand::write_table() {
   if (result_.cancelled) return {};
-  table_ = chances_table(result_, pool_.files(), pool_.brackets(), pool_.teams());
+  make_table();
   return write_chances_file(pool_.folder(), table_);
 }
 

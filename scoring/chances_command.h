@@ -18,11 +18,15 @@ class TChancesCommand {
   // Plays out the open games under the pool's key; it touches nothing but
   // the result, so it may run beside the interface thread.
   void play_out(const TChancesOptions& options);
+  // The same under another key (a hypothetical one).
+  void play_out(const int16 key[][kSlots], const TChancesOptions& options);
   // Or the result of a run played out elsewhere (in shards, then merged).
   void take_result(TChancesResult result) { result_ = std::move(result); }
   // The table into the pool folder's "CHANCES.TXT"; nothing written once
   // play_out was cancelled.
   TRunStatus write_table();
+  // The table as write_table writes it, into table() only.
+  void make_table();
 
   const TPool& pool() const { return pool_; }
   const TChancesResult& result() const { return result_; }

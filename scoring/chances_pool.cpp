@@ -29,12 +29,13 @@ TRunStatus gather_chances_pool(TScoringRun& run, TPool& pool) {
     return TRunStatus::Stop(make_message(kCaptionFileError, TMessageIcon::Exclamation, "%s", why));
   }
   TEntry key;
-  const TEntryReadError error = read_entry_file(run.path(qv_key_file).c_str(), key);
+  const TEntryReadError error = read_entry_file(run.key_path().c_str(), key);
+  const std::string key_name = run.key_name();
   if (error == TEntryReadError::Open)
-    return TRunStatus::Stop(
-        make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgNoResultFile, qv_key_file));
+    return TRunStatus::Stop(make_message(kCaptionFileError, TMessageIcon::Exclamation,
+                                         kMsgNoResultFile, key_name.c_str()));
   if (error != TEntryReadError::None)
-    return TRunStatus::Stop(entry_read_message(error, qv_key_file));
+    return TRunStatus::Stop(entry_read_message(error, key_name.c_str()));
   // The engine ranks tied totals as tied, not by the final's total.
   if (rules.tie_breaker == TTieBreaker::FinalTotal && key.tie_break != kNoTieBreak) {
     char total[16];

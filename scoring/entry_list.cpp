@@ -58,7 +58,7 @@ TMessage left_out_message(const TLeftOut& left) {
 }  // namespace
 
 TRunStatus make_entry_list(TScoringRun& run) {
-  TOutputFile out(run.path(all_file_list).c_str());
+  TOutputFile out(run.run_file(all_file_list).c_str());
   if (!out)
     return TRunStatus::Stop(
         make_message(kCaptionFileError, TMessageIcon::Question, kMsgNameListOpen));
@@ -75,7 +75,7 @@ TRunStatus make_entry_list(TScoringRun& run) {
     bool vanished = false;
     for (int done = findfirst(pattern.c_str(), &file_blk, FA_ARCH); done == 0;
          done = findnext(&file_blk)) {
-      if (is_regular_entry_name(file_blk.ff_name)) {
+      if (is_regular_entry_name(file_blk.ff_name) || !run.writes_pool_folder()) {
         listed.emplace_back(file_blk.ff_name);
         continue;
       }

@@ -168,7 +168,7 @@ TRunStatus find_contenders(TScoringRun& run, const int16 rslt_key[][kSlots]) {
     return st;
 
   // Everyone who can still reach the present top total, the leader included.
-  TOutputFile nme(run.path(nme_file_list).c_str());
+  TOutputFile nme(run.run_file(nme_file_list).c_str());
   if (!nme)
     return TRunStatus::Stop(
         make_message(kCaptionFileError, TMessageIcon::Question, kMsgNameListOpen));
@@ -198,7 +198,7 @@ TRunStatus find_contenders(TScoringRun& run, const int16 rslt_key[][kSlots]) {
 
 TRunStatus compute_outcomes(TScoringRun& run, const int16 result_key[][kSlots]) {
   int case_no = 1;
-  TOutputFile out(run.path(perm_score_file).c_str());
+  TOutputFile out(run.run_file(perm_score_file).c_str());
   if (!out)
     return TRunStatus::Stop(
         make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutcomeOpen));
@@ -224,7 +224,7 @@ TRunStatus compute_outcomes(TScoringRun& run, const int16 result_key[][kSlots]) 
           st.stopped)
         return st;
     } else {
-      TOutputFile tmp(run.path(perm_rslt_file).c_str());
+      TOutputFile tmp(run.run_file(perm_rslt_file).c_str());
       if (!tmp)
         return TRunStatus::Stop(
             make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgOutcomeTempOpen));
@@ -240,7 +240,9 @@ TRunStatus compute_outcomes(TScoringRun& run, const int16 result_key[][kSlots]) 
   } while (get_next_test_key(test_key, mask));
   if (TRunStatus st = finish_output(out); st.stopped) return st;
 
-  run.reporter.Report(make_message(kCaptionResults, TMessageIcon::Exclamation, kMsgAllOutcomesFound,
-                                   perm_score_file));
+  // A run that keeps its files to itself has no file to point to.
+  if (run.writes_pool_folder())
+    run.reporter.Report(make_message(kCaptionResults, TMessageIcon::Exclamation,
+                                     kMsgAllOutcomesFound, perm_score_file));
   return {};
 }

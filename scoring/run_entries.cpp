@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/entry_file.h"
+#include "core/file_names.h"
 #include "core/messages.h"
 #include "core/text_helpers.h"
 #include "scoring/scoring_run.h"
@@ -34,10 +35,23 @@ TScoringRun::TScoringRun(TRunReporter& r, int16& inx, const char (*teams)[kTeamN
   entries_.reserve(1024);
 }
 
+std::string TScoringRun::key_path() const {
+  return key_file.empty() ? path(qv_key_file) : key_file;
+}
+
+std::string TScoringRun::key_name() const {
+  return key_file.empty() ? std::string(qv_key_file) : key_file;
+}
+
 std::optional<std::size_t> TScoringRun::load(const std::string& list_line) {
   if (const auto it = by_line_.find(list_line); it != by_line_.end()) return it->second;
   TRunEntry e;
-  const TEntryReadError error = read_entry_settled(path(list_line.c_str()).c_str(), e.entry);
+  // A list line holds a name in its file field's width: an oddly named file
+  // a run that renames nothing scores under its own name comes back padded.
+  std::string name = list_line;
+  if (!writes_pool_folder())
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+  const TEntryReadError error = read_entry_settled(path(name.c_str()).c_str(), e.entry);
   if (error != TEntryReadError::None) {
     // Not kept: the next pass tries again and reports it again.
     reporter.Report(entry_read_message(error, list_line.c_str()));

@@ -43,7 +43,7 @@ TRunStatus score_list(TScoringRun& run, const char* file_list_name, const int16 
   const bool default_points = default_scoring(run.rules);
   TScoringRun::TWrittenList* written = run.written_list(file_list_name);
   std::vector<std::string> from_disk;
-  if (!written && !read_list_file(run.path(file_list_name).c_str(), from_disk))
+  if (!written && !read_list_file(run.run_file(file_list_name).c_str(), from_disk))
     return TRunStatus::Stop(
         make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgValidListOpen));
   const std::vector<std::string>& lines = written ? written->lines : from_disk;

@@ -14,7 +14,7 @@ TRunStatus run_scoring(TScoringRun& run, const int16 rslt_key[][kSlots], int* co
     for (auto& w : run.winner_list) w = 1;
   }
 
-  TOutputFile out(run.path(score_file).c_str());
+  TOutputFile out(run.run_file(score_file).c_str());
   if (!out)
     return TRunStatus::Stop(
         make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgResultsOutputOpen));

@@ -66,6 +66,21 @@ class TScoringRun {
   const std::string folder;
   // name in the run's folder.
   std::string path(const char* name) const { return in_folder(folder, name); }
+  // Where the run writes and reads back its own files (the entry lists, the
+  // standings, the outcomes): the pool folder, unless a folder of their own
+  // is named. Then nothing in the pool folder is written or renamed, and an
+  // oddly named entry is scored under its own name.
+  std::string run_folder;
+  std::string run_file(const char* name) const {
+    return in_folder(run_folder.empty() ? folder : run_folder, name);
+  }
+  bool writes_pool_folder() const { return run_folder.empty(); }
+  // The key the run is under: the pool's "RESULT.QVR", unless another file
+  // is named (a hypothetical key, its path as given).
+  std::string key_file;
+  std::string key_path() const;
+  // The key file as messages name it.
+  std::string key_name() const;
 
   // The pool's rules the entries are scored under, and the final's total
   // points as the key holds it (kNoTieBreak while unknown): with the

@@ -93,6 +93,14 @@ class TMyWindow : public TWindow {
   std::string loaded_setup;
   // The edits of the bracket shown, to undo and redo.
   TUndoHistory undo_history;
+  // Scoring/Begin under a key other than the pool's (quorvane-batch --key):
+  // the key read from hypothetical_key_file and the run's lists and
+  // standings kept in hypothetical_run_folder (a scratch folder), so that
+  // nothing in the pool folder is written. Empty: the pool's own key.
+  std::string hypothetical_key_file;
+  std::string hypothetical_run_folder;
+  // The standings file of the last scoring run, as the printout reads it.
+  std::string standings_file() const;
 
   // Pick rules (ui/pool_state.cpp).
   void clear_team_picks();

@@ -6,6 +6,7 @@
 
 #include "core/entry_file.h"
 #include "core/file_names.h"
+#include "core/messages.h"
 #include "core/pool_settings.h"
 #include "framework/busy_cursor.h"
 #include "framework/message_box.h"
@@ -85,6 +86,11 @@ void TMyWindow::compute_perm_outcomes(const int16 result_key[][kSlots]) {
   stop_on(status);
 }
 
+std::string TMyWindow::standings_file() const {
+  return hypothetical_run_folder.empty() ? std::string(score_file)
+                                         : in_folder(hypothetical_run_folder, score_file);
+}
+
 void TMyWindow::CmScoreBegin() {
   scoring_done = 0;
   if (!CanClose()) return;
@@ -98,18 +104,38 @@ void TMyWindow::CmScoreBegin() {
     return;
   }
 
-  char r_s[kNameSize];
-  if (!OpenFile(r_s, ALG_RESULT_KEY, ALG_QUIET)) {
-    MessageBox(kMsgResultsOpen, kCaptionFileError, MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
-  int16 rslt_key[kRounds][kSlots];
-  std::memcpy(rslt_key, team_picks, sizeof rslt_key);
-
   TWindowReporter reporter(*this);
   TScoringRun run(reporter, file_save_inx, team);
   run.rules = settings.settings.rules;
-  run.key_total = tie_break;  // the key's, as OpenFile read it
+  run.key_file = hypothetical_key_file;
+  run.run_folder = hypothetical_run_folder;
+  const bool hypothetical = !hypothetical_key_file.empty();
+
+  char r_s[kNameSize];
+  int16 rslt_key[kRounds][kSlots];
+  if (hypothetical) {
+    // Read as the key is, with its messages, but not shown: the window keeps
+    // what it shows.
+    TEntry key;
+    const TEntryReadError error = read_entry_file(run.key_path().c_str(), key);
+    if (error != TEntryReadError::None) {
+      show_message(*this, error == TEntryReadError::Open
+                              ? make_message(kCaptionFileError, TMessageIcon::Exclamation,
+                                             kMsgNoResultFile, run.key_name().c_str())
+                              : entry_read_message(error, run.key_name().c_str()));
+      MessageBox(kMsgResultsOpen, kCaptionFileError, MB_OK | MB_ICONEXCLAMATION);
+      return;
+    }
+    std::memcpy(rslt_key, key.picks, sizeof rslt_key);
+    run.key_total = key.tie_break;
+  } else {
+    if (!OpenFile(r_s, ALG_RESULT_KEY, ALG_QUIET)) {
+      MessageBox(kMsgResultsOpen, kCaptionFileError, MB_OK | MB_ICONEXCLAMATION);
+      return;
+    }
+    std::memcpy(rslt_key, team_picks, sizeof rslt_key);
+    run.key_total = tie_break;  // the key's, as OpenFile read it
+  }
   int cntr = 0;
   const TRunStatus status = run_scoring(run, rslt_key, &cntr);
   take_run_results(run, true);
@@ -117,7 +143,7 @@ void TMyWindow::CmScoreBegin() {
   scoring_done = 1;
 
   // The result key back on screen.
-  OpenFile(r_s, ALG_RESULT_KEY, ALG_QUIET);
+  if (!hypothetical) OpenFile(r_s, ALG_RESULT_KEY, ALG_QUIET);
   keep_standings_pages(cntr);
   refresh_standings();
 }

@@ -24,9 +24,10 @@ void TMyWindow::rsltPaint(TDC& dc, int, TRect&) {
   const TStandingsLayout layout =
       settings.ok() ? standings_layout(settings.settings.rules) : TStandingsLayout{};
   TStandingsRanking own;
-  const TStandingsRanking* ranking = TStandingsJob::Current(score_file, ties, layout);
+  const std::string file = standings_file();
+  const TStandingsRanking* ranking = TStandingsJob::Current(file.c_str(), ties, layout);
   if (!ranking) {
-    own.Load(score_file, ties(), layout);
+    own.Load(file.c_str(), ties(), layout);
     ranking = &own;
   }
   if (!ranking->Loaded()) return;  // no standings: the page stays empty
