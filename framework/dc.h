@@ -41,6 +41,9 @@ class TDC {
     return TextOut(x, y, text, len);
   }
   virtual void SetTextStyle(const TTextStyle& /*style*/) {}
+  // Fills the rectangle (logical units) with color; a surface without
+  // colours leaves it as it is.
+  virtual void FillRect(const TRect& /*rect*/, const TColor& /*color*/) {}
   virtual bool MoveTo(int x, int y) = 0;
   virtual bool LineTo(int x, int y) = 0;
 

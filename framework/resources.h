@@ -3,7 +3,7 @@
 #pragma once
 
 // The desktop's standard key of a command, shown in its menu.
-enum class TMenuKey { None, New, Open, Save, Print, Quit, F5, Undo, Redo };
+enum class TMenuKey { None, New, Open, Save, Print, Quit, F5, Undo, Redo, WhatIf };
 
 // An item of a pop-up menu; an item without text is a separator.
 struct TMenuItemResource {

@@ -30,3 +30,22 @@ int hypothetical_results(const int16 base[][kSlots], const int16 key[][kSlots]) 
       if (base[r][s] == -1 && key[r][s] != -1) ++n;
   return n;
 }
+
+namespace {
+
+int favourite(int upper, int lower) {
+  return team_seed(lower) < team_seed(upper) ? lower : upper;
+}
+
+}  // namespace
+
+void favourites_win_rest(int16 key[][kSlots]) {
+  win_the_rest(key, [](int, int, int upper, int lower) { return favourite(upper, lower); });
+}
+
+void picks_win_rest(int16 key[][kSlots], const int16 picks[][kSlots]) {
+  win_the_rest(key, [picks](int r, int s, int upper, int lower) {
+    const int p = picks[r][s];
+    return p == upper || p == lower ? p : favourite(upper, lower);
+  });
+}

@@ -10,6 +10,7 @@
 #include "core/entry_file.h"
 #include "core/file_names.h"
 #include "core/folder_entries.h"
+#include "core/messages.h"
 #include "core/pool_settings.h"
 #include "print/print_state.h"
 #include "scoring/saved_key.h"
@@ -19,6 +20,7 @@
 #include "ui/bracket_marks.h"
 #include "ui/bracket_texts.h"
 #include "ui/my_window.h"
+#include "ui/what_if_texts.h"
 
 namespace {
 
@@ -34,6 +36,14 @@ constexpr int kHeaderSize = kFileNameSize + 64;
 // printed field.
 constexpr int kFooterTop = 440;
 constexpr int kFooterWidth = 630;
+
+// The what-if mode's background and its banner, in the free middle of the
+// strip under the bracket, between the round headings of either side.
+constexpr TColor kWhatIfBackground{255, 243, 205};
+constexpr TTextStyle kWhatIfBannerStyle{TColor{150, 55, 0}, false, 100, true, false};
+constexpr int kWhatIfBannerX = 215;
+constexpr int kWhatIfBannerY = 424;
+constexpr int kWhatIfBannerWidth = 210;
 
 void text_out(TDC& dc, int x, int y, const char* text, int maxWidth) {
   dc.TextOutFitted(x, y, text, static_cast<int>(std::strlen(text)), maxWidth);
@@ -66,8 +76,23 @@ bool TMyWindow::read_marks_key(int16 key[][kSlots]) const {
   return marks_key_->get(pool_dir(), key);
 }
 
+void TMyWindow::paint_what_if(TDC& dc) const {
+  // The whole client area, however far it reaches beyond the field.
+  dc.FillRect(TRect(-4 * 640, -4 * 440, 5 * 640, 5 * 440), kWhatIfBackground);
+  const int n = what_if_results();
+  char banner[kMessageSize];
+  if (n == 1)
+    std::snprintf(banner, sizeof banner, "%s", kWhatIfBannerOne);
+  else
+    std::snprintf(banner, sizeof banner, kWhatIfBannerMany, n);
+  dc.SetTextStyle(kWhatIfBannerStyle);
+  text_out(dc, kWhatIfBannerX, kWhatIfBannerY, banner, kWhatIfBannerWidth);
+  dc.SetTextStyle(TTextStyle{});
+}
+
 void TMyWindow::paint_bracket(TDC& dc, bool printing) {
   const int s = printing ? kPrintComp : 0;
+  if (what_if() && !printing) paint_what_if(dc);
 
   // The header lines end before the names of the first and second round
   // on the right half; the second-round name beside the second line on the

@@ -31,6 +31,12 @@ constexpr int CM_EDITREDO = 251;
 constexpr int CM_POOLDELETE = 252;
 constexpr int CM_POOLIMPORT = 253;
 constexpr int CM_FILEEXPORTCSV = 254;
+// 270 on: View/What If and its items.
+constexpr int CM_VIEWWHATIF = 270;
+constexpr int CM_WHATIFRESET = 271;
+constexpr int CM_WHATIFAPPLY = 272;
+constexpr int CM_WHATIFFAVOURITES = 273;
+constexpr int CM_WHATIFENTRYPICKS = 274;
 // 280 on: the standings pages.
 constexpr int CM_FILEEXPORTSTANDINGS = 280;
 constexpr int CM_POOLRULES = 255;

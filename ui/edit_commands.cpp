@@ -33,17 +33,30 @@ void TMyWindow::restore_bracket_state(const TBracketState& s) {
 }
 
 void TMyWindow::CmEditUndo() {
+  if (what_if()) return;
   TBracketState before;
   if (undo_history.Undo(bracket_state(), before)) restore_bracket_state(before);
 }
 
 void TMyWindow::CmEditRedo() {
+  if (what_if()) return;
   TBracketState after;
   if (undo_history.Redo(bracket_state(), after)) restore_bracket_state(after);
 }
 
 bool TMyWindow::IsCommandEnabled(int id) const {
-  if (id == CM_EDITUNDO) return undo_history.CanUndo();
-  if (id == CM_EDITREDO) return undo_history.CanRedo();
+  switch (id) {
+    case CM_WHATIFRESET:
+    case CM_WHATIFAPPLY:
+    case CM_WHATIFFAVOURITES:
+    case CM_WHATIFENTRYPICKS:
+      return what_if();
+    case CM_FILESAVE:  // hypothetical results are no entry's picks
+      return !what_if();
+    default:
+      break;
+  }
+  if (id == CM_EDITUNDO) return !what_if() && undo_history.CanUndo();
+  if (id == CM_EDITREDO) return !what_if() && undo_history.CanRedo();
   return true;
 }

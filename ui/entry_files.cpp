@@ -66,6 +66,7 @@ void TMyWindow::load_setup_file() {
 }
 
 int TMyWindow::OpenFile(char* file_name, int alg, int alg_0) {
+  end_what_if();  // another bracket, or the key as saved, takes its place
   if (alg == ALG_RESULT_KEY) std::snprintf(file_name, 20, "%s", qv_key_file);
 
   // Everything is read into an entry of its own first: a file that fails

@@ -42,6 +42,7 @@ void TMyWindow::open_pool_entry(const std::string& file_name) {
 }
 
 void TMyWindow::CmFileSave() {
+  if (what_if()) return;
   if (is_key_name(first_name) || (!first_name[0] && !last_name[0])) {
     MessageBox(kMsgNoContestantName, kCaptionDataError, MB_OK | MB_ICONEXCLAMATION);
     return;
@@ -58,20 +59,27 @@ void TMyWindow::CmScoreLoad() {
   OpenFile(r_s, ALG_RESULT_KEY, 0);
 }
 
+bool TMyWindow::key_save_asked() {
+  // What the save would do to the key on disk is said with the question,
+  // and No, the safe answer, is the one Enter presses.
+  TEntry saved;
+  const TEntryReadError error = read_entry_file(pool_file(qv_key_file).c_str(), saved);
+  const std::string question = std::string(kMsgSaveAsKey) + " " +
+                               (error == TEntryReadError::None || error == TEntryReadError::Open
+                                    ? key_change_sentence(compare_keys(saved.picks, team_picks),
+                                                          error == TEntryReadError::None)
+                                    : std::string(kMsgKeyUnreadable));
+  return MessageBox(question.c_str(), kCaptionResultKey,
+                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
 void TMyWindow::CmScoreSave() {
+  if (what_if()) {
+    CmWhatIfApply();
+    return;
+  }
   if (!is_key_name(first_name)) {
-    // What the save would do to the key on disk is said with the question,
-    // and No, the safe answer, is the one Enter presses.
-    TEntry saved;
-    const TEntryReadError error = read_entry_file(pool_file(qv_key_file).c_str(), saved);
-    const std::string question = std::string(kMsgSaveAsKey) + " " +
-                                 (error == TEntryReadError::None || error == TEntryReadError::Open
-                                      ? key_change_sentence(compare_keys(saved.picks, team_picks),
-                                                            error == TEntryReadError::None)
-                                      : std::string(kMsgKeyUnreadable));
-    if (MessageBox(question.c_str(), kCaptionResultKey,
-                   MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-      return;
+    if (!key_save_asked()) return;
     std::snprintf(first_name, sizeof first_name, "%s", result_name_token);
     last_name[0] = '\0';
     tie_break = kNoTieBreak;  // a contestant's guess is no real total

@@ -53,6 +53,11 @@ const TResponseTableEntry<TMyWindow> kResponseTable[] = {
     {TEventKind::Command, CM_FILEEXPORTCSV, &TMyWindow::CmFileExportCsv, nullptr},
     {TEventKind::Command, CM_FILEEXPORTSTANDINGS, &TMyWindow::CmFileExportStandings, nullptr},
     {TEventKind::Command, CM_POOLEXPORTFORM, &TMyWindow::CmPoolExportForm, nullptr},
+    {TEventKind::Command, CM_VIEWWHATIF, &TMyWindow::CmViewWhatIf, nullptr},
+    {TEventKind::Command, CM_WHATIFRESET, &TMyWindow::CmWhatIfReset, nullptr},
+    {TEventKind::Command, CM_WHATIFAPPLY, &TMyWindow::CmWhatIfApply, nullptr},
+    {TEventKind::Command, CM_WHATIFFAVOURITES, &TMyWindow::CmWhatIfFavourites, nullptr},
+    {TEventKind::Command, CM_WHATIFENTRYPICKS, &TMyWindow::CmWhatIfEntryPicks, nullptr},
     {TEventKind::Command, 0, nullptr, nullptr},  // end mark
 };
 
@@ -96,6 +101,7 @@ TMyWindow::TMyWindow(TWindow* parent) : TWindow(parent, nullptr) {
 }
 
 void TMyWindow::empty_bracket() {
+  end_what_if();
   clear_team_picks();
   first_name[0] = last_name[0] = last_file_name[0] = '\0';
   file_was_loaded = 0;

@@ -57,6 +57,12 @@ const TMenuItemResource kViewItems[] = {
     {"&Standings Panel", CM_VIEWSTANDINGS, TMenuKey::None, true},
     {"&Marks Against the Key", CM_VIEWMARKS, TMenuKey::None, true},
     {"Message &Log", CM_VIEWMESSAGELOG},
+    {nullptr, 0},
+    {"&What If", CM_VIEWWHATIF, TMenuKey::WhatIf, true},
+    {"&Reset What If", CM_WHATIFRESET},
+    {"&Favourites Win the Rest", CM_WHATIFFAVOURITES},
+    {"This &Entry's Picks Win the Rest...", CM_WHATIFENTRYPICKS},
+    {"&Apply to Key", CM_WHATIFAPPLY},
 };
 
 const TMenuItemResource kHelpItems[] = {

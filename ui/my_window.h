@@ -135,6 +135,9 @@ class TMyWindow : public TWindow {
   void CmFileSave();
   void CmScoreLoad();
   void CmScoreSave();
+  // Asks whether the picks shown are to be saved as the key, saying what
+  // that does to the saved one; true for Yes.
+  bool key_save_asked();
   // Scoring/Key History: the keys kept before each save, one to restore
   // (ui/key_history_command.cpp).
   void CmScoreHistory();
@@ -249,12 +252,38 @@ class TMyWindow : public TWindow {
   void CmViewMessageLog();
   void CmHelpGuide();
 
+  // View/What If (ui/what_if_commands.cpp): the key shown with hypothetical
+  // results, which the standings panel follows; nothing is written until
+  // they are applied to the key.
+  void CmViewWhatIf();
+  void CmWhatIfReset();
+  void CmWhatIfApply();
+  void CmWhatIfFavourites();
+  void CmWhatIfEntryPicks();
+  bool what_if() const { return what_if_; }
+  // The games decided on screen that the saved key leaves open.
+  int what_if_results() const;
+  // Leaves the mode, every hypothetical result dropped: the key as saved
+  // is shown again.
+  void end_what_if();
+  // A click on a team of the bracket while the mode is on: a left click
+  // makes it the winner of its open game, a right click takes a
+  // hypothetical result away with every later one of that team.
+  void what_if_correction(int column, int row, int button);
+
   // The standings panel beside the bracket (ui/standings_panel.h), and its
   // refresh after a save or a scoring run.
   TStandingsPanel& StandingsPanel() { return *standings_panel_; }
   void refresh_standings();
 
  private:
+  // The what-if mode, and the key as saved while it is on.
+  bool what_if_ = false;
+  int16 what_if_base_[kRounds][kSlots] = {};
+  // The hypothetical key handed to the panel, the bracket redrawn.
+  void what_if_changed();
+  // The mode's background and banner (ui/bracket_paint.cpp).
+  void paint_what_if(TDC& dc) const;
   // The bracket, as on screen or as printed (names 3 units lower, and the
   // line naming the pool folder and the date).
   void paint_bracket(TDC& dc, bool printing);

@@ -69,6 +69,10 @@ int TMyWindow::test_mouse_hit(TPoint& point, int button) {
 }
 
 void TMyWindow::make_team_correction(int column, int row, int button) {
+  if (what_if_) {
+    what_if_correction(column, row, button);
+    return;
+  }
   const TBracketState before = bracket_state();
   if (button == 0) {
     if (column > 5) return;
@@ -85,6 +89,7 @@ void TMyWindow::make_team_correction(int column, int row, int button) {
 }
 
 void TMyWindow::edit_contestant_names() {
+  if (what_if_) return;  // the key's header has nothing hypothetical
   // Both names are one edit to undo, also when only the first was taken.
   const TBracketState before = bracket_state();
   struct TRecord {

@@ -25,6 +25,8 @@ bool TMyWindow::IsCommandChecked(int id) const {
       return standings_panel_->Panel().IsShown();
     case CM_VIEWMARKS:
       return show_marks;
+    case CM_VIEWWHATIF:
+      return what_if();
     default:
       return false;
   }

@@ -142,6 +142,11 @@ void TQtDC::SetTextStyle(const TTextStyle& style) {
   textEndsAtX_ = style.endsAtX;
 }
 
+void TQtDC::FillRect(const TRect& rect, const TColor& color) {
+  painter_.fillRect(QRectF(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
+                    QColor(color.r, color.g, color.b));
+}
+
 void TQtDC::DrawText(int x, int y, const QString& text, const QFont& font, double width) {
   const QFont current = painter_.font();
   const QPen pen = painter_.pen();

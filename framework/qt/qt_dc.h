@@ -36,6 +36,7 @@ class TQtDC : public TDC {
   bool TextOutCells(int x, int y, const char* text, int len, int cellWidth) override;
   bool TextOutFitted(int x, int y, const char* text, int len, int maxWidth) override;
   void SetTextStyle(const TTextStyle& style) override;
+  void FillRect(const TRect& rect, const TColor& color) override;
   bool MoveTo(int x, int y) override;
   bool LineTo(int x, int y) override;
   void SelectFixedPitchFont(int cellWidth, int cellHeight) override;

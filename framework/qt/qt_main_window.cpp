@@ -61,6 +61,8 @@ QKeySequence key_sequence(TMenuKey key) {
     case TMenuKey::Redo:
       // Ctrl+Shift+Z on every desktop, whatever its own redo key.
       return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    case TMenuKey::WhatIf:
+      return QKeySequence(Qt::CTRL | Qt::Key_W);
     case TMenuKey::None:
       break;
   }

@@ -85,7 +85,13 @@ const std::vector<Popup> kExpectedMenu = {
     {"&View",
      {{"&Standings Panel", 214, QKeySequence::UnknownKey, true},
       {"&Marks Against the Key", 215, QKeySequence::UnknownKey, true},
-      {"Message &Log", 216}}},
+      {"Message &Log", 216},
+      {},
+      {"&What If", 270, QKeySequence::UnknownKey, true, (Qt::CTRL | Qt::Key_W).toCombined()},
+      {"&Reset What If", 271},
+      {"&Favourites Win the Rest", 273},
+      {"This &Entry's Picks Win the Rest...", 274},
+      {"&Apply to Key", 272}}},
     {"&Help", {{"&How to Run a Pool", 217}, {"&About", 204}}},
 };
 
@@ -157,7 +163,9 @@ TEST_F(BracketWindow, FrameHasTitleIconAndTheCommandsMenu) {
       }
       // Nothing to undo or redo yet in a new window.
       const bool edit = want.id == CM_EDITUNDO || want.id == CM_EDITREDO;
-      EXPECT_EQ(items[i]->isEnabled(), !edit);
+      // Nor anything of What If while it is off.
+      const bool what_if = want.id >= CM_WHATIFRESET && want.id <= CM_WHATIFENTRYPICKS;
+      EXPECT_EQ(items[i]->isEnabled(), !edit && !what_if);
       EXPECT_EQ(items[i]->isCheckable(), want.checkable);
     }
   }
