@@ -74,6 +74,9 @@ class TWindow {
   // A key pressed while the window has the focus; text is what it types
   // (for TKey::Text). True when the window took it.
   virtual bool KeyDown(TKey /*key*/, const char* /*text*/) { return false; }
+  // The tip to show while the mouse rests at point (logical units); "" for
+  // none.
+  virtual std::string ToolTipAt(const TPoint& /*point*/) { return {}; }
 
   // Response table lookup: handles the event and returns true when the window
   // has an entry for it. The base window has none.

@@ -31,6 +31,7 @@ class TFolderWatch;
 class TSavedKey;
 template <class T>
 class TReadOnChange;
+class TBackgroundTask;
 
 constexpr std::size_t kSetupCompareLimit = 1 << 20;
 
@@ -192,6 +193,9 @@ class TMyWindow : public TWindow {
   void EvLButtonDown(unsigned modKeys, TPoint& point);
   void EvRButtonDown(unsigned modKeys, TPoint& point);
   int test_mouse_hit(TPoint& point, int button);
+  // The band of a team's name under point: its column (0 to 5, 6 for the
+  // champion) and row; false for none.
+  bool team_at(const TPoint& point, int& column, int& row) const;
   void make_team_correction(int column, int row, int button);
   void edit_contestant_names();
 
@@ -270,6 +274,12 @@ class TMyWindow : public TWindow {
   // makes it the winner of its open game, a right click takes a
   // hypothetical result away with every later one of that team.
   void what_if_correction(int column, int row, int button);
+  // In the mode, over a team of an open game whose two teams are known: the
+  // rooting guide of that game for that team, worked out away from the
+  // interface thread ("" until it is ready).
+  std::string ToolTipAt(const TPoint& point) override;
+  // Whether the rooting guide of the key shown is ready.
+  bool what_if_guide_ready() const;
 
   // The standings panel beside the bracket (ui/standings_panel.h), and its
   // refresh after a save or a scoring run.
@@ -280,6 +290,11 @@ class TMyWindow : public TWindow {
   // The what-if mode, and the key as saved while it is on.
   bool what_if_ = false;
   int16 what_if_base_[kRounds][kSlots] = {};
+  // The chances under the key shown, with their rooting guide, and the task
+  // working them out.
+  struct TWhatIfGuide;
+  std::shared_ptr<const TWhatIfGuide> what_if_guide_;
+  std::unique_ptr<TBackgroundTask> what_if_task_;
   // The hypothetical key handed to the panel, the bracket redrawn.
   void what_if_changed();
   // The mode's background and banner (ui/bracket_paint.cpp).

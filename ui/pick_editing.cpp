@@ -34,16 +34,27 @@ void TMyWindow::EvRButtonDown(unsigned /*modKeys*/, TPoint& point) {
 }
 
 int TMyWindow::test_mouse_hit(TPoint& point, int button) {
-  int x = point.x;
+  const int x = point.x;
   const int y = point.y;
 
   if (x > xtext[0] && x < xtext[0] + 250 && y > ytext[0] && y < ytext[0] + kBandHeight) {
     edit_contestant_names();
     return 1;
   }
+  int column = 0;
+  int row = 0;
+  if (!team_at(point, column, row)) return 0;
+  make_team_correction(column, row, button);
+  return 1;
+}
+
+bool TMyWindow::team_at(const TPoint& point, int& column, int& row) const {
+  int x = point.x;
+  const int y = point.y;
   if (x > xlineL[6] && x < xlineL[6] + kBandWidth && y > yline[6] - kBandHeight && y < yline[6]) {
-    make_team_correction(6, 0, button);
-    return 1;
+    column = 6;
+    row = 0;
+    return true;
   }
 
   // The right half is hit-tested as the mirror image of the left half.
@@ -62,10 +73,11 @@ int TMyWindow::test_mouse_hit(TPoint& point, int button) {
     if (abv_inx * spcng + yline[c] - y >= kBandHeight) continue;
     if (abv_inx >= (32 >> c)) continue;
     if (right_side) abv_inx += 32 >> c;
-    make_team_correction(c, abv_inx, button);
-    return 1;
+    column = c;
+    row = abv_inx;
+    return true;
   }
-  return 0;
+  return false;
 }
 
 void TMyWindow::make_team_correction(int column, int row, int button) {

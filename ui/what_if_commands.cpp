@@ -4,6 +4,7 @@
 // to it, through the key's own save (its question, its history).
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,22 @@
 #include "core/messages.h"
 #include "framework/message_box.h"
 #include "framework/pool_dialogs.h"
+#include "framework/task_runner.h"
 #include "scoring/pool.h"
 #include "scoring/what_if_key.h"
+#include "scoring/what_if_rooting.h"
 #include "ui/entry_texts.h"
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
 #include "ui/standings_panel.h"
 #include "ui/what_if_texts.h"
+
+struct TMyWindow::TWhatIfGuide {
+  TPoolKey key;
+  TChancesResult chances;
+  std::vector<TEntry> entries;
+  std::vector<std::string> teams;
+};
 
 void TMyWindow::CmViewWhatIf() {
   if (what_if_) {
@@ -39,6 +49,8 @@ void TMyWindow::CmViewWhatIf() {
 void TMyWindow::end_what_if() {
   if (!what_if_) return;
   what_if_ = false;
+  what_if_task_.reset();
+  what_if_guide_.reset();
   std::memcpy(team_picks, what_if_base_, sizeof team_picks);
   not_saved_data = 0;
   forget_edits();
@@ -61,6 +73,43 @@ void TMyWindow::what_if_changed() {
   std::memcpy(key.picks, team_picks, sizeof key.picks);
   standings_panel_->SetKey(key);
   Invalidate(true);
+
+  // The rooting guide under the new key, beside the interface thread; the
+  // one under way for the last key is dropped.
+  what_if_task_.reset();
+  what_if_task_ = TaskRunner().StartTask(
+      [this, folder = pool_dir(), key](const std::atomic<bool>& stop) -> TTaskResult {
+        const TPool pool = TPool::read(folder, &stop);
+        auto guide = std::make_shared<TWhatIfGuide>();
+        guide->key = key;
+        TChancesOptions options;
+        options.places = false;
+        options.cancel = &stop;
+        guide->chances = pool.chances(key.picks, options);
+        guide->entries = pool.brackets();
+        guide->teams = pool.teams();
+        if (stop || guide->chances.cancelled) return [] {};
+        return [this, guide = std::shared_ptr<const TWhatIfGuide>(std::move(guide))] {
+          what_if_guide_ = guide;
+        };
+      });
+}
+
+bool TMyWindow::what_if_guide_ready() const {
+  return what_if_ && what_if_guide_ &&
+         std::memcmp(what_if_guide_->key.picks, team_picks, sizeof team_picks) == 0;
+}
+
+std::string TMyWindow::ToolTipAt(const TPoint& point) {
+  int column = 0;
+  int row = 0;
+  if (!what_if_ || !team_at(point, column, row) || column > 5) return {};
+  const int slot = row / 2;
+  const int team = column == 0 ? row : team_picks[column - 1][row];
+  if (team < 0 || what_if_base_[column][slot] != -1) return {};
+  if (!what_if_guide_ready()) return kWhatIfGuideWorking;
+  return rooting_tip(what_if_guide_->chances, what_if_guide_->entries, what_if_guide_->teams,
+                     column, slot, team);
 }
 
 void TMyWindow::what_if_correction(int column, int row, int button) {
@@ -109,6 +158,9 @@ void TMyWindow::CmWhatIfEntryPicks() {
   const int chosen = ChooseRow(this, choice);
   if (chosen < 0 || chosen >= static_cast<int>(shown.size())) return;
   const TFolderEntry& entry = *shown[static_cast<std::size_t>(chosen)];
+  // All its remaining picks come true: from the real results, whatever was
+  // supposed before.
+  std::memcpy(team_picks, what_if_base_, sizeof team_picks);
   picks_win_rest(team_picks, entry.entry.picks);
   what_if_changed();
 

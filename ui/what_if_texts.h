@@ -6,6 +6,8 @@ inline constexpr char kWhatIfBannerOne[] = "What if: 1 hypothetical result (not 
 inline constexpr char kWhatIfBannerMany[] = "What if: %d hypothetical results (not saved)";
 
 inline constexpr char kCaptionWhatIf[] = "What If";
+// The tip over a team while the rooting guide is still worked out.
+inline constexpr char kWhatIfGuideWorking[] = "Working out who gains if it wins...";
 inline constexpr char kMsgWhatIfNoKey[] =
     "What If shows the result key, and this pool has none that can be read.";
 inline constexpr char kMsgWhatIfNothingToApply[] = "There is no hypothetical result to apply.";

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -115,6 +117,21 @@ void TQtClientWidget::mousePressEvent(QMouseEvent* event) {
     window_.HandleRButtonDown(key_state(*event), point);
   }
   event->accept();
+}
+
+bool TQtClientWidget::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const TPoint point = Mapping().ToLogical(help->pos().x(), help->pos().y());
+  const std::string tip = window_.ToolTipAt(point);
+  if (tip.empty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), QString::fromUtf8(tip.data(), qsizetype(tip.size())),
+                       this);
+  }
+  return true;
 }
 
 void TQtClientWidget::keyPressEvent(QKeyEvent* event) {

@@ -39,6 +39,8 @@ class TQtClientWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The window's tip for the point the mouse rests on.
+  bool event(QEvent* event) override;
 
  private:
   TWindow& window_;

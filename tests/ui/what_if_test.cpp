@@ -245,6 +245,7 @@ TEST_F(WhatIf, AnEntrysPicksWinTheRestAndItsEndIsTold) {
   first_team_bracket(p);
   write_entry(pool, "ENTRY003.QVR", "FIRST", "TEAMS", p);
   w().HandleCommand(CM_VIEWWHATIF);
+  w().make_team_correction(2, 3, 0);  // supposed before, against its pick: dropped
   pool.ui.Clear();
   pool.ui.rowChoices = {3};
   w().HandleCommand(CM_WHATIFENTRYPICKS);
@@ -256,6 +257,36 @@ TEST_F(WhatIf, AnEntrysPicksWinTheRestAndItsEndIsTold) {
   EXPECT_EQ(pool.ui.messages.back().text,
             "If the picks of TEAMS FIRST (ENTRY003.QVR) win the rest, it ends with 192 points, "
             "place 1 of 4.");
+}
+
+}  // namespace
+
+namespace {
+
+// Only the final open, between team 0 and team 32: two entries that differ
+// in their champion each win it half the time, and all of it if their team
+// does.
+TEST_F(WhatIf, TheTipOverATeamOfANextGameIsItsRootingGuide) {
+  first_team_key(key, 5);
+  write_key(pool, key);
+  TPicks p;
+  first_team_bracket(p);
+  write_entry(pool, "ENTRY000.QVR", "ADAMS", "Ann", p);
+  p[5][0] = 32;
+  write_entry(pool, "ENTRY001.QVR", "Baker", "Ben", p);
+
+  const TPoint upper{w().xlineL[5] + 10, w().yline[5] - 5};
+  const TPoint lower{639 - (w().xlineL[5] + 10), w().yline[5] - 5};
+  const TPoint decided{w().xlineL[4] + 10, w().yline[4] - 5};
+  EXPECT_EQ(w().ToolTipAt(upper), "");  // not in the mode
+  w().HandleCommand(CM_VIEWWHATIF);
+  ASSERT_TRUE(w().what_if_guide_ready());
+  EXPECT_EQ(w().ToolTipAt(upper), "Team00: ADAMS 50% -> 100%, Baker 50% -> 0%");
+  EXPECT_EQ(w().ToolTipAt(lower), "Team32: ADAMS 50% -> 0%, Baker 50% -> 100%");
+  EXPECT_EQ(w().ToolTipAt(decided), "");  // a semifinal, decided
+  // Once the final is decided hypothetically there is no next game left.
+  w().make_team_correction(5, 0, 0);
+  EXPECT_EQ(w().ToolTipAt(upper), "");
 }
 
 }  // namespace

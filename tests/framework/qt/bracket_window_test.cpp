@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QDockWidget>
 #include <QImage>
 #include <QMainWindow>
@@ -11,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QToolTip>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cmath>
@@ -24,6 +27,7 @@
 #include "framework/qt/qt_fixture.h"
 #include "framework/qt/qt_list_dock.h"
 #include "framework/qt/qt_main_window.h"
+#include "support/brackets.h"
 #include "support/main_window.h"
 #include "ui/command_ids.h"
 #include "ui/my_app.h"
@@ -313,6 +317,45 @@ TEST_F(BracketWindow, UndoAndRedoKeysFollowTheClicks) {
   EXPECT_EQ(window->team_picks[0][2], 5);
   QCoreApplication::processEvents();
   EXPECT_TRUE(frame->isWindowModified());
+}
+
+// Ctrl+W turns What If on and off: the bracket on its own background, a
+// click that decides an open game, and the tip of a game to be played next,
+// worked out beside the event loop.
+TEST_F(BracketWindow, WhatIfShowsItsBackgroundTakesClicksAndTipsTheNextGames) {
+  pool.write("SETUP.QVS", standard_setup());
+  TPicks key;
+  first_team_key(key, 5);  // only the final open: team 0 against team 32
+  write_key(pool, key);
+  TPicks p;
+  first_team_bracket(p);
+  write_entry(pool, "ENTRY000.QVR", "ADAMS", "Ann", p);
+  open_window();
+  frame->show();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  const QColor blank = client->grab().toImage().pixelColor(scaled(client, 630, 3).toPoint());
+  QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier);
+  ASSERT_TRUE(window->what_if());
+  QCoreApplication::processEvents();
+  const QColor amber = client->grab().toImage().pixelColor(scaled(client, 630, 3).toPoint());
+  EXPECT_NE(amber, blank);
+  EXPECT_EQ(amber, QColor(255, 243, 205));
+
+  // The tip over the final's upper team, once the guide is ready.
+  const QPoint upper = scaled(client, window->xlineL[5] + 10, window->yline[5] - 5).toPoint();
+  QTRY_VERIFY_WITH_TIMEOUT(window->what_if_guide_ready(), 10000);
+  QHelpEvent help(QEvent::ToolTip, upper, client->mapToGlobal(upper));
+  QApplication::sendEvent(client, &help);
+  EXPECT_EQ(QToolTip::text().toStdString(), "Team00: ADAMS 100% -> 100%");
+
+  press_at(client, window->xlineL[5] + 10, window->yline[5] - 5, Qt::LeftButton);
+  EXPECT_EQ(window->team_picks[5][0], 0);
+  EXPECT_EQ(window->what_if_results(), 1);
+  QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_FALSE(window->what_if());
+  EXPECT_EQ(window->team_picks[5][0], -1);
+  EXPECT_EQ(pool.read("RESULT.QVR"), key_file_text(key));
 }
 
 // Keys pressed in the bracket reach the window: the arrows choose winners.
