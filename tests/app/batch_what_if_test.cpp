@@ -2,13 +2,11 @@
 // and what-if: the figures of a run on a copy of the pool whose key is that
 // one, and the pool folder left exactly as it was.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <utility>
 
@@ -20,46 +18,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every file of a folder: its bytes and its modification time.
-struct TFileState {
-  std::string bytes;
-  long long mtime_ns;
-  bool operator==(const TFileState&) const = default;
-};
-std::map<std::string, TFileState> folder_state(const std::string& dir) {
-  std::map<std::string, TFileState> out;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    struct stat st {};
-    EXPECT_EQ(stat(e.path().c_str(), &st), 0);
-    std::string bytes;
-    if (FILE* f = std::fopen(e.path().c_str(), "rb")) {
-      char buf[4096];
-      for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
-      std::fclose(f);
-    }
-    out[e.path().filename().string()] = {
-        bytes, static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-  }
-  return out;
-}
-
-std::string file_text(const std::string& path) {
-  std::string bytes;
-  if (FILE* f = std::fopen(path.c_str(), "rb")) {
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
-    std::fclose(f);
-  }
-  return bytes;
-}
-
-void write_text(const std::string& path, const std::string& content) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  std::fwrite(content.data(), 1, content.size(), f);
-  std::fclose(f);
-}
 
 std::string team_name(int team) {
   char name[16];
@@ -98,7 +56,7 @@ class BatchWhatIf : public ::testing::Test {
     for (const auto& e : fs::directory_iterator(pool.dir()))
       fs::copy_file(e.path(), copy + "/" + e.path().filename().string(),
                     fs::copy_options::overwrite_existing);
-    write_text(copy + "/RESULT.QVR", key_file_text(hypothetical));
+    write_path(copy + "/RESULT.QVR", key_file_text(hypothetical));
   }
 
   TestPool pool;
@@ -135,10 +93,10 @@ TEST_F(BatchWhatIf, AKeyOfItsOwnGivesTheFiguresOfACopyWithThatKeyAndWritesNothin
                                    "/copy-rooting.csv")
                 .status,
             0);
-  EXPECT_EQ(file_text(out + "/standings-key.txt"), file_text(out + "/standings-copy.txt"));
-  EXPECT_EQ(file_text(out + "/odds-key.csv"), file_text(out + "/odds-copy.csv"));
-  EXPECT_EQ(file_text(out + "/rooting.csv"), file_text(out + "/copy-rooting.csv"));
-  const std::string copy_table = file_text(copy + "/CHANCES.TXT");
+  EXPECT_EQ(read_path(out + "/standings-key.txt"), read_path(out + "/standings-copy.txt"));
+  EXPECT_EQ(read_path(out + "/odds-key.csv"), read_path(out + "/odds-copy.csv"));
+  EXPECT_EQ(read_path(out + "/rooting.csv"), read_path(out + "/copy-rooting.csv"));
+  const std::string copy_table = read_path(copy + "/CHANCES.TXT");
   ASSERT_FALSE(copy_table.empty());
   EXPECT_EQ(table.substr(0, copy_table.size()), copy_table);
 
@@ -176,7 +134,7 @@ TEST_F(BatchWhatIf, WhatIfRefusesTeamsItCannotMakeWinAndAMissingKeyIsNamed) {
   TBatchRun r = run_batch_in(pool.dir(), "chances --key " + out + "/NONE.QVR");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "File Error: No result file found (" + out + "/NONE.QVR)\n");
-  write_text(out + "/BAD.QVR", "not a key\n");
+  write_path(out + "/BAD.QVR", "not a key\n");
   r = run_batch_in(pool.dir(), "print-score --key " + out + "/BAD.QVR --text " + out + "/s.txt");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find(out + "/BAD.QVR"), std::string::npos) << r.err;
@@ -191,7 +149,7 @@ TEST_F(BatchWhatIf, AnOddlyNamedEntryIsScoredUnderItsOwnNameAndNotRenamed) {
   const TBatchRun r = run_batch_in(
       pool.dir(), "print-score --key " + pool.path("RESULT.QVR") + " --text " + out + "/s.txt");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(file_text(out + "/s.txt").find("ODD"), std::string::npos);
+  EXPECT_NE(read_path(out + "/s.txt").find("ODD"), std::string::npos);
   EXPECT_EQ(folder_state(pool.dir()), before);
 }
 

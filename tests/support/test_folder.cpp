@@ -1,6 +1,7 @@
 #include "support/test_folder.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +50,31 @@ std::string TestFolder::read(const std::string& name) const {
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+std::string read_path(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void write_path(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary);
+  out << content;
+}
+
+std::map<std::string, TFileState> folder_state(const std::string& dir) {
+  std::map<std::string, TFileState> out;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    struct stat st {};
+    if (stat(e.path().c_str(), &st) != 0) continue;
+    out[e.path().filename().string()] = {
+        S_ISREG(st.st_mode) ? read_path(e.path().string()) : std::string(),
+        static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  }
+  return out;
 }
 
 bool TestFolder::exists(const std::string& name) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,20 @@ class TestFolder {
   std::string dir_;
   std::string oldCwd_;
 };
+
+// The bytes of the file at path ("" when it cannot be read), and a file
+// written there.
+std::string read_path(const std::string& path);
+void write_path(const std::string& path, const std::string& content);
+
+// Every file of the folder dir (not its subfolders' files) by name: its
+// bytes and its modification time, to hold a folder unchanged.
+struct TFileState {
+  std::string bytes;
+  long long mtime_ns = 0;
+  bool operator==(const TFileState&) const = default;
+};
+std::map<std::string, TFileState> folder_state(const std::string& dir);
 
 // The build folder of these tests (screenshots and PDFs for a person to look
 // at go there), the bundled demo pool, and the batch driver of this build.

@@ -2,7 +2,6 @@
 // standings panel, dropped on leaving or Reset, and saved only when applied
 // to the key; the pool folder meanwhile left byte for byte as it was.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -30,19 +29,6 @@ class TShownView : public TListPanelView {
   void RowsChanged() override {}
   void ShownChanged() override {}
 };
-
-// Every file of the folder with its bytes and modification time.
-std::map<std::string, std::pair<std::string, long long>> folder_state(const TestPool& pool) {
-  std::map<std::string, std::pair<std::string, long long>> out;
-  for (const auto& e : fs::directory_iterator(pool.dir())) {
-    struct stat st {};
-    EXPECT_EQ(stat(e.path().c_str(), &st), 0);
-    const std::string name = e.path().filename().string();
-    out[name] = {e.is_regular_file() ? pool.read(name) : std::string("(folder)"),
-                 static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-  }
-  return out;
-}
 
 std::vector<std::string> csv_fields(const std::string& line) {
   std::vector<std::string> out;
@@ -82,7 +68,7 @@ class WhatIf : public WindowTest {
 TEST_F(WhatIf, ThePanelFollowsTwoHypotheticalWinnersAsTheBatchScoresThatKey) {
   write_pool(1000);
   panel().Attach(&view);
-  const auto before = folder_state(pool);
+  const auto before = folder_state(pool.dir());
 
   w().HandleCommand(CM_VIEWWHATIF);
   ASSERT_TRUE(w().what_if());
@@ -101,28 +87,14 @@ TEST_F(WhatIf, ThePanelFollowsTwoHypotheticalWinnersAsTheBatchScoresThatKey) {
   fs::create_directory(out);
   TPicks hypothetical;
   std::memcpy(hypothetical, w().team_picks, sizeof hypothetical);
-  {
-    std::FILE* f = std::fopen((out + "/WHATIF.QVR").c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    const std::string text = key_file_text(hypothetical);
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-  }
+  write_path(out + "/WHATIF.QVR", key_file_text(hypothetical));
   const TBatchRun r =
       run_batch_in(pool.dir(), "chances --key " + out + "/WHATIF.QVR --csv " + out + "/odds.csv");
   ASSERT_EQ(r.status, 0) << r.err;
   std::map<std::string, std::vector<std::string>> by_file;
-  {
-    std::FILE* f = std::fopen((out + "/odds.csv").c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    std::string text;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-    std::fclose(f);
-    for (const std::string& line : lines_of(text)) {
-      const auto fields = csv_fields(line);
-      if (fields.size() > 10 && fields[0] != "file") by_file[fields[0]] = fields;
-    }
+  for (const std::string& line : lines_of(read_path(out + "/odds.csv"))) {
+    const auto fields = csv_fields(line);
+    if (fields.size() > 10 && fields[0] != "file") by_file[fields[0]] = fields;
   }
   fs::remove_all(out);
 
@@ -153,7 +125,7 @@ TEST_F(WhatIf, ThePanelFollowsTwoHypotheticalWinnersAsTheBatchScoresThatKey) {
   EXPECT_FALSE(w().StandingsPanel().Key().has_value());
   EXPECT_EQ(picks_of(w())[2][0], -1);
   EXPECT_EQ(banner(w()), "");
-  EXPECT_EQ(folder_state(pool), before);
+  EXPECT_EQ(folder_state(pool.dir()), before);
   panel().Attach(nullptr);
 }
 
