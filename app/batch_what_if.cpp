@@ -10,6 +10,7 @@
 #include "app/batch_commands.h"
 #include "core/display_name.h"
 #include "core/team_list.h"
+#include "core/text_encoding.h"
 #include "framework/window.h"
 #include "scoring/pool.h"
 #include "scoring/what_if_key.h"
@@ -52,11 +53,20 @@ bool apply_winners(const TPool& pool, const std::vector<std::string>& teams, TPo
   return true;
 }
 
+// text in width columns, one a character, so that accented names line up.
+std::string column(const std::string& text, std::size_t width) {
+  const std::string cut = text.substr(0, utf8_prefix(text, width));
+  return cut + std::string(width - utf8_chars(cut), ' ');
+}
+
 void print_standings(const TPoolStandings& standings) {
-  std::printf("%5s  %-41s  %-12s  %6s  %9s\n", "Place", "Name", "File", "Points", "Remaining");
+  constexpr std::size_t kNameColumns = 41;
+  std::printf("%5s  %s  %-12s  %6s  %9s\n", "Place", column("Name", kNameColumns).c_str(), "File",
+              "Points", "Remaining");
   for (const TPoolEntry& e : standings.entries)
-    std::printf("%5d  %-41s  %-12s  %6d  %9d\n", e.place, display_name(e.entry).c_str(),
-                e.file_name.c_str(), e.score.total, e.score.remaining);
+    std::printf("%5d  %s  %-12s  %6d  %9d\n", e.place,
+                column(display_name(e.entry), kNameColumns).c_str(), e.file_name.c_str(),
+                e.score.total, e.score.remaining);
 }
 
 int run_what_if(TBatchSession& session, const std::vector<std::string>& args) {

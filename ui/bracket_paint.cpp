@@ -76,9 +76,10 @@ bool TMyWindow::read_marks_key(int16 key[][kSlots]) const {
   return marks_key_->get(pool_dir(), key);
 }
 
-void TMyWindow::paint_what_if(TDC& dc) const {
-  // The whole client area, however far it reaches beyond the field.
-  dc.FillRect(TRect(-4 * 640, -4 * 440, 5 * 640, 5 * 440), kWhatIfBackground);
+void TMyWindow::paint_what_if(TDC& dc, bool printing) const {
+  // On screen the whole client area, however far it reaches beyond the
+  // field; on paper the banner alone says it.
+  if (!printing) dc.FillRect(TRect(-4 * 640, -4 * 440, 5 * 640, 5 * 440), kWhatIfBackground);
   const int n = what_if_results();
   char banner[kMessageSize];
   if (n == 1)
@@ -86,13 +87,14 @@ void TMyWindow::paint_what_if(TDC& dc) const {
   else
     std::snprintf(banner, sizeof banner, kWhatIfBannerMany, n);
   dc.SetTextStyle(kWhatIfBannerStyle);
-  text_out(dc, kWhatIfBannerX, kWhatIfBannerY, banner, kWhatIfBannerWidth);
+  text_out(dc, kWhatIfBannerX, kWhatIfBannerY + (printing ? kPrintComp : 0), banner,
+           kWhatIfBannerWidth);
   dc.SetTextStyle(TTextStyle{});
 }
 
 void TMyWindow::paint_bracket(TDC& dc, bool printing) {
   const int s = printing ? kPrintComp : 0;
-  if (what_if() && !printing) paint_what_if(dc);
+  if (what_if()) paint_what_if(dc, printing);
 
   // The header lines end before the names of the first and second round
   // on the right half; the second-round name beside the second line on the

@@ -297,8 +297,8 @@ class TMyWindow : public TWindow {
   std::unique_ptr<TBackgroundTask> what_if_task_;
   // The hypothetical key handed to the panel, the bracket redrawn.
   void what_if_changed();
-  // The mode's background and banner (ui/bracket_paint.cpp).
-  void paint_what_if(TDC& dc) const;
+  // The mode's background (on screen) and banner (ui/bracket_paint.cpp).
+  void paint_what_if(TDC& dc, bool printing) const;
   // The bracket, as on screen or as printed (names 3 units lower, and the
   // line naming the pool folder and the date).
   void paint_bracket(TDC& dc, bool printing);
