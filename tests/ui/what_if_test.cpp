@@ -101,22 +101,32 @@ TEST_F(WhatIf, ThePanelFollowsTwoHypotheticalWinnersAsTheBatchScoresThatKey) {
   ASSERT_EQ(panel().Rows().size(), 1000u);
   ASSERT_EQ(by_file.size(), 1000u);
   int can_win = 0;
-  int told = 0;  // rows whose Can win the panel settled
+  int told = 0;    // rows whose Can win the panel settled
+  int placed = 0;  // rows with their best and worst place
   for (const TListRow& row : panel().Rows()) {
-    const auto& csv = by_file.at(row.at(2).text);
-    SCOPED_TRACE(row.at(2).text);
+    const auto& csv = by_file.at(row.at(kStandingsEntry).text);
+    SCOPED_TRACE(row.at(kStandingsEntry).text);
     const int total = std::stoi(csv[3]);
-    EXPECT_EQ(row.at(3).text, std::to_string(total));
-    EXPECT_EQ(row.at(4).text, std::to_string(std::stoi(csv[4]) - total));
+    EXPECT_EQ(row.at(kStandingsTotal).text, std::to_string(total));
+    EXPECT_EQ(row.at(kStandingsRemaining).text, std::to_string(std::stoi(csv[4]) - total));
     const bool wins = std::stoll(csv[7]) + std::stoll(csv[8]) > 0;
-    if (!row.at(5).text.empty()) {
-      EXPECT_EQ(row.at(5).text, wins ? "Yes" : "No");
+    if (!row.at(kStandingsCanWin).text.empty()) {
+      EXPECT_EQ(row.at(kStandingsCanWin).text, wins ? "Yes" : "No");
       ++told;
     }
     can_win += wins;
+    // The chance of finishing first, alone or tied, in thousandths of a percent.
+    EXPECT_NEAR(static_cast<double>(row.at(kStandingsFirst).number),
+                (std::stod(csv[10]) + std::stod(csv[11])) * 1000, 1.0);
+    if (!row.at(kStandingsBest).text.empty()) {
+      EXPECT_EQ(row.at(kStandingsBest).text, csv[5]);
+      EXPECT_EQ(row.at(kStandingsWorst).text, csv[6]);
+      ++placed;
+    }
   }
   EXPECT_GT(can_win, 0);
   EXPECT_EQ(told, 1000);
+  EXPECT_EQ(placed, 1000);
 
   // Leaving drops both: the panel scores the saved key again, and nothing of
   // the folder changed.
