@@ -39,10 +39,11 @@ bool write_generated_pool(const std::string& dir, const TPoolShape& shape) {
   for (int t = 0; t < 64; ++t) std::fprintf(setup, "%s %02d\n", kTeamStems[t % 8], t);
   if (std::fclose(setup) != 0) return false;
 
-  // The results: rounds 1 to 3 played, the rest open.
+  // The results: the first decided_rounds rounds played, the rest open.
   TEntry key;
-  for (int j = 0; j < 32; ++j) key.picks[0][j] = static_cast<int16>(2 * j + coin());
-  for (int r = 1; r < 3; ++r)
+  if (shape.decided_rounds > 0)
+    for (int j = 0; j < 32; ++j) key.picks[0][j] = static_cast<int16>(2 * j + coin());
+  for (int r = 1; r < shape.decided_rounds && r < 6; ++r)
     for (int j = 0; j < (32 >> r); ++j) key.picks[r][j] = key.picks[r - 1][2 * j + coin()];
   if (!write_bracket(dir + "/RESULT.QVR", "RESULT.QVR", "", "*** RESULT KEY ***", key))
     return false;

@@ -10,6 +10,9 @@ struct TPoolShape {
   unsigned seed = 1;
   // Chance that an entry's pick in a decided game is the actual winner.
   double accuracy = 0.8;
+  // Rounds of the key played (0 to 6): 3 leaves the seven games of the last
+  // three rounds open, 2 fifteen.
+  int decided_rounds = 3;
 };
 
 // Writes SETUP.QVS, RESULT.QVR and ENTRY000.QVR onwards into dir (which must

@@ -7,11 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "bench/pool_generator.h"
-#include "core/entry_file.h"
 #include "scoring/pool.h"
 #include "scoring/what_if_key.h"
 
@@ -27,13 +25,8 @@ class TWhatIfPool {
     dir_ = tmpl;
     TPoolShape shape;
     shape.entries = entries;
+    shape.decided_rounds = 2;
     if (!write_generated_pool(dir_, shape)) std::abort();
-    const std::string key = dir_ + "/RESULT.QVR";
-    TEntry entry;
-    if (read_entry_file(key.c_str(), entry) != TEntryReadError::None) std::abort();
-    for (int r = 2; r < kRounds; ++r)
-      for (int j = 0; j < kSlots; ++j) entry.picks[r][j] = -1;
-    std::ofstream(key) << format_entry("RESULT.QVR", entry);
     pool_ = TPool::read(dir_);
   }
   ~TWhatIfPool() { std::filesystem::remove_all(dir_); }

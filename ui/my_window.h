@@ -276,7 +276,8 @@ class TMyWindow : public TWindow {
   void what_if_correction(int column, int row, int button);
   // In the mode, over a team of an open game whose two teams are known: the
   // rooting guide of that game for that team, worked out away from the
-  // interface thread ("" until it is ready).
+  // interface thread on the first tip asked for under the key shown (a
+  // note that it is being worked out until it is ready); "" elsewhere.
   std::string ToolTipAt(const TPoint& point) override;
   // Whether the rooting guide of the key shown is ready.
   bool what_if_guide_ready() const;
@@ -295,6 +296,7 @@ class TMyWindow : public TWindow {
   struct TWhatIfGuide;
   std::shared_ptr<const TWhatIfGuide> what_if_guide_;
   std::unique_ptr<TBackgroundTask> what_if_task_;
+  void start_what_if_guide();
   // The hypothetical key handed to the panel, the bracket redrawn.
   void what_if_changed();
   // The mode's background (on screen) and banner (ui/bracket_paint.cpp).

@@ -73,10 +73,16 @@ void TMyWindow::what_if_changed() {
   std::memcpy(key.picks, team_picks, sizeof key.picks);
   standings_panel_->SetKey(key);
   Invalidate(true);
-
-  // The rooting guide under the new key, beside the interface thread; the
-  // one under way for the last key is dropped.
+  // The rooting guide of the last key is of no use now; the next tip asks
+  // for the new key's.
   what_if_task_.reset();
+}
+
+void TMyWindow::start_what_if_guide() {
+  TPoolKey key;
+  std::memcpy(key.picks, team_picks, sizeof key.picks);
+  // Beside the interface thread, and only once a tip is asked for, so that
+  // clicks in a row cost the standings panel's work alone.
   what_if_task_ = TaskRunner().StartTask(
       [this, folder = pool_dir(), key](const std::atomic<bool>& stop) -> TTaskResult {
         const TPool pool = TPool::read(folder, &stop);
@@ -107,6 +113,7 @@ std::string TMyWindow::ToolTipAt(const TPoint& point) {
   const int slot = row / 2;
   const int team = column == 0 ? row : team_picks[column - 1][row];
   if (team < 0 || what_if_base_[column][slot] != -1) return {};
+  if (!what_if_guide_ready() && !what_if_task_) start_what_if_guide();
   if (!what_if_guide_ready()) return kWhatIfGuideWorking;
   return rooting_tip(what_if_guide_->chances, what_if_guide_->entries, what_if_guide_->teams,
                      column, slot, team);

@@ -262,8 +262,9 @@ TEST_F(WhatIf, TheTipOverATeamOfANextGameIsItsRootingGuide) {
   const TPoint decided{w().xlineL[4] + 10, w().yline[4] - 5};
   EXPECT_EQ(w().ToolTipAt(upper), "");  // not in the mode
   w().HandleCommand(CM_VIEWWHATIF);
-  ASSERT_TRUE(w().what_if_guide_ready());
+  EXPECT_FALSE(w().what_if_guide_ready());  // worked out once a tip is asked for
   EXPECT_EQ(w().ToolTipAt(upper), "Team00: ADAMS 50% -> 100%, Baker 50% -> 0%");
+  EXPECT_TRUE(w().what_if_guide_ready());
   EXPECT_EQ(w().ToolTipAt(lower), "Team32: ADAMS 50% -> 0%, Baker 50% -> 100%");
   EXPECT_EQ(w().ToolTipAt(decided), "");  // a semifinal, decided
   // Once the final is decided hypothetically there is no next game left.

@@ -4,8 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QHelpEvent>
 #include <QDockWidget>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
@@ -344,8 +344,10 @@ TEST_F(BracketWindow, WhatIfShowsItsBackgroundTakesClicksAndTipsTheNextGames) {
 
   // The tip over the final's upper team, once the guide is ready.
   const QPoint upper = scaled(client, window->xlineL[5] + 10, window->yline[5] - 5).toPoint();
-  QTRY_VERIFY_WITH_TIMEOUT(window->what_if_guide_ready(), 10000);
   QHelpEvent help(QEvent::ToolTip, upper, client->mapToGlobal(upper));
+  QApplication::sendEvent(client, &help);
+  EXPECT_FALSE(QToolTip::text().isEmpty());  // being worked out, or ready
+  QTRY_VERIFY_WITH_TIMEOUT(window->what_if_guide_ready(), 10000);
   QApplication::sendEvent(client, &help);
   EXPECT_EQ(QToolTip::text().toStdString(), "Team00: ADAMS 100% -> 100%");
 
