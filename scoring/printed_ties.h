@@ -8,5 +8,8 @@
 #include "core/pool_rules.h"
 #include "scoring/standings_ranking.h"
 
-// Reads the entries and the key of folder only when rules break ties.
-TTieRanks printed_tie_ranks(const std::string& folder, const TPoolRules& rules);
+// Reads the entries and the key of folder only when rules break ties; the
+// final's total from key_file instead when one is named (a run under a key
+// of its own).
+TTieRanks printed_tie_ranks(const std::string& folder, const TPoolRules& rules,
+                            const std::string& key_file = {});

@@ -48,14 +48,15 @@ std::string print_file_name(const char* folder, bool results, const char* file_n
 }
 
 // What frames the printed standings: the pool's name from its settings, the
-// games the key has decided, the day, the legend of the marker, and the
-// longest team name of the pool.
-TStandingsFrame standings_frame(const std::string& folder, const char (*team)[kTeamNameSize]) {
+// games the key has decided (the pool's key, or own_key_file when named),
+// the day, the legend of the marker, and the longest team name of the pool.
+TStandingsFrame standings_frame(const std::string& folder, const char (*team)[kTeamNameSize],
+                                const std::string& own_key_file) {
   TStandingsFrame frame;
   const TPoolSettingsRead settings = read_pool_settings(folder);
   const std::string name = settings.ok() ? trimmed_setting(settings.settings.name) : std::string();
   TEntry key;
-  const std::string key_file = in_folder(folder, qv_key_file);
+  const std::string key_file = own_key_file.empty() ? in_folder(folder, qv_key_file) : own_key_file;
   const int decided = read_entry_file(key_file.c_str(), key) == TEntryReadError::None
                           ? decided_games(key.picks)
                           : 0;
@@ -129,7 +130,8 @@ void TMyWindow::print_standings(bool preview) {
   if (Printer) {
     const TStandingsPrintState standings;
     const TPrintJobState printing;
-    TStandingsPrintout printout(prt_name, this, standings_frame(pool_dir(), team));
+    TStandingsPrintout printout(prt_name, this,
+                                standings_frame(pool_dir(), team, hypothetical_key_file));
     run_printout(*this, printout, preview);
   }
   Invalidate(true);

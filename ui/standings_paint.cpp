@@ -17,7 +17,9 @@ void TMyWindow::rsltPaint(TDC& dc, int, TRect&) {
   const TPoolSettingsRead settings = read_pool_settings(pool_dir());
   // Tied totals placed by the tie-breaker where it counts.
   const auto ties = [&] {
-    return settings.ok() ? printed_tie_ranks(pool_dir(), settings.settings.rules) : TTieRanks{};
+    return settings.ok()
+               ? printed_tie_ranks(pool_dir(), settings.settings.rules, hypothetical_key_file)
+               : TTieRanks{};
   };
   // The file's layout: the one the rules' figures need (the run that wrote
   // it ran under them: the standings are printed after a run).
