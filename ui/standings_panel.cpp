@@ -193,8 +193,12 @@ std::string standings_note(const TPoolStandings& standings, const TStandingsExtr
   if (!standings.settings_error.empty()) return standings.settings_error;
   const int count = static_cast<int>(standings.entries.size());
   std::string note;
-  switch (standings.key_error) {
+  switch (extras.what_if ? TEntryReadError::None : standings.key_error) {
     case TEntryReadError::None:
+      if (extras.what_if) {
+        note = formatted(kNoteScoredWhatIf, count);
+        break;
+      }
       note = formatted(kNoteScored, count);
       break;
     case TEntryReadError::Open:
@@ -340,33 +344,36 @@ void TStandingsPanel::Start(const std::string& folder) {
   panel_.SetStatus(kStatusUpdating);  // the rows stay until the new ones are ready
   // The work reads the folder and touches nothing of the panel; its result
   // shows the rows on the interface thread, and the chances follow.
-  task_ =
-      tasks_.StartTask([this, folder, key = key_](const std::atomic<bool>& stop) -> TTaskResult {
-        const TPool pool = TPool::read(folder, &stop);
-        if (stop) return {};
-        TPoolKey scored;
-        std::memcpy(scored.picks, key ? key->picks : pool.key(), sizeof scored.picks);
-        auto standings = std::make_shared<const TPoolStandings>(
-            key ? pool.standings(key->picks, &stop, pool.key_total()) : pool.standings(&stop));
-        if (stop) return {};
-        auto shown = std::make_shared<TShownStandings>(shown_standings(*standings));
-        return [this, shown, standings, scored]() mutable {
-          if (Show(std::move(*shown)) &&
-              chances_count_pool(standings->rules, standings->real_total) &&
-              !standings->entries.empty())
-            StartChances(std::move(standings), scored);
-        };
-      });
+  task_ = tasks_.StartTask([this, folder,
+                            key = key_](const std::atomic<bool>& stop) -> TTaskResult {
+    const TPool pool = TPool::read(folder, &stop);
+    if (stop) return {};
+    TPoolKey scored;
+    std::memcpy(scored.picks, key ? key->picks : pool.key(), sizeof scored.picks);
+    auto standings = std::make_shared<const TPoolStandings>(
+        key ? pool.standings(key->picks, &stop, pool.key_total()) : pool.standings(&stop));
+    if (stop) return {};
+    TStandingsExtras first;
+    first.what_if = key.has_value();
+    auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, first));
+    return [this, shown, standings, scored, what_if = first.what_if]() mutable {
+      if (Show(std::move(*shown)) && chances_count_pool(standings->rules, standings->real_total) &&
+          !standings->entries.empty())
+        StartChances(std::move(standings), scored, what_if);
+    };
+  });
 }
 
-void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standings, TPoolKey key) {
+void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standings, TPoolKey key,
+                                   bool what_if) {
   panel_.SetStatus(kStatusChances);
   chances_task_.reset();
-  chances_task_ =
-      tasks_.StartTask([this, standings, key](const std::atomic<bool>& stop) -> TTaskResult {
+  chances_task_ = tasks_.StartTask(
+      [this, standings, key, what_if](const std::atomic<bool>& stop) -> TTaskResult {
         const TChancesResult chances = panel_chances(key.picks, *standings, &stop);
         if (stop || chances.cancelled) return {};
         TStandingsExtras extras;
+        extras.what_if = what_if;
         extras.chances = &chances;
         extras.ahead = always_ahead(key.picks, *standings, &chances);
         if (stop) return {};

@@ -48,6 +48,8 @@ enum TStandingsColumn : std::size_t {
 struct TStandingsExtras {
   const TChancesResult* chances = nullptr;
   std::vector<int> ahead;
+  // Scored under hypothetical results, not the saved key.
+  bool what_if = false;
 };
 
 // One entry's figures as the panel last showed them, for the bracket's
@@ -113,7 +115,7 @@ class TStandingsPanel {
   void Take(TShownStandings shown);
   // Plays out the open games of the standings last shown, and finds who is
   // ahead of each entry that cannot win, in the background.
-  void StartChances(std::shared_ptr<const TPoolStandings> standings, TPoolKey key);
+  void StartChances(std::shared_ptr<const TPoolStandings> standings, TPoolKey key, bool what_if);
 
   TMyWindow& window_;
   TFolderWatcher& watcher_;

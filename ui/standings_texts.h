@@ -45,6 +45,8 @@ inline constexpr char kCanWinNo[] = "No";
 inline constexpr char kNoName[] = "(no name)";
 
 inline constexpr char kNoteScored[] = "Entries: %d, scored against RESULT.QVR.";
+inline constexpr char kNoteScoredWhatIf[] =
+    "Entries: %d, scored against the what-if results (not saved).";
 inline constexpr char kNoteNoKey[] = "Entries: %d. No RESULT.QVR yet: every game counts as open.";
 inline constexpr char kNoteBadKey[] = "Entries: %d. RESULT.QVR could not be read: %s";
 inline constexpr char kNoteUnreadable[] = "Could not read: %s.";

@@ -127,6 +127,9 @@ TEST_F(WhatIf, ThePanelFollowsTwoHypotheticalWinnersAsTheBatchScoresThatKey) {
   EXPECT_GT(can_win, 0);
   EXPECT_EQ(told, 1000);
   EXPECT_EQ(placed, 1000);
+  EXPECT_EQ(
+      panel().Note().rfind("Entries: 1000, scored against the what-if results (not saved).", 0), 0u)
+      << panel().Note();
 
   // Leaving drops both: the panel scores the saved key again, and nothing of
   // the folder changed.
@@ -136,6 +139,8 @@ TEST_F(WhatIf, ThePanelFollowsTwoHypotheticalWinnersAsTheBatchScoresThatKey) {
   EXPECT_EQ(picks_of(w())[2][0], -1);
   EXPECT_EQ(banner(w()), "");
   EXPECT_EQ(folder_state(pool.dir()), before);
+  EXPECT_EQ(panel().Note().rfind("Entries: 1000, scored against RESULT.QVR.", 0), 0u)
+      << panel().Note();
   panel().Attach(nullptr);
 }
 
