@@ -17,10 +17,6 @@
 
 namespace {
 
-// No file of brackets a pool takes in is near this size (1000 rows of
-// long names are under 2 MB).
-constexpr std::size_t kImportFileLimit = 32u << 20;
-
 struct TImportArgs {
   std::vector<std::string> files;
   bool yes = false;
@@ -55,24 +51,10 @@ int run_import(TBatchSession&, const std::vector<std::string>& args) {
   }
   const std::vector<std::string> teams(team, team + kTeams);
 
-  std::vector<TImportBracket> brackets;
-  int bad_files = 0;
-  for (const std::string& file : parsed.files) {
-    std::string text;
-    const TReadStatus status = read_file(file.c_str(), text, kImportFileLimit).status;
-    if (status != TReadStatus::Whole) {
-      std::printf("%s: refused: %s\n", shown_text(file, 200).c_str(),
-                  status == TReadStatus::TooLong ? kMsgImportTooLarge : kMsgImportUnreadable);
-      ++bad_files;
-      continue;
-    }
-    TImportFile read = read_import_text(file, std::move(text), teams);
-    if (!read.error.empty()) {
-      std::printf("%s\n", read.error.c_str());
-      ++bad_files;
-    }
-    for (TImportBracket& b : read.brackets) brackets.push_back(std::move(b));
-  }
+  TImportFiles read = read_import_files(parsed.files, teams);
+  for (const std::string& error : read.errors) std::printf("%s\n", error.c_str());
+  const int bad_files = static_cast<int>(read.errors.size());
+  const std::vector<TImportBracket>& brackets = read.brackets;
 
   std::vector<TImportRow> rows = check_import(brackets, teams, read_folder_entries(""));
   plan_entry_names("", rows);

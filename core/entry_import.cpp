@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "core/team_list.h"
 #include "core/text_encoding.h"
+#include "sys/file_input.h"
 
 namespace {
 
@@ -221,4 +222,26 @@ std::string import_report_line(const TImportRow& row) {
     line += row.reasons[i];
   }
   return line;
+}
+
+TImportFiles read_import_files(const std::vector<std::string>& paths,
+                               const std::vector<std::string>& teams) {
+  // No file of brackets a pool takes in is near this size (1000 rows of
+  // long names are under 2 MB).
+  constexpr std::size_t kImportFileLimit = 32u << 20;
+  TImportFiles out;
+  for (const std::string& path : paths) {
+    std::string text;
+    const TReadStatus status = read_file(path.c_str(), text, kImportFileLimit).status;
+    if (status != TReadStatus::Whole) {
+      out.errors.push_back(
+          shown_text(path, 200) + ": refused: " +
+          (status == TReadStatus::TooLong ? kMsgImportTooLarge : kMsgImportUnreadable));
+      continue;
+    }
+    TImportFile read = read_import_text(path, std::move(text), teams);
+    if (!read.error.empty()) out.errors.push_back(read.error);
+    for (TImportBracket& b : read.brackets) out.brackets.push_back(std::move(b));
+  }
+  return out;
 }

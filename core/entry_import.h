@@ -37,6 +37,15 @@ struct TImportFile {
 TImportFile read_import_text(const std::string& source, std::string text,
                              const std::vector<std::string>& teams);
 
+// The brackets of every file named, in order, and a line for each file that
+// could not be read or was refused whole ("FILE: refused: cannot be read").
+struct TImportFiles {
+  std::vector<TImportBracket> brackets;
+  std::vector<std::string> errors;
+};
+TImportFiles read_import_files(const std::vector<std::string>& paths,
+                               const std::vector<std::string>& teams);
+
 // A bracket checked: accepted (no reasons) or refused.
 struct TImportRow {
   std::string source;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TWindow;
 
@@ -18,10 +19,14 @@ class TOpenSaveDialog {
     std::string InitialDir;    // empty: the current directory
     std::string DefExt;        // appended to a typed name without an extension
     std::string FileName;      // in: the name offered; out: the chosen name (full path)
+    // out: every name chosen (full paths), FileName the first; more than one
+    // only with OFN_ALLOWMULTISELECT.
+    std::vector<std::string> FileNames;
   };
 };
 
 constexpr unsigned long OFN_HIDEREADONLY = 0x0004;
+constexpr unsigned long OFN_ALLOWMULTISELECT = 0x0200;
 constexpr unsigned long OFN_FILEMUSTEXIST = 0x1000;
 
 class TFileOpenDialog {

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr std::size_t kImportFileLimit = 32u << 20;
-
 std::string formatted(const char* format, const char* a, const char* b = "", const char* c = "") {
   char text[kMessageSize];
   std::snprintf(text, sizeof text, format, a, b, c);
@@ -49,13 +47,19 @@ std::string refused_lines(const std::vector<TImportRow>& rows, std::size_t most 
 }  // namespace
 
 void TMyWindow::CmPoolImportEntries() {
-  TOpenSaveDialog::TData data(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kImportFileFilter);
+  TOpenSaveDialog::TData data(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT,
+                              kImportFileFilter);
   TFileOpenDialog dialog(this, data);
   const bool chosen = dialog.Execute() == IDOK;
   // The file dialog makes the chosen file's folder current; the pool stays.
   if (working_dir[0]) change_dir(working_dir);
   if (!chosen) return;
-  const std::string path = data.FileName;
+  const std::vector<std::string> paths =
+      data.FileNames.empty() ? std::vector<std::string>{data.FileName} : data.FileNames;
+  // The files as the messages name them.
+  std::string path;
+  for (const std::string& p : paths) path += (path.empty() ? "" : ", ") + p;
+  path = shown_text(path, 400);
 
   char team[kTeams][kTeamNameSize] = {};
   if (read_setup_file(pool_file(setup_file_name).c_str(), team) != kTeams) {
@@ -63,19 +67,18 @@ void TMyWindow::CmPoolImportEntries() {
     return;
   }
   const std::vector<std::string> teams(team, team + kTeams);
-  std::string text;
-  if (read_file(path.c_str(), text, kImportFileLimit).status != TReadStatus::Whole) {
-    MessageBox(formatted(kMsgImportFileUnreadable, path.c_str()).c_str(), kCaptionImportEntries,
+  // A file that cannot be taken whole stops the import: nothing of the
+  // others is saved either, as the batch command does without --skip-bad.
+  const TImportFiles files = read_import_files(paths, teams);
+  if (!files.errors.empty()) {
+    std::string errors;
+    for (const std::string& e : files.errors) errors += e + "\n";
+    MessageBox(formatted(kMsgImportFilesRefused, errors.c_str()).c_str(), kCaptionImportEntries,
                MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  const TImportFile file = read_import_text(path, std::move(text), teams);
-  if (!file.error.empty()) {
-    MessageBox(file.error.c_str(), kCaptionImportEntries, MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
   std::vector<TImportRow> rows =
-      check_import(file.brackets, teams, read_folder_entries(working_dir));
+      check_import(files.brackets, teams, read_folder_entries(working_dir));
   plan_entry_names(working_dir, rows);
   int accepted = 0;
   for (const TImportRow& row : rows) accepted += row.accepted() ? 1 : 0;

@@ -61,7 +61,7 @@ inline constexpr char kMsgImportNothing[] = "No bracket in %s can be imported:\n
 inline constexpr char kMsgImportDone[] = "New entries saved: %s, from %s.";
 inline constexpr char kMsgImportSomeFailed[] =
     "New entries saved: %s, from %s. These could not be written:\n\n%s";
-inline constexpr char kMsgImportFileUnreadable[] = "The file %s cannot be read as a whole.";
+inline constexpr char kMsgImportFilesRefused[] = "Nothing was imported:\n\n%s";
 inline constexpr char kCaptionExportCsv[] = "Export Entries as CSV";
 inline constexpr char kExportCsvFilter[] = "CSV files (*.csv)";
 inline constexpr char kMsgExportCsvDone[] = "Entries written: %s, to %s.";

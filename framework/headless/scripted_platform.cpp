@@ -57,6 +57,17 @@ bool TScriptedPlatform::FileOpenDialog(TWindow*, TOpenSaveDialog::TData& data) {
   std::optional<std::string> choice = fileChoices.front();
   fileChoices.pop_front();
   if (!choice) return false;
+  // A choice of several files is their paths, one a line.
+  data.FileNames.clear();
+  std::size_t from = 0;
+  while (from <= choice->size()) {
+    const std::size_t end = std::min(choice->find('\n', from), choice->size());
+    if (end > from) data.FileNames.push_back(choice->substr(from, end - from));
+    from = end + 1;
+  }
+  if (data.FileNames.empty()) return false;
+  if (!(data.Flags & OFN_ALLOWMULTISELECT)) data.FileNames.resize(1);
+  *choice = data.FileNames.front();
   data.FileName = *choice;
   const std::size_t sep = choice->find_last_of('/');
   if (sep != std::string::npos) change_dir(sep == 0 ? "/" : choice->substr(0, sep).c_str());

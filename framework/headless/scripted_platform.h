@@ -98,8 +98,9 @@ class TScriptedPlatform : public TPlatform {
   std::deque<std::optional<std::string>> inputs;
   std::vector<TInputRecord> inputLog;
 
-  // File-open dialog: nullopt = Cancel, a path = chosen. Choosing a file
-  // makes its directory current, as the desktop dialog does.
+  // File-open dialog: nullopt = Cancel, a path = chosen (several, one a
+  // line, where the dialog takes many). Choosing a file makes its directory
+  // current, as the desktop dialog does.
   std::deque<std::optional<std::string>> fileChoices;
   std::vector<std::string> fileDialogOffers;  // the name each dialog offered
 

@@ -120,8 +120,9 @@ bool TQtPlatform::FileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data) 
   // Qt's own dialog honours the default suffix and the filters everywhere.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode((data.Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
-                                                      : QFileDialog::AnyFile);
+  dialog.setFileMode((data.Flags & OFN_ALLOWMULTISELECT) ? QFileDialog::ExistingFiles
+                     : (data.Flags & OFN_FILEMUSTEXIST)  ? QFileDialog::ExistingFile
+                                                         : QFileDialog::AnyFile);
   dialog.setNameFilters(qt_name_filters(data.Filter));
   if (!data.DefExt.empty()) dialog.setDefaultSuffix(qt_text(data.DefExt.c_str()));
 
@@ -138,9 +139,13 @@ bool TQtPlatform::FileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data) 
   if (dialog.exec() != QDialog::Accepted) return false;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return false;
+  data.FileNames.clear();
+  for (const QString& name : chosen) {
+    const QByteArray path = QFileInfo(name).absoluteFilePath().toUtf8();
+    data.FileNames.emplace_back(path.constData(), static_cast<std::size_t>(path.size()));
+  }
   const QFileInfo file(chosen.first());
-  const QByteArray path = file.absoluteFilePath().toUtf8();
-  data.FileName.assign(path.constData(), static_cast<std::size_t>(path.size()));
+  data.FileName = data.FileNames.front();
   // As on the old platform, the chosen file's directory becomes current.
   change_dir(file.absolutePath().toUtf8().constData());
   return true;

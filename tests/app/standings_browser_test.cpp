@@ -206,7 +206,7 @@ TEST(StandingsBrowser, EveryPageWrittenIsValidHtml) {
   ASSERT_EQ(run_batch_in(pool.dir(), "publish early").status, 0);
   int pages = 0;
   for (const char* dir : {"web", "early"})
-    for (const auto& e : fs::directory_iterator(pool.path(dir))) pages += 1;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(pool.path(dir))) pages += 1;
   EXPECT_EQ(pages, 2 * (kEntries + 3));
   const std::string cmd = "'" + check + "' --config '" + QV_HTML_VALIDATE_DIR +
                           "/.htmlvalidate.json' '" + pool.path("web") + "'/*.html '" +

@@ -69,6 +69,37 @@ TEST_F(ImportEntries, ShowsTheCheckAndSavesTheAcceptedOnImport) {
   EXPECT_NE(pool.ui.messages[0].text.find("the same names as ENTRY001.QVR"), std::string::npos);
 }
 
+// Several files chosen at once are checked as one import: a bracket in two of
+// them is refused the second time; a file that cannot be taken stops it all.
+TEST_F(ImportEntries, SeveralFilesAreCheckedTogetherAndABadOneStopsThemAll) {
+  TPicks p;
+  varied_bracket(p, 3);
+  pool.write("more.csv", entries_csv_header() + "\r\n" + csv_row("Curie", "Marie", p) +
+                             csv_row("Lovelace", "Ada", p));
+  pool.ui.fileChoices = {pool.path("in.csv") + "\n" + pool.path("no-such.csv")};
+  w().CmPoolImportEntries();
+  EXPECT_TRUE(pool.ui.rowChoiceLog.empty());
+  ASSERT_EQ(pool.ui.messages.size(), 1u);
+  EXPECT_NE(pool.ui.messages[0].text.find("no-such.csv: refused: cannot be read"),
+            std::string::npos)
+      << pool.ui.messages[0].text;
+  EXPECT_FALSE(pool.exists("ENTRY001.QVR"));
+
+  pool.ui.Clear();
+  pool.ui.fileChoices = {pool.path("in.csv") + "\n" + pool.path("more.csv")};
+  pool.ui.rowChoices = {0};
+  w().CmPoolImportEntries();
+  ASSERT_EQ(pool.ui.rowChoiceLog.size(), 1u);
+  const TRowChoice& table = pool.ui.rowChoiceLog[0];
+  ASSERT_EQ(table.rows.size(), 4u);
+  EXPECT_EQ(table.rows[1][2], "accepted as ENTRY001.QVR");
+  EXPECT_EQ(table.rows[2][1], "Marie Curie");
+  EXPECT_EQ(table.rows[2][2], "accepted as ENTRY002.QVR");
+  EXPECT_NE(table.rows[3][2].find("refused"), std::string::npos) << table.rows[3][2];
+  EXPECT_TRUE(pool.exists("ENTRY002.QVR"));
+  EXPECT_FALSE(pool.exists("ENTRY003.QVR"));
+}
+
 TEST_F(ImportEntries, ExportRefusesAPoolFileName) {
   pool.ui.saveChoices = {pool.path("SCORE.TXT")};
   w().CmFileExportCsv();
