@@ -13,6 +13,7 @@ extern const char all_file_list[];             // "FILES.LST"
 extern const char nme_file_list[];             // "NME_FLS.LST"
 extern const char result_name_token[];         // "*** RESULT KEY ***"
 extern const char chances_file[];              // "CHANCES.TXT"
+extern const char lock_file_name[];            // "LOCK.TXT"
 
 // True when the last part of path names one of the pool's own files, in any
 // letter case: an entry file (the entry search's pattern), the key, the setup

@@ -154,3 +154,41 @@ inline constexpr char kMsgImportTooLarge[] = "too large for a file of brackets";
 inline constexpr char kMsgImportUnreadable[] = "cannot be read";
 inline constexpr char kMsgImportWriteFailed[] = "could not be written";
 inline constexpr char kMsgImportNotWritten[] = "not written, as an earlier entry could not be";
+
+// Sealed entries (LOCK.TXT): a damaged file, locking and unlocking, and what
+// the check found.
+inline constexpr char kMsgLockLine[] = "LOCK.TXT line %zu: %s";
+inline constexpr char kMsgLockFirstLine[] = "the first line is not \"QUORVANE LOCK 1\"";
+inline constexpr char kMsgLockTooLarge[] = "LOCK.TXT is larger than a lock file may be";
+inline constexpr char kMsgLockUnreadable[] = "LOCK.TXT could not be read whole";
+inline constexpr char kMsgLockNoLineEnd[] = "cut short (no line end)";
+inline constexpr char kMsgLockLongLine[] = "longer than a line may be";
+inline constexpr char kMsgLockUnknownLine[] = "not a line of a lock file";
+inline constexpr char kMsgLockBadTime[] = "the time is not of the form 2027-03-16T23:05:00Z";
+inline constexpr char kMsgLockBadEntry[] =
+    "an entry line must hold a quoted file name, a quoted contestant and 64 hexadecimal digits";
+inline constexpr char kMsgLockEntryOutside[] = "an entry line outside a lock";
+inline constexpr char kMsgLockSameFile[] = "the same file twice in one lock";
+inline constexpr char kMsgLockTooMany[] = "more entries than a lock may hold";
+inline constexpr char kMsgLockCount[] = "the lock holds %zu entries, not %s";
+inline constexpr char kMsgLockNotClosed[] = "a lock not closed by its \"entries\" line";
+inline constexpr char kMsgLockUnlockOutside[] = "an unlock where nothing is locked";
+inline constexpr char kMsgLockEmptyFile[] = "LOCK.TXT is empty";
+inline constexpr char kMsgLockDone[] = "%zu entries locked at %s, recorded in LOCK.TXT.";
+inline constexpr char kMsgLockAlready[] =
+    "The entries are locked already, since %s. Unlock them first to lock them again.";
+inline constexpr char kMsgLockNotLocked[] = "The entries are not locked.";
+inline constexpr char kMsgLockEntryUnreadable[] =
+    "Nothing was locked: these entry files could not be read whole: ";
+inline constexpr char kMsgLockDamagedFile[] = "Nothing was changed: %s";
+inline constexpr char kMsgLockWriteFailed[] =
+    "LOCK.TXT could not be written; it is as it was before.";
+inline constexpr char kMsgUnlockDone[] =
+    "The entries locked at %s were unlocked at %s; this is recorded in LOCK.TXT.";
+inline constexpr char kLockListHeading[] = "Entries locked at %s: %zu";
+inline constexpr char kLockSummaryIntact[] = "Entries as locked at %s.";
+// "Since the lock at TIME: changed A, B; added C; removed D."
+inline constexpr char kLockSummarySince[] = "Since the lock at ";
+inline constexpr char kLockSummaryChanged[] = "changed ";
+inline constexpr char kLockSummaryAdded[] = "added ";
+inline constexpr char kLockSummaryRemoved[] = "removed ";

@@ -3,6 +3,32 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include "core/text_encoding.h"
+#include "print/standings_printout.h"
+
+namespace {
+
+// The lock's line, wrapped between words into rows of cells characters from
+// row on, above the legend (print/standings_printout.cpp: at row 55 at the
+// highest); what does not fit ends in "...".
+void paint_wrapped(TDC& dc, const std::string& text, int row, int cells, int cell_width) {
+  constexpr int kLastRow = 54;
+  std::vector<std::string> lines = wrapped_lines(text, cells);
+  const int rows = std::max(0, kLastRow - row + 1);
+  if (static_cast<int>(lines.size()) > rows && rows > 0) {
+    lines.resize(static_cast<std::size_t>(rows));
+    std::string& last = lines.back();
+    last = last.substr(0, utf8_prefix(last, static_cast<std::size_t>(std::max(0, cells - 4)))) +
+           " ...";
+  }
+  for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < rows; ++i)
+    dc.TextOutCells(kStandingsLeft, kStandingsRowHeight * (row + static_cast<int>(i)),
+                    lines[i].c_str(), static_cast<int>(lines[i].size()), cell_width);
+}
+
+}  // namespace
 
 void paint_standings_page(TDC& dc, const TStandingsRanking& ranking, int page_no,
                           const TStandingsMarks& marks) {
@@ -36,16 +62,12 @@ void paint_standings_page(TDC& dc, const TStandingsRanking& ranking, int page_no
   if (!marks.rules_line.empty()) {
     // After a blank row, cut to the page's character cells (78 in the
     // usual layout).
-    std::size_t bytes = 0;
-    int shown = 0;
     const std::string& text = marks.rules_line;
-    while (bytes < text.size() && shown < cells) {
-      ++bytes;
-      while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
-        ++bytes;
-      ++shown;
-    }
+    const std::size_t bytes = utf8_prefix(text, static_cast<std::size_t>(cells));
     dc.TextOutCells(kStandingsLeft, kStandingsRowHeight * (page_line_ct + 1), text.c_str(),
                     static_cast<int>(bytes), cell_width);
+    ++page_line_ct;
   }
+  if (!marks.lock_line.empty())
+    paint_wrapped(dc, marks.lock_line, page_line_ct + 1, cells, cell_width);
 }

@@ -41,6 +41,9 @@ struct TStandingsMarks {
   // The characters of the finalist's and runner-up's cells: kTeamCellChars,
   // or up to kTeamNameSize - 1 where the page has room for names in full.
   int team_chars = 10;
+  // Under those, when the entries are locked: what the check against the
+  // lock found (wrapped to the page's width); else empty.
+  std::string lock_line = {};
 };
 
 // A team name in a cell of 10 characters: cut (never inside a character) or

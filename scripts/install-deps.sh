@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # SHA-256 of the sealed entries.
+  libssl-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core poppler-utils xvfb xauth
   clang libclang-rt-14-dev

@@ -42,3 +42,5 @@ constexpr int CM_FILEEXPORTSTANDINGS = 280;
 constexpr int CM_POOLRULES = 255;
 constexpr int CM_SCOREFINALFOUR = 256;
 constexpr int CM_POOLEXPORTFORM = 257;
+constexpr int CM_POOLLOCK = 290;
+constexpr int CM_POOLUNLOCK = 291;

@@ -58,6 +58,8 @@ const TResponseTableEntry<TMyWindow> kResponseTable[] = {
     {TEventKind::Command, CM_WHATIFAPPLY, &TMyWindow::CmWhatIfApply, nullptr},
     {TEventKind::Command, CM_WHATIFFAVOURITES, &TMyWindow::CmWhatIfFavourites, nullptr},
     {TEventKind::Command, CM_WHATIFENTRYPICKS, &TMyWindow::CmWhatIfEntryPicks, nullptr},
+    {TEventKind::Command, CM_POOLLOCK, &TMyWindow::CmPoolLockEntries, nullptr},
+    {TEventKind::Command, CM_POOLUNLOCK, &TMyWindow::CmPoolUnlockEntries, nullptr},
     {TEventKind::Command, 0, nullptr, nullptr},  // end mark
 };
 

@@ -51,6 +51,9 @@ const TMenuItemResource kPoolItems[] = {
     {"&Import Entries...", CM_POOLIMPORT},
     {"Export Entry &Form...", CM_POOLEXPORTFORM},
     {"&Delete Entry...", CM_POOLDELETE},
+    {nullptr, 0},
+    {"&Lock Entries", CM_POOLLOCK},
+    {"&Unlock Entries...", CM_POOLUNLOCK},
 };
 
 const TMenuItemResource kViewItems[] = {

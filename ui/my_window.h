@@ -239,6 +239,10 @@ class TMyWindow : public TWindow {
   // The standings as web pages in a folder chosen (ui/standings_site_command.cpp).
   void CmFileExportStandings();
   void CmPoolExportForm();
+  // Seals the entries in LOCK.TXT and prints their list; ends the lock,
+  // asked first (ui/lock_commands.cpp).
+  void CmPoolLockEntries();
+  void CmPoolUnlockEntries();
   // Makes dir the pool shown, as if the program had been started there.
   bool switch_pool(const std::string& dir);
 

@@ -1,6 +1,7 @@
 // The standings page the window paints while the standings are printed.
 #include "print/standings_paint.h"
 
+#include "core/entry_lock.h"
 #include "core/file_names.h"
 #include "core/pool_settings.h"
 #include "print/print_state.h"
@@ -38,5 +39,7 @@ void TMyWindow::rsltPaint(TDC& dc, int, TRect&) {
   marks.team_chars = printed_team_chars;
   if (settings.ok() && !default_rules(settings.settings.rules))
     marks.rules_line = describe_rules(settings.settings.rules);
+  const TLockCheck lock = check_entry_lock(pool_dir());
+  marks.lock_line = lock.status == TLockRead::Damaged ? lock.error : lock_check_summary(lock);
   paint_standings_page(dc, *ranking, current_print_page_no, marks);
 }

@@ -14,6 +14,7 @@
 #include "scoring/me_mark.h"
 #include "scoring/payouts.h"
 #include "scoring/pool.h"
+#include "ui/lock_flags.h"
 #include "ui/my_window.h"
 #include "ui/pool_watch.h"
 #include "ui/standings_chances.h"
@@ -356,6 +357,7 @@ void TStandingsPanel::Start(const std::string& folder) {
     TStandingsExtras first;
     first.what_if = key.has_value();
     auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, first));
+    flag_lock_changes(folder, *shown);
     return [this, shown, standings, scored, what_if = first.what_if]() mutable {
       if (Show(std::move(*shown)) && chances_count_pool(standings->rules, standings->real_total) &&
           !standings->entries.empty())
@@ -369,7 +371,7 @@ void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standin
   panel_.SetStatus(kStatusChances);
   chances_task_.reset();
   chances_task_ = tasks_.StartTask(
-      [this, standings, key, what_if](const std::atomic<bool>& stop) -> TTaskResult {
+      [this, standings, key, what_if, folder = task_folder_](const std::atomic<bool>& stop) -> TTaskResult {
         const TChancesResult chances = panel_chances(key.picks, *standings, &stop);
         if (stop || chances.cancelled) return {};
         TStandingsExtras extras;
@@ -378,6 +380,7 @@ void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standin
         extras.ahead = always_ahead(key.picks, *standings, &chances);
         if (stop) return {};
         auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
+        flag_lock_changes(folder, *shown);
         return [this, shown] {
           Take(std::move(*shown));
           panel_.SetStatus("");
