@@ -212,7 +212,8 @@ TLockFile parse_lock_text(std::string_view text) {
   bool open = false;  // within a lock, before its "entries" line
   std::set<std::string> names;
   std::size_t pos = 0;
-  for (std::size_t number = 1; pos < text.size(); ++number) {
+  std::size_t number = 1;
+  for (; pos < text.size(); ++number) {
     const std::size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) {
       file.error = line_error(number, kMsgLockNoLineEnd);
@@ -267,7 +268,7 @@ TLockFile parse_lock_text(std::string_view text) {
     open = !unlock;
   }
   if (open) {
-    file.error = line_error(0, kMsgLockNotClosed);
+    file.error = line_error(number, kMsgLockNotClosed);  // the line its end should be
     return file;
   }
   file.status = TLockRead::Ok;

@@ -1,0 +1,115 @@
+// quorvane-batch lock, verify and unlock: an entry changed, one added and one
+// removed after the lock are named by verify and on the printed standings;
+// without a lock the printed standings are as they always were.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/batch_run.h"
+#include "support/brackets.h"
+#include "support/test_pool.h"
+
+namespace {
+
+void make_pool(TestPool& pool) {
+  pool.write("SETUP.QVS", long_names_setup());
+  const char* firsts[] = {"Zo\xC3\xAB", "\xC3\x89milie", "Jos\xC3\xA9", "Bj\xC3\xB6rn"};
+  TPicks p;
+  for (int i = 0; i < 4; ++i) {
+    varied_bracket(p, 70 + i);
+    write_entry(pool, "ENTRY00" + std::to_string(i) + ".QVR", "\xC5\x81ukasiewicz", firsts[i], p);
+  }
+  TPicks key;
+  first_team_key(key, 2);
+  write_key(pool, key);
+}
+
+std::string printed_standings(TestPool& pool) {
+  const TBatchRun r = run_batch_in(pool.dir(), "print-score --text standings.txt");
+  EXPECT_EQ(r.status, 0) << r.err;
+  return pool.read("standings.txt");
+}
+
+TEST(BatchLock, VerifyAndThePrintedStandingsNameWhatChangedSinceTheLock) {
+  TestPool pool;
+  make_pool(pool);
+  const std::string unlocked_page = printed_standings(pool);
+
+  TBatchRun r = run_batch_in(pool.dir(), "lock --pdf sealed.pdf");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("ENTRY002.QVR"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"Jos\xC3\xA9 \xC5\x81ukasiewicz\""), std::string::npos) << r.out;
+  EXPECT_EQ(pool.read("sealed.pdf").rfind("%PDF", 0), 0u);
+  r = run_batch_in(pool.dir(), "verify");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("All 4 entries are as locked at "), std::string::npos) << r.out;
+  // Locked and untouched: one line more under the contestants, theirs as before.
+  const std::string intact_page = printed_standings(pool);
+  std::vector<std::string> lines = lines_of(intact_page);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().rfind("Entries as locked at ", 0), 0u) << intact_page;
+  EXPECT_EQ(unlocked_page + lines.back() + "\n", intact_page);
+  EXPECT_EQ(run_batch_in(pool.dir(), "lock").status, 1);
+
+  pool.write("ENTRY001.QVR", pool.read("ENTRY001.QVR") + " ");
+  TPicks p;
+  varied_bracket(p, 99);
+  write_entry(pool, "ENTRY009.QVR", "Late", "Comer", p);
+  std::remove(pool.path("ENTRY003.QVR").c_str());
+  r = run_batch_in(pool.dir(), "verify");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(lines_of(r.out), (std::vector<std::string>{
+                                 "ENTRY001.QVR: changed after the lock",
+                                 "ENTRY009.QVR: added after the lock",
+                                 "ENTRY003.QVR: removed after the lock",
+                                 lines_of(r.out).back(),
+                             }));
+  EXPECT_EQ(lines_of(r.out).back().rfind("1 changed, 1 added, 1 removed since the lock at ", 0),
+            0u);
+  const std::string changed_page = printed_standings(pool);
+  // Wrapped to the page's width at a blank.
+  EXPECT_NE(
+      changed_page.find(": changed ENTRY001.QVR; added\nENTRY009.QVR; removed ENTRY003.QVR.\n"),
+      std::string::npos)
+      << changed_page;
+
+  // Unlocked, the page is as it is without a lock, byte for byte.
+  r = run_batch_in(pool.dir(), "unlock");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(pool.read("LOCK.TXT").find("\nunlocked "), std::string::npos);
+  std::remove(pool.path("ENTRY009.QVR").c_str());
+  write_entry(pool, "ENTRY003.QVR", "Back", "Again", p);
+  const std::string after_unlock = printed_standings(pool);
+  std::remove(pool.path("LOCK.TXT").c_str());
+  EXPECT_EQ(after_unlock, printed_standings(pool));
+}
+
+TEST(BatchLock, NoLockDamagedFileAndWrongUsage) {
+  TestPool pool;
+  make_pool(pool);
+  TBatchRun r = run_batch_in(pool.dir(), "verify");
+  EXPECT_EQ(r.status, 4);
+  EXPECT_NE(r.err.find("not locked"), std::string::npos) << r.err;
+  EXPECT_EQ(run_batch_in(pool.dir(), "unlock").status, 1);
+  EXPECT_EQ(run_batch_in(pool.dir(), "lock --pdf LOCK.TXT").status, 2);
+  EXPECT_EQ(run_batch_in(pool.dir(), "lock --text x.txt").status, 2);
+  EXPECT_EQ(run_batch_in(pool.dir(), "verify now").status, 2);
+  EXPECT_FALSE(pool.exists("LOCK.TXT"));
+
+  ASSERT_EQ(run_batch_in(pool.dir(), "lock").status, 0);
+  ASSERT_EQ(run_batch_in(pool.dir(), "unlock").status, 0);
+  r = run_batch_in(pool.dir(), "verify");
+  EXPECT_EQ(r.status, 4);
+
+  const std::string damaged = pool.read("LOCK.TXT") + "locked\n";
+  pool.write("LOCK.TXT", damaged);
+  r = run_batch_in(pool.dir(), "verify");
+  EXPECT_EQ(r.status, 4);
+  EXPECT_NE(r.err.find("LOCK.TXT line "), std::string::npos) << r.err;
+  EXPECT_EQ(run_batch_in(pool.dir(), "lock").status, 1);
+  EXPECT_EQ(pool.read("LOCK.TXT"), damaged);
+}
+
+}  // namespace
