@@ -27,6 +27,9 @@ All of a pool lives in one folder: start the program there.
    entry form page gives a contestant (`quorvane-batch entry-form form.html` makes the page).
    Every bracket is checked first and shown accepted or refused with why; Import saves the
    accepted ones. File/Export Entries as CSV writes the pool's entries in the same form.
+   At tip-off, Pool/Lock Entries seals them in `LOCK.TXT` and prints their list to hand round;
+   from then on the Standings panel and the printed standings flag any entry changed, added or
+   removed. Pool/Unlock Entries ends the lock, asked first.
 3. **Results.** As games are played: Scoring/Load Key, click each winner on, Scoring/Save Key.
    The result key is `RESULT.QVR`; a new pool starts with one in which no game is decided. Each
    Save Key first keeps the key it replaces in the folder `KEYHIST`: Scoring/Key History lists
