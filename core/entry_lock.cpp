@@ -27,6 +27,19 @@ bool starts_with(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
 }
 
+// The bytes of the UTF-8 character at text[pos] when it is one that a field
+// holds as it is (a printable one beyond ASCII, and none of the separators
+// and direction marks an editor may show as a line break or a reordering);
+// else 0.
+std::size_t kept_utf8(std::string_view text, std::size_t pos) {
+  std::size_t next = pos;
+  char32_t cp = 0;
+  if (static_cast<unsigned char>(text[pos]) < 0x80 || !next_utf8(text, next, cp) || cp < 0xA0 ||
+      (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069))
+    return 0;
+  return next - pos;
+}
+
 // text quoted, every byte that could end the field or the line escaped.
 void append_quoted(std::string& out, std::string_view text) {
   static const char kHex[] = "0123456789abcdef";
@@ -41,18 +54,14 @@ void append_quoted(std::string& out, std::string_view text) {
     } else if (c >= 0x20 && c < 0x7F) {
       out += static_cast<char>(c);
       ++pos;
+    } else if (const std::size_t len = kept_utf8(text, pos)) {
+      out.append(text.substr(pos, len));
+      pos += len;
     } else {
-      std::size_t next = pos;
-      char32_t cp = 0;
-      if (c >= 0x80 && next_utf8(text, next, cp) && cp >= 0xA0) {
-        out.append(text.substr(pos, next - pos));
-        pos = next;
-      } else {
-        out += "\\x";
-        out += kHex[c >> 4];
-        out += kHex[c & 0xF];
-        ++pos;
-      }
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+      ++pos;
     }
   }
   out += '"';
@@ -92,12 +101,11 @@ bool read_quoted(std::string_view line, std::size_t& pos, std::string& out) {
     } else if (c >= 0x20 && c < 0x7F) {
       out += static_cast<char>(c);
       ++pos;
+    } else if (const std::size_t len = kept_utf8(line, pos)) {
+      out.append(line.substr(pos, len));
+      pos += len;
     } else {
-      std::size_t next = pos;
-      char32_t cp = 0;
-      if (c < 0x80 || !next_utf8(line, next, cp) || cp < 0xA0) return false;
-      out.append(line.substr(pos, next - pos));
-      pos = next;
+      return false;
     }
   }
   return false;

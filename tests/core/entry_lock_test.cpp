@@ -25,7 +25,13 @@ TLockHistory odd_names_history() {
         {"ENTRY001.QVR", "Ann\" \"x\" " + kDigest + "\nentry \"ENTRY009.QVR\"",
          std::string(64, '0')},
         {"ENTRY 02.QVR", "back\\slash \x01\x7F\xFF\xC3 tab\t", kDigest},
-        {"entry003.qvr", "", kDigest}}});
+        {"entry003.qvr", "", kDigest},
+        // A line separator and a right-to-left override.
+        {"ENTRY004.QVR",
+         "a\xE2\x80\xA8"
+         "b\xE2\x80\xAE"
+         "c",
+         kDigest}}});
   h.events.push_back({true, "2027-03-17T08:00:00Z", {}});
   h.events.push_back({false, "2027-03-18T09:30:59Z", {{"ENTRY000.QVR", "Solo", kDigest}}});
   return h;
@@ -39,13 +45,14 @@ TEST(EntryLock, HistoryRoundTripsWithOddNamesOnePerLine) {
   EXPECT_EQ(read.history.events, h.events);
   ASSERT_NE(read.history.current(), nullptr);
   EXPECT_EQ(read.history.current()->time, "2027-03-18T09:30:59Z");
-  // 1 header, 2 locks of 4 and 1 entries with their opening and closing
+  // 1 header, 2 locks of 5 and 1 entries with their opening and closing
   // lines, 1 unlock: no name made a line of its own.
-  EXPECT_EQ(lines_of(text).size(), 1u + (2 + 4) + 1 + (2 + 1));
+  EXPECT_EQ(lines_of(text).size(), 1u + (2 + 5) + 1 + (2 + 1));
   EXPECT_EQ(format_lock_history(read.history), text);
   // Accented letters stay as they are; the rest is escaped.
   EXPECT_NE(text.find("\"Zo\xC3\xAB \xC5\x81ukasiewicz"), std::string::npos);
   EXPECT_NE(text.find("\"back\\\\slash \\x01\\x7f\\xff\\xc3 tab\\x09\""), std::string::npos);
+  EXPECT_NE(text.find("\"a\\xe2\\x80\\xa8b\\xe2\\x80\\xaec\""), std::string::npos);
 
   TLockHistory unlocked = h;
   unlocked.events.push_back({true, "2027-03-19T00:00:00Z", {}});
@@ -81,6 +88,9 @@ TEST(EntryLock, DamagedFilesAreRefusedNamingTheLine) {
       {"raw control byte", head + "entry \"E.QVR\" \"A\tB\" " + kDigest + "\nentries 1\n",
        "LOCK.TXT line 3: an entry line"},
       {"raw stray byte", head + "entry \"E.QVR\" \"A\xFF\" " + kDigest + "\nentries 1\n",
+       "LOCK.TXT line 3: an entry line"},
+      {"raw line separator",
+       head + "entry \"E.QVR\" \"A\xE2\x80\xA8\" " + kDigest + "\nentries 1\n",
        "LOCK.TXT line 3: an entry line"},
       {"same file twice", head + entry + entry + "entries 2\n", "LOCK.TXT line 4: the same file"},
       {"entry outside a lock", "QUORVANE LOCK 1\n" + entry,

@@ -4,21 +4,20 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "mounted_image.h"
 #include "support/batch_run.h"
 #include "support/brackets.h"
 #include "support/test_folder.h"
+#include "sys/file_input.h"
 
 namespace {
 
 std::string read_all(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  std::string text;
+  read_file(path.c_str(), text);
+  return text;
 }
 
 void fill(const TMountedImage& disk) {
