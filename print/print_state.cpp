@@ -39,6 +39,8 @@ TStandingsPrintState::~TStandingsPrintState() {
 struct TStandingsJob::TState {
   TStandingsRanking ranking;
   bool read = false;
+  std::string lock_line;
+  bool lock_read = false;
 };
 
 TStandingsJob::TStandingsJob() : state_(new TState), outer_(g_job) {
@@ -59,4 +61,13 @@ const TStandingsRanking* TStandingsJob::Current(const char* file_name,
     g_job->state_->read = true;
   }
   return &g_job->state_->ranking;
+}
+
+const std::string* TStandingsJob::LockLine(const std::function<std::string()>& make) {
+  if (!g_job) return nullptr;
+  if (!g_job->state_->lock_read) {
+    g_job->state_->lock_line = make();
+    g_job->state_->lock_read = true;
+  }
+  return &g_job->state_->lock_line;
 }

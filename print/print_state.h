@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "scoring/standings_ranking.h"
 
@@ -31,6 +32,9 @@ class TStandingsJob {
   static const TStandingsRanking* Current(const char* file_name,
                                           const std::function<TTieRanks()>& ties = {},
                                           const TStandingsLayout& layout = {});
+  // The line under the contestants that tells of the entries' lock, made by
+  // make on first use (it reads every entry file); nullptr when no job runs.
+  static const std::string* LockLine(const std::function<std::string()>& make);
 
  private:
   struct TState;

@@ -39,7 +39,11 @@ void TMyWindow::rsltPaint(TDC& dc, int, TRect&) {
   marks.team_chars = printed_team_chars;
   if (settings.ok() && !default_rules(settings.settings.rules))
     marks.rules_line = describe_rules(settings.settings.rules);
-  const TLockCheck lock = check_entry_lock(pool_dir());
-  marks.lock_line = lock.status == TLockRead::Damaged ? lock.error : lock_check_summary(lock);
+  const auto lock_line = [this] {
+    const TLockCheck lock = check_entry_lock(pool_dir());
+    return lock.status == TLockRead::Damaged ? lock.error : lock_check_summary(lock);
+  };
+  const std::string* job_line = TStandingsJob::LockLine(lock_line);
+  marks.lock_line = job_line ? *job_line : lock_line();
   paint_standings_page(dc, *ranking, current_print_page_no, marks);
 }
