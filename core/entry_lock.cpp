@@ -159,10 +159,17 @@ TLockResult failed(TLockChange status, std::string message) {
   return r;
 }
 
-bool write_history(const std::string& folder, const TLockHistory& history) {
+// Writes the history, unless it grew past what the reader takes; the
+// failure's message, or "" when it was written.
+std::string write_history(const std::string& folder, const TLockHistory& history) {
   const std::string text = format_lock_history(history);
-  return replace_file(lock_file_path(folder).c_str(),
-                      [&text](TOutputFile& out) { return out.write(text); }) == TReplaceResult::Ok;
+  if (text.size() > kLockFileLimit ||
+      (!history.events.empty() && history.events.back().entries.size() > kLockEntriesLimit))
+    return kMsgLockFull;
+  if (replace_file(lock_file_path(folder).c_str(),
+                   [&text](TOutputFile& out) { return out.write(text); }) != TReplaceResult::Ok)
+    return kMsgLockWriteFailed;
+  return "";
 }
 
 }  // namespace
@@ -386,8 +393,8 @@ TLockResult lock_entries(const std::string& folder, std::time_t now) {
   if (!unreadable.empty())
     return failed(TLockChange::Unreadable, kMsgLockEntryUnreadable + joined(unreadable));
   file.history.events.push_back(lock);
-  if (!write_history(folder, file.history))
-    return failed(TLockChange::WriteFailed, kMsgLockWriteFailed);
+  if (std::string error = write_history(folder, file.history); !error.empty())
+    return failed(TLockChange::WriteFailed, std::move(error));
   TLockResult r;
   char text[kMessageSize];
   std::snprintf(text, sizeof text, kMsgLockDone, lock.entries.size(),
@@ -410,8 +417,8 @@ TLockResult unlock_entries(const std::string& folder, std::time_t now) {
   r.previous = lock->time;
   r.event = {true, utc_time(now), {}};
   file.history.events.push_back(r.event);
-  if (!write_history(folder, file.history))
-    return failed(TLockChange::WriteFailed, kMsgLockWriteFailed);
+  if (std::string error = write_history(folder, file.history); !error.empty())
+    return failed(TLockChange::WriteFailed, std::move(error));
   char text[kMessageSize];
   std::snprintf(text, sizeof text, kMsgUnlockDone, lock_time_text(r.previous).c_str(),
                 lock_time_text(r.event.time).c_str());

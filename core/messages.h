@@ -183,6 +183,9 @@ inline constexpr char kMsgLockEntryUnreadable[] =
 inline constexpr char kMsgLockDamagedFile[] = "Nothing was changed: %s";
 inline constexpr char kMsgLockWriteFailed[] =
     "LOCK.TXT could not be written; it is as it was before.";
+inline constexpr char kMsgLockFull[] =
+    "LOCK.TXT would hold more than a lock file may; it is as it was before (move it aside to "
+    "start a new one).";
 inline constexpr char kMsgUnlockDone[] =
     "The entries locked at %s were unlocked at %s; this is recorded in LOCK.TXT.";
 inline constexpr char kLockListHeading[] = "Entries locked at %s: %zu";

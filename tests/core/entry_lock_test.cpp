@@ -161,4 +161,21 @@ TEST(EntryLock, CheckNamesEntriesChangedAddedAndRemovedSinceTheLock) {
   EXPECT_EQ(check_entry_lock(pool.dir()).status, TLockRead::Damaged);
 }
 
+TEST(EntryLock, AHistoryThatWouldGrowPastTheReadersLimitIsNotWritten) {
+  TestFolder pool;
+  TPicks p;
+  varied_bracket(p, 5);
+  write_entry(pool, "ENTRY000.QVR", "Last", "First", p);
+  const std::string cycle =
+      "locked 2027-03-16T23:05:00Z\nentries 0\nunlocked 2027-03-16T23:06:00Z\n";
+  std::string text = "QUORVANE LOCK 1\n";
+  while (text.size() + cycle.size() < kLockFileLimit - 40) text += cycle;
+  pool.write("LOCK.TXT", text);
+  ASSERT_EQ(read_lock_file(pool.dir()).status, TLockRead::Ok);
+  const TLockResult locked = lock_entries(pool.dir(), 1805000000);
+  EXPECT_EQ(locked.status, TLockChange::WriteFailed);
+  EXPECT_NE(locked.message.find("more than a lock file may"), std::string::npos) << locked.message;
+  EXPECT_EQ(pool.read("LOCK.TXT"), text);
+}
+
 }  // namespace
