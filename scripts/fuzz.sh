@@ -2,7 +2,7 @@
 # Runs one fuzz target, or all of them, for a given number of seconds each:
 #   bash scripts/fuzz.sh TARGET|all SECONDS [libFuzzer options...]
 # Targets: entry_load entry_parse setup_file list_file standings line_helpers find_parameter
-# wildcard.
+# wildcard lock_file.
 # The build lives in $QV_FUZZ_BUILD (default build/fuzz) and is made with clang
 # when missing. Seeds come from fuzz/corpus/TARGET; what a run finds is kept in
 # the build's corpus/TARGET, crashes in its artifacts/. FUZZ_WORKERS=N runs N
