@@ -13,10 +13,14 @@ void flag_lock_changes(const std::string& folder, TShownStandings& shown) {
   for (std::size_t i = 0; i < shown.files.size() && i < shown.rows.size(); ++i) {
     TListRow& row = shown.rows[i];
     if (row.size() <= kStandingsName) continue;
-    if (check.is_changed(shown.files[i]))
-      row[kStandingsName].text += kFlagChangedAfterLock;
-    else if (check.is_added(shown.files[i]))
-      row[kStandingsName].text += kFlagAddedAfterLock;
+    // Also on hover, for a name too long for its column.
+    const char* flag = check.is_changed(shown.files[i]) ? kFlagChangedAfterLock
+                       : check.is_added(shown.files[i]) ? kFlagAddedAfterLock
+                                                        : nullptr;
+    if (!flag) continue;
+    TListCell& name = row[kStandingsName];
+    name.text += flag;
+    name.tip = name.text + (name.tip.empty() ? "" : "\n" + name.tip);
   }
   shown.note += (shown.note.empty() ? "" : " ") + lock_check_summary(check);
 }

@@ -76,6 +76,8 @@ TEST_F(EntryLockWindow, LockPrintsTheListAndThePanelFlagsWhatChangedUntilUnlocke
                       "ENTRY001.QVR \xC5\x81ukasiewicz, \xC3\x89milie (changed after lock)",
                       "ENTRY005.QVR Late, Comer (added after lock)",
                   }));
+  for (const TListRow& row : panel().Rows())
+    if (row.at(2).text == "ENTRY001.QVR") EXPECT_EQ(row.at(1).tip, row.at(1).text);
   EXPECT_NE(panel().Note().find(": changed ENTRY001.QVR; added ENTRY005.QVR; removed "
                                 "ENTRY002.QVR."),
             std::string::npos)
