@@ -190,6 +190,9 @@ inline constexpr char kMsgUnlockDone[] =
     "The entries locked at %s were unlocked at %s; this is recorded in LOCK.TXT.";
 inline constexpr char kLockListHeading[] = "Entries locked at %s: %zu";
 inline constexpr char kLockSummaryIntact[] = "Entries as locked at %s.";
+// Beside an entry not as sealed, or added since.
+inline constexpr char kLockFlagChanged[] = "changed after lock";
+inline constexpr char kLockFlagAdded[] = "added after lock";
 // "Since the lock at TIME: changed A, B; added C; removed D."
 inline constexpr char kLockSummarySince[] = "Since the lock at ";
 inline constexpr char kLockSummaryChanged[] = "changed ";

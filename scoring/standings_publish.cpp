@@ -6,7 +6,9 @@
 #include <system_error>
 #include <vector>
 
+#include "core/entry_lock.h"
 #include "core/folder_entries.h"
+#include "core/messages.h"
 #include "core/pool_settings.h"
 #include "scoring/messages.h"
 #include "sys/directory.h"
@@ -23,6 +25,19 @@ bool write_page(const std::string& dir, const TSitePage& page) {
   return out.is_open() && out.write(page.html) && out.close();
 }
 
+// While the entries are locked: "changed after lock" or "added after lock"
+// beside each such entry, and the check's sentence on every page.
+void add_lock_notes(const std::string& folder, TSiteOptions& options) {
+  const TLockCheck lock = check_entry_lock(folder);
+  if (lock.status == TLockRead::Damaged) {
+    options.lock_note = lock.error;
+    return;
+  }
+  for (const std::string& name : lock.changed) options.entry_notes[name] = kLockFlagChanged;
+  for (const std::string& name : lock.added) options.entry_notes[name] = kLockFlagAdded;
+  options.lock_note = lock_check_summary(lock);
+}
+
 }  // namespace
 
 TPublishResult publish_standings(const std::string& folder, const std::string& dir,
@@ -35,8 +50,7 @@ TPublishResult publish_standings(const std::string& folder, const std::string& d
 
   const TPool pool = TPool::read(folder, options.chances.cancel);
   if (options.pool_name.empty()) options.pool_name = read_pool_settings(folder).settings.name;
-  // options.entry_notes is where a check of the sealed entries puts its
-  // "changed after lock" flag for each entry it names.
+  add_lock_notes(folder, options);
   const TStandingsSite site = standings_site(pool, options);
   if (site.cancelled) return {TPublishStatus::Cancelled, ""};
   if (!site.error.empty()) return {TPublishStatus::Settings, site.error};

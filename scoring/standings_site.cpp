@@ -209,8 +209,13 @@ class TSiteBuilder {
     return e.note.empty() ? "" : " <span class=\"flag\">" + esc(e.note) + "</span>";
   }
 
+  std::string lock_line() const {
+    return options_.lock_note.empty() ? ""
+                                      : "<p class=\"note\">" + esc(options_.lock_note) + "</p>\n";
+  }
+
   std::string header() const {
-    std::string out = "<header>\n<h1>" + esc(title()) + "</h1>\n" + state_line();
+    std::string out = "<header>\n<h1>" + esc(title()) + "</h1>\n" + state_line() + lock_line();
     if (!default_rules(pool_.rules()))
       out += "<p class=\"note\">" + esc(describe_rules(pool_.rules())) + "</p>\n";
     if (payouts())
@@ -321,8 +326,8 @@ class TSiteBuilder {
 
   std::string entry_page(const TSiteEntry& e) const {
     const TPoolEntry& s = *e.standing;
-    std::string body =
-        "<header>\n" + nav(true) + "<h1>" + esc(e.name) + flag(e) + "</h1>\n" + state_line();
+    std::string body = "<header>\n" + nav(true) + "<h1>" + esc(e.name) + flag(e) + "</h1>\n" +
+                       state_line() + lock_line();
     body += "<div class=\"figures\"><span>" + esc(s.file_name) + "</span><span>Place " +
             std::to_string(s.place) + "</span><span>Total " + std::to_string(s.score.total) +
             "</span><span>Remaining " + std::to_string(s.score.remaining) +

@@ -27,6 +27,9 @@ struct TSiteOptions {
   // A note shown beside an entry's name on every page, by the entry's file
   // name: where a check of the sealed entries puts "changed after lock".
   std::map<std::string, std::string> entry_notes;
+  // Under the heading of every page while the entries are locked: what the
+  // check found; else empty.
+  std::string lock_note;
 };
 
 struct TSitePage {

@@ -1,7 +1,7 @@
 #include "ui/lock_flags.h"
 
 #include "core/entry_lock.h"
-#include "ui/lock_texts.h"
+#include "core/messages.h"
 
 void flag_lock_changes(const std::string& folder, TShownStandings& shown) {
   const TLockCheck check = check_entry_lock(folder);
@@ -14,12 +14,12 @@ void flag_lock_changes(const std::string& folder, TShownStandings& shown) {
     TListRow& row = shown.rows[i];
     if (row.size() <= kStandingsName) continue;
     // Also on hover, for a name too long for its column.
-    const char* flag = check.is_changed(shown.files[i]) ? kFlagChangedAfterLock
-                       : check.is_added(shown.files[i]) ? kFlagAddedAfterLock
+    const char* flag = check.is_changed(shown.files[i]) ? kLockFlagChanged
+                       : check.is_added(shown.files[i]) ? kLockFlagAdded
                                                         : nullptr;
     if (!flag) continue;
     TListCell& name = row[kStandingsName];
-    name.text += flag;
+    name.text += std::string(" (") + flag + ")";
     name.tip = name.text + (name.tip.empty() ? "" : "\n" + name.tip);
   }
   shown.note += (shown.note.empty() ? "" : " ") + lock_check_summary(check);

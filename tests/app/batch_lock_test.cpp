@@ -1,9 +1,11 @@
 // quorvane-batch lock, verify and unlock: an entry changed, one added and one
-// removed after the lock are named by verify and on the printed standings;
+// removed after the lock are named by verify, on the printed standings and
+// on the standings web pages;
 // without a lock the printed standings are as they always were.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,13 +28,21 @@ void make_pool(TestPool& pool) {
   write_key(pool, key);
 }
 
+// The standings pages' index, without the time it was made.
+std::string published_index(TestPool& pool) {
+  const TBatchRun r = run_batch_in(pool.dir(), "publish web");
+  EXPECT_EQ(r.status, 0) << r.err;
+  return std::regex_replace(pool.read("web/index.html"),
+                            std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}"), "DATE");
+}
+
 std::string printed_standings(TestPool& pool) {
   const TBatchRun r = run_batch_in(pool.dir(), "print-score --text standings.txt");
   EXPECT_EQ(r.status, 0) << r.err;
   return pool.read("standings.txt");
 }
 
-TEST(BatchLock, VerifyAndThePrintedStandingsNameWhatChangedSinceTheLock) {
+TEST(BatchLock, VerifyThePrintedStandingsAndTheWebPagesNameWhatChangedSinceTheLock) {
   TestPool pool;
   make_pool(pool);
   const std::string unlocked_page = printed_standings(pool);
@@ -75,15 +85,26 @@ TEST(BatchLock, VerifyAndThePrintedStandingsNameWhatChangedSinceTheLock) {
       std::string::npos)
       << changed_page;
 
-  // Unlocked, the page is as it is without a lock, byte for byte.
+  const std::string index = published_index(pool);
+  EXPECT_NE(index.find("\xC3\x89milie</a> <span class=\"flag\">changed after lock</span>"),
+            std::string::npos)
+      << index;
+  EXPECT_NE(index.find("<span class=\"flag\">added after lock</span>"), std::string::npos);
+  EXPECT_NE(index.find(": changed ENTRY001.QVR; added ENTRY009.QVR; removed ENTRY003.QVR.</p>"),
+            std::string::npos);
+  EXPECT_NE(pool.read("web/entry-ENTRY001.html").find("changed after lock"), std::string::npos);
+
+  // Unlocked, the pages are as they are without a lock, byte for byte.
   r = run_batch_in(pool.dir(), "unlock");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(pool.read("LOCK.TXT").find("\nunlocked "), std::string::npos);
   std::remove(pool.path("ENTRY009.QVR").c_str());
   write_entry(pool, "ENTRY003.QVR", "Back", "Again", p);
   const std::string after_unlock = printed_standings(pool);
+  const std::string index_after_unlock = published_index(pool);
   std::remove(pool.path("LOCK.TXT").c_str());
   EXPECT_EQ(after_unlock, printed_standings(pool));
+  EXPECT_EQ(index_after_unlock, published_index(pool));
 }
 
 TEST(BatchLock, NoLockDamagedFileAndWrongUsage) {

@@ -127,6 +127,7 @@ TEST(StandingsSite, EveryNameIsEscapedOnEveryPage) {
   TSiteOptions o = options();
   o.pool_name = "<i>Office</i> Pool";
   o.entry_notes["ENTRY001.QVR"] = "<u>changed after lock</u>";
+  o.lock_note = "Since the lock <u>at</u> noon";
   const TStandingsSite site = standings_site(make_pool(teams), o);
   ASSERT_FALSE(site.pages.empty());
   for (const TSitePage& p : site.pages) {
