@@ -1,7 +1,7 @@
 // quorvane-batch lock, verify and unlock: an entry changed, one added and one
-// removed after the lock are named by verify, on the printed standings and
-// on the standings web pages;
-// without a lock the printed standings are as they always were.
+// removed after the lock are named by verify, on the printed standings and on
+// the standings web pages; without a lock the printed standings and the pages
+// are as they always were.
 #include <gtest/gtest.h>
 
 #include <cstdio>
