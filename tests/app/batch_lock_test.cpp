@@ -55,12 +55,12 @@ TEST(BatchLock, VerifyThePrintedStandingsAndTheWebPagesNameWhatChangedSinceTheLo
   r = run_batch_in(pool.dir(), "verify");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("All 4 entries are as locked at "), std::string::npos) << r.out;
-  // Locked and untouched: one line more under the contestants, theirs as before.
+  // Locked and untouched: one line more under the contestants, the rest as before.
   const std::string intact_page = printed_standings(pool);
-  std::vector<std::string> lines = lines_of(intact_page);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back().rfind("Entries as locked at ", 0), 0u) << intact_page;
-  EXPECT_EQ(unlocked_page + lines.back() + "\n", intact_page);
+  const std::size_t at = intact_page.find("\nEntries as locked at ");
+  ASSERT_NE(at, std::string::npos) << intact_page;
+  const std::size_t end = intact_page.find('\n', at + 1);
+  EXPECT_EQ(intact_page.substr(0, at) + intact_page.substr(end), unlocked_page);
   EXPECT_EQ(run_batch_in(pool.dir(), "lock").status, 1);
 
   pool.write("ENTRY001.QVR", pool.read("ENTRY001.QVR") + " ");
