@@ -370,22 +370,22 @@ void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standin
                                    bool what_if) {
   panel_.SetStatus(kStatusChances);
   chances_task_.reset();
-  chances_task_ = tasks_.StartTask(
-      [this, standings, key, what_if, folder = task_folder_](const std::atomic<bool>& stop) -> TTaskResult {
-        const TChancesResult chances = panel_chances(key.picks, *standings, &stop);
-        if (stop || chances.cancelled) return {};
-        TStandingsExtras extras;
-        extras.what_if = what_if;
-        extras.chances = &chances;
-        extras.ahead = always_ahead(key.picks, *standings, &chances);
-        if (stop) return {};
-        auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
-        flag_lock_changes(folder, *shown);
-        return [this, shown] {
-          Take(std::move(*shown));
-          panel_.SetStatus("");
-        };
-      });
+  chances_task_ = tasks_.StartTask([this, standings, key, what_if, folder = task_folder_](
+                                       const std::atomic<bool>& stop) -> TTaskResult {
+    const TChancesResult chances = panel_chances(key.picks, *standings, &stop);
+    if (stop || chances.cancelled) return {};
+    TStandingsExtras extras;
+    extras.what_if = what_if;
+    extras.chances = &chances;
+    extras.ahead = always_ahead(key.picks, *standings, &chances);
+    if (stop) return {};
+    auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
+    flag_lock_changes(folder, *shown);
+    return [this, shown] {
+      Take(std::move(*shown));
+      panel_.SetStatus("");
+    };
+  });
 }
 
 void TStandingsPanel::Take(TShownStandings shown) {
