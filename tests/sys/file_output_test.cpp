@@ -3,11 +3,11 @@
 #include "sys/file_output.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 
+#include "support/stale_temps.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -15,14 +15,10 @@ namespace {
 class StaleTemps : public ::testing::Test {
  protected:
   void SetUp() override {
-    const TPendingPath probe(pool.path("probe.pdf"));
-    ASSERT_TRUE(probe.ok());
-    host = probe.path().substr(probe.path().rfind('_') + 1);
-    const pid_t gone = fork();
-    if (gone == 0) _exit(0);
-    ASSERT_GT(gone, 0);
-    waitpid(gone, nullptr, 0);
-    dead = std::to_string(gone);
+    const TTempNameParts parts = temp_name_parts(pool.dir());
+    ASSERT_FALSE(parts.dead.empty());
+    host = parts.host;
+    dead = parts.dead;
   }
   // A temporary file of name as a process with that id would leave it.
   std::string temp_of(const std::string& name, const std::string& pid) const {
