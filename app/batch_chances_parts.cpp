@@ -84,7 +84,15 @@ bool merge_chances_part_files(const TChancesParts& parts, const TChancesPartsPoo
   std::vector<TChancesPartFile> files;
   for (const std::string& name : parts.merge) {
     TChancesPartFile file{name, {}};
-    if (!read_file(name.c_str(), file.text)) {
+    const TReadStatus status = read_file(name.c_str(), file.text, kChancesPartLimit).status;
+    if (status == TReadStatus::TooLong) {
+      std::fprintf(stderr,
+                   "quorvane-batch: the part %s is longer than a part can be (%zu MiB); it is no "
+                   "part of a shard\n",
+                   name.c_str(), kChancesPartLimit >> 20);
+      return false;
+    }
+    if (status != TReadStatus::Whole) {
       std::fprintf(stderr, "quorvane-batch: could not read the part %s\n", name.c_str());
       return false;
     }

@@ -4,6 +4,7 @@
 // into what one run writes (CHANCES.TXT and the CSV files asked for).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -13,6 +14,10 @@
 #include "core/message.h"
 #include "scoring/chances.h"
 #include "scoring/chances_shard.h"
+
+// The most of a part file a merge reads. The whole part of 1000 entries at
+// 21 or 24 open games takes under 10 MiB; a file longer than this is no part.
+constexpr std::size_t kChancesPartLimit = std::size_t{256} << 20;
 
 struct TChancesParts {
   bool shard = false;

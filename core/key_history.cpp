@@ -172,10 +172,15 @@ std::vector<TKeyCopy> list_key_history(const std::string& pool_dir) {
   return out;
 }
 
-TKeepResult keep_current_key(const std::string& pool_dir, std::time_t now) {
+TKeepResult keep_current_key(const std::string& pool_dir, std::time_t now,
+                             const int16 (*next)[kSlots]) {
   const std::string key = join(pool_dir, qv_key_file);
   std::string bytes;
   if (!read_file(key.c_str(), bytes, kEntryReadLimit)) return TKeepResult::NothingToKeep;
+  TEntry in_place;
+  if (next && parse_entry(bytes, in_place) == TEntryReadError::None &&
+      key_differences(in_place.picks, next).empty())
+    return TKeepResult::NothingToKeep;
   const std::vector<TKeyCopy> copies = list_key_history(pool_dir);
   if (!copies.empty()) {
     std::string newest;
@@ -203,7 +208,8 @@ TRestoreResult restore_key(const std::string& pool_dir, const TKeyCopy& copy, st
   if (!read_file(copy.path.c_str(), bytes, kEntryReadLimit) ||
       parse_entry(bytes, entry) != TEntryReadError::None)
     return TRestoreResult::Unreadable;
-  if (keep_current_key(pool_dir, now) == TKeepResult::Failed) return TRestoreResult::KeepFailed;
+  if (keep_current_key(pool_dir, now, entry.picks) == TKeepResult::Failed)
+    return TRestoreResult::KeepFailed;
   return write_whole(join(pool_dir, qv_key_file), bytes, TPlaceMode::Replace)
              ? TRestoreResult::Ok
              : TRestoreResult::WriteFailed;

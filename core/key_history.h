@@ -61,11 +61,16 @@ struct TKeyCopy {
 std::vector<TKeyCopy> list_key_history(const std::string& pool_dir);
 
 enum class TKeepResult { Kept, NothingToKeep, Failed };
-// Keeps the pool's key file as it is now as the next copy, kept at now.
-// Nothing is kept when there is no key file or the newest copy holds the
-// same bytes already (a save that died after keeping it). Failed when the
-// copy could not be written whole; the key is then not to be replaced.
-TKeepResult keep_current_key(const std::string& pool_dir, std::time_t now);
+// Keeps the pool's key file as it is now as the next copy, kept at now,
+// before a key with the picks next (when known) replaces it. Nothing is kept
+// when there is no key file, when the newest copy holds the same bytes
+// already (a save that died after keeping it), or when the key decides the
+// same games with the same winners as next: a save that changes no result,
+// only the file's bytes (its line ends, its header), is no step of the
+// history. Failed when the copy could not be written whole; the key is then
+// not to be replaced.
+TKeepResult keep_current_key(const std::string& pool_dir, std::time_t now,
+                             const int16 (*next)[kSlots] = nullptr);
 
 enum class TRestoreResult { Ok, KeepFailed, Unreadable, WriteFailed };
 // Makes the copy the pool's key again, the key it replaces kept first.

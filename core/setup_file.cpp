@@ -42,12 +42,12 @@ int read_names(TTextReader& reader, char team[][kTeamNameSize], TSetupNotes* not
 }  // namespace
 
 int read_setup_file(const char* name, char team[][kTeamNameSize], TSetupNotes* notes) {
-  // One byte past the most a file in UTF-16 is read of tells whether there is more.
   std::string text;
-  if (!read_file(name, text, file_bytes_for_text(kSetupTextLimit) + 1)) return -1;
+  const TReadResult read = read_file(name, text, file_bytes_for_text(kSetupTextLimit));
+  if (!read) return -1;
   const std::size_t limit =
       starts_as_utf16(text) ? file_bytes_for_text(kSetupTextLimit) : kSetupTextLimit;
-  const bool more = text.size() > limit;
+  const bool more = read.status == TReadStatus::TooLong || text.size() > limit;
   if (more) text.resize(limit);
   make_utf8_text(text);
   TTextReader reader(text);

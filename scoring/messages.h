@@ -16,6 +16,9 @@ inline constexpr char kMsgEntrySameFile[] =
 
 // Scoring the entries of a list.
 inline constexpr char kMsgValidListOpen[] = "Could not open the list of valid Quorvane files";
+inline constexpr char kMsgListTooLong[] =
+    "The list of Quorvane files >>%s<< is longer than a list of 1000 entries can be; nothing was "
+    "scored";
 inline constexpr char kMsgTooManyEntries[] =
     "Too many files found (> 1000) in the default directory";
 

@@ -16,14 +16,16 @@
 namespace {
 
 // The lines of a list file as the run reads them: whole, cut to 199
-// characters, ending at a zero byte.
-bool read_list_file(const char* name, std::vector<std::string>& lines) {
+// characters, ending at a zero byte. Not read past kListFileLimit bytes:
+// TooLong then, and no lines.
+TReadStatus read_list_file(const char* name, std::vector<std::string>& lines) {
   std::string data;
-  if (!read_file(name, data)) return false;
+  const TReadStatus status = read_file(name, data, kListFileLimit).status;
+  if (status == TReadStatus::NotOpened || status == TReadStatus::TooLong) return status;
   TTextReader reader(data);
   char line[kListLineLimit];
   while (reader.read_whole_line(line, sizeof line)) lines.emplace_back(line);
-  return true;
+  return status;
 }
 
 }  // namespace
@@ -43,9 +45,16 @@ TRunStatus score_list(TScoringRun& run, const char* file_list_name, const int16 
   const bool default_points = default_scoring(run.rules);
   TScoringRun::TWrittenList* written = run.written_list(file_list_name);
   std::vector<std::string> from_disk;
-  if (!written && !read_list_file(run.run_file(file_list_name).c_str(), from_disk))
-    return TRunStatus::Stop(
-        make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgValidListOpen));
+  if (!written) {
+    const std::string list = run.run_file(file_list_name);
+    const TReadStatus status = read_list_file(list.c_str(), from_disk);
+    if (status == TReadStatus::NotOpened)
+      return TRunStatus::Stop(
+          make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgValidListOpen));
+    if (status == TReadStatus::TooLong)
+      return TRunStatus::Stop(make_message(kCaptionFileError, TMessageIcon::Exclamation,
+                                           kMsgListTooLong, list.c_str()));
+  }
   const std::vector<std::string>& lines = written ? written->lines : from_disk;
   const int generation = run.memo_generation(rslt_key);
   if (kept) kept->lines.clear();

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "core/pool_rules.h"
 #include "scoring/entry_score.h"
 
 constexpr int kListLineLimit = 200;  // read limit of list and standings lines
+// The most of a list file that is read: a line for each of at most 1000
+// entries, each well under 1 KiB. A longer list is no list of a pool.
+constexpr std::size_t kListFileLimit = 1000 * 1024;
 
 // Columns of a standings line that later steps read back (3 characters each),
 // in the usual layout; a wider one (TStandingsLayout) moves the total and

@@ -63,6 +63,8 @@ TPublishResult publish_standings(const std::string& folder, const std::string& d
   if (same_directory(dir.c_str(), pool_dir.c_str())) return {TPublishStatus::PoolFolder, dir};
 
   TPublishResult result;
+  // The folder is swept of a killed run's temporary files once, not once a page.
+  const TWriteBatch batch;
   std::vector<const TSitePage*> order;
   for (std::size_t i = 1; i < site.pages.size(); ++i) order.push_back(&site.pages[i]);
   if (!site.pages.empty()) order.push_back(&site.pages[0]);

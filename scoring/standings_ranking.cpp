@@ -65,6 +65,7 @@ void TStandingsRanking::Clear() {
   ranked_.clear();
   repeatsLast_ = false;
   loaded_ = false;
+  tooLong_ = false;
 }
 
 namespace {
@@ -97,7 +98,9 @@ bool TStandingsRanking::Load(const char* file_name, const TTieRanks& ties,
                              const TStandingsLayout& layout) {
   Clear();
   std::string data;
-  if (!read_file(file_name, data)) return false;
+  const TReadStatus status = read_file(file_name, data, kStandingsFileLimit).status;
+  if (status == TReadStatus::TooLong) tooLong_ = true;
+  if (status == TReadStatus::NotOpened || status == TReadStatus::TooLong) return false;
   LoadText(data, ties, layout);
   return true;
 }

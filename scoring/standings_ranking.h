@@ -14,6 +14,9 @@
 
 constexpr int kStandingsLineLimit = 200;  // read limit of standings lines
 constexpr int kRankingKeyLength = 45;     // columns 0-44: names and sequence number
+// The most of a standings file that is read: a line for each of at most 1000
+// entries, each well under 1 KiB. A longer file is no standings of a pool.
+constexpr std::size_t kStandingsFileLimit = 1000 * 1024;
 
 // One pass of the ranking by rescanning: offers the standings line r_s as the
 // best candidate of the current pass. Returns 1 when it became the candidate
@@ -53,8 +56,10 @@ using TTieRanks = std::map<std::string, int, std::less<>>;
 class TStandingsRanking {
  public:
   // Reads and ranks the standings file; false (and an empty ranking) when it
-  // cannot be opened.
+  // cannot be opened or holds more than kStandingsFileLimit bytes (TooLong()
+  // then tells).
   bool Load(const char* file_name, const TTieRanks& ties = {}, const TStandingsLayout& layout = {});
+  bool TooLong() const { return tooLong_; }
   // Ranks the contents of a standings file. A file of a wider layout (rules
   // with larger totals) has its totals where the layout puts them, and ranks
   // totals up to the layout's highest.
@@ -87,4 +92,5 @@ class TStandingsRanking {
   std::vector<TPlaced> ranked_;
   bool repeatsLast_ = false;
   bool loaded_ = false;
+  bool tooLong_ = false;
 };

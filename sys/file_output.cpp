@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
@@ -73,9 +74,33 @@ pid_t temp_owner(const char* file) {
   return static_cast<pid_t>(pid);
 }
 
+// The folders swept while a batch of writes is under way, each swept once.
+struct TSweeps {
+  std::mutex lock;
+  int batches = 0;
+  std::set<std::pair<dev_t, ino_t>> swept;
+};
+
+TSweeps& sweeps() {
+  static TSweeps s;
+  return s;
+}
+
+// False for a folder already swept in the batch under way.
+bool sweep_due(const std::string& folder) {
+  TSweeps& s = sweeps();
+  const std::lock_guard<std::mutex> hold(s.lock);
+  if (s.batches == 0) return true;
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0) return true;
+  return s.swept.emplace(st.st_dev, st.st_ino).second;
+}
+
 // Removes the temporary files of the folder whose process is gone: a write
-// that was killed leaves nothing behind for longer than the next write.
+// that was killed leaves nothing behind for longer than the next write (or
+// the next batch of writes, which sweeps each folder once).
 void remove_stale_temps(const std::string& folder) {
+  if (!sweep_due(folder)) return;
   DIR* dir = opendir(folder.c_str());
   if (!dir) return;
   while (const dirent* e = readdir(dir)) {
@@ -206,6 +231,16 @@ bool may_replace(const char* name, mode_t& mode) {
 }
 
 }  // namespace
+
+TWriteBatch::TWriteBatch() {
+  const std::lock_guard<std::mutex> hold(sweeps().lock);
+  ++sweeps().batches;
+}
+
+TWriteBatch::~TWriteBatch() {
+  const std::lock_guard<std::mutex> hold(sweeps().lock);
+  if (--sweeps().batches == 0) sweeps().swept.clear();
+}
 
 void set_write_fault_hook(TWriteFaultHook hook) {
   fault_hook() = std::move(hook);

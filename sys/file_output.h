@@ -31,6 +31,19 @@ void set_write_fault_hook(TWriteFaultHook hook);
 using TInPlaceNotice = std::function<void(const std::string& folder)>;
 void set_in_place_notice(TInPlaceNotice notice);
 
+// Each write sweeps its folder of the temporary files a killed write left
+// (those of a process still running, or of another machine, stay). While a
+// TWriteBatch is alive anywhere in the process, each folder is swept only at
+// its first write: a thousand files written into one folder read it once,
+// not a thousand times.
+class TWriteBatch {
+ public:
+  TWriteBatch();
+  ~TWriteBatch();
+  TWriteBatch(const TWriteBatch&) = delete;
+  TWriteBatch& operator=(const TWriteBatch&) = delete;
+};
+
 // How a new version takes its place.
 enum class TPlaceMode {
   Replace,  // over whatever file has the name

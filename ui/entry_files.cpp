@@ -183,7 +183,7 @@ void TMyWindow::FileSave(int alg, int alg_0) {
     std::snprintf(entry.first_name, sizeof entry.first_name, "%s", result_name_token);
     // The key it replaces is kept first; a key that cannot be kept is not
     // replaced.
-    if (keep_current_key(pool_dir(), std::time(nullptr)) == TKeepResult::Failed) {
+    if (keep_current_key(pool_dir(), std::time(nullptr), entry.picks) == TKeepResult::Failed) {
       show_message(*this, make_message(kCaptionFileError, TMessageIcon::Exclamation, kMsgKeyNotKept,
                                        pool_file(kKeyHistoryFolder).c_str()));
       return;

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <span>
@@ -404,6 +406,9 @@ TEST(BatchChances, ShardsMergeIntoTheFilesOfOneRun) {
   // gets one entry more, and the parts are of another pool.
   ASSERT_EQ(run_batch_in(pool.dir(), "chances --shard 1/3 --out part9").status, 0);
   pool.write("CHANCES.TXT", "kept");
+  // A file of zeros past the most a part can hold, with no disk taken for it.
+  pool.write("huge", "");
+  std::filesystem::resize_file(pool.path("huge"), (std::uintmax_t{256} << 20) + 1);
   struct TCase {
     std::string args, message;
   };
@@ -412,6 +417,7 @@ TEST(BatchChances, ShardsMergeIntoTheFilesOfOneRun) {
       {"chances --merge part1 part1", "part1 and part1 are both shard 1 of 8"},
       {"chances --merge part9 part2", "part9 is shard 1 of 3 but part2 is shard 2 of 8"},
       {"chances --merge nothing", "could not read the part nothing"},
+      {"chances --merge part1 huge", "the part huge is longer than a part can be (256 MiB)"},
       {"chances --merge", "--merge takes the part files"},
       {"chances --shard 1/3", "--shard K/N and --out PART go together"},
       {"chances --shard 4/3 --out x", "--shard takes K/N"},

@@ -26,6 +26,7 @@
 #include "scoring/standings_ranking.h"
 #include "support/brackets.h"
 #include "support/main_window.h"
+#include "support/stale_temps.h"
 #include "support/test_pool.h"
 #include "sys/file_output.h"
 
@@ -324,17 +325,10 @@ namespace {
 TEST(KilledWrites, TheNextWriteRemovesTheirTemporaryFiles) {
   TestPool pool;
   pool.write("SETUP.QVS", standard_setup());
-  std::string host;
-  {
-    const TPendingPath probe(pool.path("probe.pdf"));
-    ASSERT_TRUE(probe.ok());
-    host = probe.path().substr(probe.path().rfind('_') + 1);
-  }
-  const pid_t gone = fork();
-  if (gone == 0) _exit(0);
-  ASSERT_GT(gone, 0);
-  waitpid(gone, nullptr, 0);
-  const std::string dead = std::to_string(gone);
+  const TTempNameParts parts = temp_name_parts(pool.dir());
+  ASSERT_FALSE(parts.dead.empty());
+  const std::string& host = parts.host;
+  const std::string& dead = parts.dead;
   const std::string alive = std::to_string(getppid());
   const std::vector<std::string> stale = {"ENTRY001.QVR.tmp" + dead + "_0_" + host,
                                           "SCORE.TXT.tmp" + dead + "_3_" + host};

@@ -216,6 +216,41 @@ TEST_F(PoolValue, AScoringRunWorksInTheFolderItIsGiven) {
   EXPECT_EQ(current_dir(), cwd);
 }
 
+// A list the run did not write is read from the disk, but never past what a
+// list of a pool's entries can take: a longer one stops the run and says so.
+TEST_F(PoolValue, AListLongerThanAnyPoolsIsNotScored) {
+  class TReports : public TRunReporter {
+   public:
+    void Report(const TMessage&) override {}
+  } reporter;
+  const TPool pool = TPool::read(dir_);
+  char team[kTeams][kTeamNameSize] = {};
+  int16 inx = 0;
+  TScoringRun run(reporter, inx, team, dir_);
+  const std::string entries = "ENTRY000.QVR\nENTRY000.QVR\n";
+  struct TCase {
+    std::string list;
+    bool stopped;
+    int count;
+  };
+  for (const TCase& c :
+       {TCase{entries, false, 2},
+        TCase{entries + std::string(kListFileLimit - entries.size(), ' '), false, 2},
+        TCase{entries + std::string(kListFileLimit, '\n'), true, 0}}) {
+    write("NME_FLS.LST", c.list);
+    int count = 0;
+    const TRunStatus st = score_list(run, "NME_FLS.LST", pool.key(), nullptr, nullptr, &count);
+    EXPECT_EQ(st.stopped, c.stopped) << c.list.size();
+    EXPECT_EQ(count, c.count);
+    if (c.stopped) {
+      ASSERT_TRUE(st.message);
+      EXPECT_EQ(st.message->text, "The list of Quorvane files >>" + dir_ +
+                                      "/NME_FLS.LST<< is longer than a list of 1000 entries can "
+                                      "be; nothing was scored");
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -208,4 +208,23 @@ TEST(StandingsRanking, EqualKeysAndTotalsAppearOnce) {
   EXPECT_EQ(r.At(2).line, nullptr);
 }
 
+// A pool's standings are read whole; a file longer than any pool's is not
+// read on into gigabytes, and ranks nothing.
+TEST(StandingsRanking, AFileLongerThanAnyPoolsStandingsIsNotRanked) {
+  TestFolder pool;
+  std::string full;
+  for (int i = 0; i < 1000; ++i) full += score_line({"SMITH", "JOHN", i, i, 40});
+  pool.write("SCORE.TXT", full);
+  TStandingsRanking r;
+  ASSERT_TRUE(r.Load("SCORE.TXT"));
+  EXPECT_EQ(r.Count(), 1000);
+  EXPECT_FALSE(r.TooLong());
+
+  pool.write("SCORE.TXT", full + std::string(kStandingsFileLimit - full.size() + 1, '\n'));
+  EXPECT_FALSE(r.Load("SCORE.TXT"));
+  EXPECT_TRUE(r.TooLong());
+  EXPECT_FALSE(r.Loaded());
+  EXPECT_EQ(r.At(0).line, nullptr);
+}
+
 }  // namespace

@@ -114,6 +114,30 @@ TEST_F(KeySave, KeyHistoryListsTheKeysAndRestoresOne) {
   EXPECT_EQ(w().not_saved_data, 0);
 }
 
+// A save of the key that changes no result (the file had other line ends, or
+// was saved again) adds no step to the history; the next one that does, does.
+TEST_F(KeySave, ASaveThatChangesNoResultKeepsNoCopy) {
+  TPicks key;
+  first_team_key(key, 2);
+  write_key(pool, key);
+  std::string crlf;
+  for (const char c : pool.read("RESULT.QVR"))
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  pool.write("RESULT.QVR", crlf);
+  load_key();
+  for (int save = 0; save < 2; ++save) {
+    w().not_saved_data = 1;
+    w().CmScoreSave();
+    EXPECT_EQ(w().not_saved_data, 0);
+    EXPECT_EQ(pool.read("RESULT.QVR").find('\r'), std::string::npos);  // written anew
+    EXPECT_TRUE(kept().empty());
+  }
+  const std::string before = pool.read("RESULT.QVR");
+  w().make_team_correction(2, 0, 0);  // a result more
+  w().CmScoreSave();
+  EXPECT_EQ(kept(), std::vector<std::string>{before});
+}
+
 // F5 with results just clicked in: Save saves the key, then the run scores
 // against it.
 TEST_F(KeySave, SaveInTheCloseQueryBeforeScoringSavesTheKeyFirst) {

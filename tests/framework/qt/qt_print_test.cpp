@@ -3,11 +3,13 @@
 #include "framework/qt/qt_print.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -119,7 +121,10 @@ TEST_F(QtPrint, PreviewsShowThePagesThePrintCommandsPrint) {
   EXPECT_EQ(print_results_flag, 0);
 }
 
-// The demo pool's bracket on paper, as a PNG in the build folder.
+// The demo pool's bracket on paper, as a PNG in the build folder. Printed and
+// read back in the test's own folder: another run of this test at the same
+// time (a second test run in the same build) prints its own pool folder into
+// the page, and a file both print into is the other's as often as not.
 TEST_F(QtPrint, PrintedBracketOfTheDemoPool) {
   copy_demo_pool();
   TMyWindow window;
@@ -127,23 +132,29 @@ TEST_F(QtPrint, PrintedBracketOfTheDemoPool) {
   ASSERT_EQ(window.OpenFile(entry, 0, ALG_QUIET), 1);
   TWindowPrintout printout("Print Team Picks", &window);
   in_print_mode = 1;
-  const bool printed =
-      qt_print_to_pdf(printout, build_dir() + "/bracket-print.pdf") == TPdfResult::Ok;
+  const std::string pdf = pool.path("bracket-print.pdf");
+  const bool printed = qt_print_to_pdf(printout, pdf) == TPdfResult::Ok;
   in_print_mode = 0;
   ASSERT_TRUE(printed);
-  const std::string text = run("pdftotext -layout " + build_dir() + "/bracket-print.pdf -");
+  const std::string text = run("pdftotext -layout '" + pdf + "' -");
   EXPECT_NE(text.find("Worthington-Blakesly"), std::string::npos);
   EXPECT_NE(text.find("Moonridge"), std::string::npos);
   // Across a landscape page, with the pool folder and the date under it.
-  const std::string info = run("pdfinfo " + build_dir() + "/bracket-print.pdf");
+  const std::string info = run("pdfinfo '" + pdf + "'");
   int width = 0, height = 0;
   const std::size_t at = info.find("Page size:");
   ASSERT_NE(at, std::string::npos);
   ASSERT_EQ(std::sscanf(info.c_str() + at, "Page size: %d x %d", &width, &height), 2) << info;
   EXPECT_GT(width, height);
   EXPECT_NE(text.find("Pool folder: " + pool.dir()), std::string::npos) << text;
-  run("pdftoppm -png -r 60 -singlefile " + build_dir() + "/bracket-print.pdf " + build_dir() +
-      "/bracket-print");
+  // For a person to look at: put in place whole, whichever run is last.
+  run("pdftoppm -png -r 60 -singlefile '" + pdf + "' '" + pool.path("bracket-print") + "'");
+  const std::string png = build_dir() + "/bracket-print.png";
+  const std::string part = png + ".part" + std::to_string(getpid());
+  std::error_code ec;
+  std::filesystem::copy_file(pool.path("bracket-print.png"), part,
+                             std::filesystem::copy_options::overwrite_existing, ec);
+  if (!ec) std::filesystem::rename(part, png, ec);
 }
 
 }  // namespace
