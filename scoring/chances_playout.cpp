@@ -70,8 +70,9 @@ struct TItemSums {
 // What a thread counts, the same in any order.
 struct TCounts {
   std::vector<uint64> alone, tied;
-  std::vector<int> best, worst;
-  explicit TCounts(std::size_t n) : alone(n, 0), tied(n, 0), best(n, INT_MAX), worst(n, 0) {}
+  std::vector<int> best, worst, most;
+  explicit TCounts(std::size_t n)
+      : alone(n, 0), tied(n, 0), best(n, INT_MAX), worst(n, 0), most(n, 0) {}
 };
 
 uint64 split_mix(uint64& x) {
@@ -216,6 +217,7 @@ class TPlayer {
     for (std::size_t e = 0; e < n; ++e) {
       const std::size_t i = static_cast<std::size_t>(keys_[e] - lo);
       const int place = place_[i];
+      counts_->most[e] = std::max(counts_->most[e], total_[e]);
       if (places) {
         counts_->best[e] = std::min(counts_->best[e], place);
         counts_->worst[e] = std::max(counts_->worst[e], place);
@@ -378,6 +380,7 @@ TPlayout play_out(const int16 key[][kSlots], std::span<const TEntry> entries,
   const double outcomes = static_cast<double>(out.outcomes);
   for (std::size_t e = 0; e < n; ++e) {
     TPlayoutEntry& p = out.entries[e];
+    int most = 0;
     for (const auto& c : counts) {
       p.won_alone += c->alone[e];
       p.tied_first += c->tied[e];
@@ -385,7 +388,11 @@ TPlayout play_out(const int16 key[][kSlots], std::span<const TEntry> entries,
         p.best_place = std::min(p.best_place == kUnknownPlace ? INT_MAX : p.best_place, c->best[e]);
         p.worst_place = std::max(p.worst_place, c->worst[e]);
       }
+      most = std::max(most, c->most[e]);
     }
+    // Exact: the most of any outcome; sampled: no less than the bound the
+    // scoring gives either.
+    p.max_total = out.exact ? most : std::max(p.max_total, most);
     double coin = 0;
     for (const TItemSums& s : sums) {
       p.seeded_alone += s.seeded_alone[e];

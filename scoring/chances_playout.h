@@ -24,6 +24,8 @@ constexpr double kPlayoutBudget = 268435456.0;  // 2^28
 // What the play-out gives each entry.
 struct TPlayoutEntry {
   int total = 0;
+  // The most it reaches in any outcome (exact runs); sampled, the scoring's
+  // bound of the points still to be won, or more where a draw went beyond.
   int max_total = 0;
   std::uint64_t won_alone = 0;  // outcomes (or draws) where it is first alone
   std::uint64_t tied_first = 0;
