@@ -501,6 +501,7 @@ TChancesResult played_out(const int16 key[][kSlots], std::span<const TEntry> ent
   result.exact = p.exact;
   result.outcomes = p.outcomes;
   result.cancelled = p.cancelled;
+  result.needs_known = false;
   result.places_known = p.exact && options.places && !p.cancelled && !entries.empty();
   if (!p.exact) result.margin = 100.0 * 1.96 * std::sqrt(0.25 / static_cast<double>(p.outcomes));
   const double outcomes = static_cast<double>(std::max<uint64>(p.outcomes, 1));
@@ -552,9 +553,14 @@ TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry
   TChancesOptions quiet = options;
   quiet.progress = nullptr;
   const TPlayout p = play_out(key, entries, quiet, options.real_total);
-  if (p.cancelled)
-    result.cancelled = true;
-  else
+  if (!p.cancelled) {
     take_payouts(p, result);
+    return result;
+  }
+  // Cancelled: only the totals and most, as a cancelled walk leaves them.
+  result.cancelled = true;
+  result.places_known = false;
+  for (TEntryChances& e : result.entries)
+    e = TEntryChances{.total = e.total, .max_total = e.max_total};
   return result;
 }

@@ -158,6 +158,9 @@ struct TChancesResult {
   bool payouts = false;
   bool payouts_exact = true;
   std::uint64_t payout_outcomes = 0;
+  // False when the needs, champions and rooting guide were not worked out
+  // (the plain play-out of a bonus by the loser leaves them empty).
+  bool needs_known = true;
 };
 
 // Plays out the open games of key (winners, -1 where open) for the picks of
