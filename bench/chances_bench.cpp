@@ -3,7 +3,8 @@
 // rooting guide, and best and worst places where asked) for 15 to 31 open
 // games; and before any game is played (63 open), estimated from the default
 // samples. BM_ChancesNoGuide leaves the rooting guide out; BM_ChancesRules
-// plays out under other points and the bonuses by the winner.
+// plays out under other points and the bonuses by the winner; BM_ChancesPayout
+// the expected winnings and the bonuses by the loser.
 //
 // The pool: a result key drawn by the seeded odds and decided up to the point
 // where n games are open (rounds from the last one back, then the earliest
@@ -126,6 +127,36 @@ void BM_ChancesRules(benchmark::State& state) {
   }
   run_chances(state, true, rules);
 }
+
+// The plain play-out: the expected winnings of a pool paying 50-30-20 (the
+// engine's walk and the play-out; rules 0), and the chances under a bonus by
+// the loser (1 upset-times, 2 seed-diff) without payouts; exact within the
+// play-out's bound (15 open games), sampled beyond (21).
+void BM_ChancesPayout(benchmark::State& state) {
+  TPoolRules rules;
+  if (state.range(3) == 0) {
+    rules.fee_cents = 1000;
+    rules.payouts = {5000, 3000, 2000};
+  }
+  if (state.range(3) == 1) rules.bonus = TBonus::UpsetTimes;
+  if (state.range(3) == 2) rules.bonus = TBonus::SeedDiff;
+  const TBenchPool& pool = pool_for(static_cast<int>(state.range(0)));
+  TChancesOptions options;
+  options.rules = rules;
+  options.threads = static_cast<int>(state.range(1));
+  options.places = state.range(2) != 0;
+  options.expected = true;
+  for (auto _ : state) {
+    const TChancesResult result = compute_chances(pool.key, pool.entries, options);
+    benchmark::DoNotOptimize(result.entries.data());
+  }
+}
+
+BENCHMARK(BM_ChancesPayout)
+    ->ArgNames({"open", "threads", "places", "rules"})
+    ->ArgsProduct({{15, 21}, {2}, {1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK(BM_ChancesRules)
     ->ArgNames({"open", "threads", "places", "rules"})

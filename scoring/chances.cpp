@@ -9,6 +9,7 @@
 #include "scoring/chances_groups.h"
 #include "scoring/chances_part.h"
 #include "scoring/chances_places.h"
+#include "scoring/chances_playout.h"
 #include "scoring/chances_rooting.h"
 #include "scoring/chances_sampling.h"
 #include "scoring/chances_sweep.h"
@@ -469,11 +470,68 @@ TChancesResult part_result(const int16 key[][kSlots], std::span<const TEntry> en
 
 }  // namespace chances_detail
 
+namespace {
+
+// The fast engine plays out bonuses by the winner alone.
+bool engine_counts(const TPoolRules& rules) {
+  return rules.bonus == TBonus::None || rules.bonus == TBonus::Seed ||
+         rules.bonus == TBonus::SeedTimes;
+}
+
+bool wants_payouts(const TChancesOptions& options) {
+  return options.expected && options.rules.fee_cents > 0 && !options.rules.payouts.empty();
+}
+
+void take_payouts(const TPlayout& p, TChancesResult& result) {
+  result.payouts = true;
+  result.payouts_exact = p.exact;
+  result.payout_outcomes = p.outcomes;
+  for (size_t i = 0; i < result.entries.size() && i < p.entries.size(); ++i) {
+    result.entries[i].expected = p.entries[i].expected_cents / 100.0;
+    result.entries[i].seeded_expected = p.entries[i].seeded_expected_cents / 100.0;
+  }
+}
+
+// Every figure from the plain play-out: no needs, champions or rooting guide.
+TChancesResult played_out(const int16 key[][kSlots], std::span<const TEntry> entries,
+                          const TChancesOptions& options) {
+  const TPlayout p = play_out(key, entries, options, options.real_total);
+  TChancesResult result;
+  result.open_games = p.open_games;
+  result.exact = p.exact;
+  result.outcomes = p.outcomes;
+  result.cancelled = p.cancelled;
+  result.needs_known = false;
+  result.places_known = p.exact && options.places && !p.cancelled && !entries.empty();
+  if (!p.exact) result.margin = 100.0 * 1.96 * std::sqrt(0.25 / static_cast<double>(p.outcomes));
+  const double outcomes = static_cast<double>(std::max<uint64>(p.outcomes, 1));
+  for (const TPlayoutEntry& pe : p.entries) {
+    TEntryChances e;
+    e.total = pe.total;
+    e.max_total = pe.max_total;
+    if (!p.cancelled) {
+      e.won_alone = pe.won_alone;
+      e.tied_first = pe.tied_first;
+      e.chance = 100.0 * static_cast<double>(pe.won_alone) / outcomes;
+      e.tie_chance = 100.0 * static_cast<double>(pe.tied_first) / outcomes;
+      e.seeded_chance = 100.0 * pe.seeded_alone;
+      e.seeded_tie_chance = 100.0 * pe.seeded_tied;
+      if (result.places_known) {
+        e.best_place = pe.best_place;
+        e.worst_place = pe.worst_place;
+      }
+    }
+    result.entries.push_back(std::move(e));
+  }
+  if (!p.cancelled && wants_payouts(options)) take_payouts(p, result);
+  return result;
+}
+
+}  // namespace
+
 bool chances_count_rules(const TPoolRules& rules) {
   static_assert(kChancesMaxTotal <= chances_detail::kMaxTotal);
-  const bool by_winner = rules.bonus == TBonus::None || rules.bonus == TBonus::Seed ||
-                         rules.bonus == TBonus::SeedTimes;
-  return by_winner && largest_total(rules) <= kChancesMaxTotal;
+  return largest_total(rules) <= kChancesMaxTotal;
 }
 
 bool chances_count_pool(const TPoolRules& rules, int real_total) {
@@ -483,8 +541,26 @@ bool chances_count_pool(const TPoolRules& rules, int real_total) {
 
 TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
                                const TChancesOptions& options) {
-  const TShape shape(key, entries, options.rules, options.rooting);
-  TRunPart part;
-  const bool finished = run_part_of(shape, options, TSlice{}, part);
-  return result_of(shape, entries, part, !finished);
+  if (!engine_counts(options.rules)) return played_out(key, entries, options);
+  TChancesResult result;
+  {
+    const TShape shape(key, entries, options.rules, options.rooting);
+    TRunPart part;
+    const bool finished = run_part_of(shape, options, TSlice{}, part);
+    result = result_of(shape, entries, part, !finished);
+  }
+  if (result.cancelled || !wants_payouts(options)) return result;
+  TChancesOptions quiet = options;
+  quiet.progress = nullptr;
+  const TPlayout p = play_out(key, entries, quiet, options.real_total);
+  if (!p.cancelled) {
+    take_payouts(p, result);
+    return result;
+  }
+  // Cancelled: only the totals and most, as a cancelled walk leaves them.
+  result.cancelled = true;
+  result.places_known = false;
+  for (TEntryChances& e : result.entries)
+    e = TEntryChances{.total = e.total, .max_total = e.max_total};
+  return result;
 }

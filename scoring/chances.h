@@ -30,17 +30,18 @@ constexpr int kUnknownPlace = -1;
 // this many.
 constexpr std::uint64_t kMaxSamples = 274'877'906'688;  // 2^38 - 256
 
-// The engine plays out every pool whose bonus goes by the winner alone (none,
-// seed, seed-times) and whose totals stay within kChancesMaxTotal; callers
-// refuse the others.
+// Chances are worked out for every pool whose totals stay within
+// kChancesMaxTotal; callers refuse the others. A bonus by the winner alone
+// (none, seed, seed-times) is played out by the fast engine; a bonus by the
+// loser, and the payouts, by playing out every outcome plainly (see
+// chances_playout.h), sampled beyond its bound.
 constexpr int kChancesMaxTotal = 16000;
-// Whether the engine counts a pool's rules: a bonus by the winner alone (the
-// bonuses by the loser not yet), and every total the rules allow within
-// kChancesMaxTotal.
+// Whether the chances count a pool's rules: every bonus, and every total the
+// rules allow within kChancesMaxTotal.
 bool chances_count_rules(const TPoolRules& rules);
-// Whether the engine's figures are the pool's: its rules counted, and tied
+// Whether the chances' figures are the pool's: its rules counted, and tied
 // totals not ranked by the final's total (real_total, or kNoTieBreak while
-// unknown), which the engine leaves tied.
+// unknown), which the chances leave tied (the expected winnings rank them).
 bool chances_count_pool(const TPoolRules& rules, int real_total);
 
 struct TChancesOptions {
@@ -71,6 +72,11 @@ struct TChancesOptions {
   std::function<void(double fraction, std::uint64_t outcomes_done)> progress;
   // Set to stop the run; it returns within about 0.1 s, marked cancelled.
   const std::atomic<bool>* cancel = nullptr;
+  // Work out the expected winnings when the rules have a fee and payouts,
+  // tied totals ranked by the tie-breaker against real_total (the final's
+  // total points, or kNoTieBreak while unknown).
+  bool expected = false;
+  int real_total = kNoTieBreak;
 };
 
 // A team that wins its game of round (index 0 to 5) in every outcome where the
@@ -127,8 +133,7 @@ struct TEntryChances {
   // finishes first in some outcome.
   std::vector<TRootingChance> rooting;
   // Expected winnings in currency units: the mean payout over the outcomes,
-  // each open game a coin flip, and by the seeded odds; 0 without payouts
-  // (and until the engine works them out under the pool's payouts).
+  // each open game a coin flip, and by the seeded odds; 0 without payouts.
   double expected = 0;
   double seeded_expected = 0;
 };
@@ -147,6 +152,15 @@ struct TChancesResult {
   double margin = 0;
   std::vector<TNextGame> next_games;   // by game
   std::vector<TEntryChances> entries;  // in the order of the entries given
+  // The expected winnings were worked out (options.expected with a fee and
+  // payouts): over every outcome when payouts_exact, else over
+  // payout_outcomes drawn by each of the two samplings.
+  bool payouts = false;
+  bool payouts_exact = true;
+  std::uint64_t payout_outcomes = 0;
+  // False when the needs, champions and rooting guide were not worked out
+  // (the plain play-out of a bonus by the loser leaves them empty).
+  bool needs_known = true;
 };
 
 // Plays out the open games of key (winners, -1 where open) for the picks of

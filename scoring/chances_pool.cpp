@@ -18,10 +18,6 @@ TRunStatus gather_chances_pool(TScoringRun& run, TPool& pool) {
     return TRunStatus::Stop(
         make_message(kCaptionFileError, TMessageIcon::Exclamation, "%s", settings.error.c_str()));
   const TPoolRules& rules = settings.settings.rules;
-  if (rules.bonus == TBonus::SeedDiff || rules.bonus == TBonus::RelaxedSeedDiff ||
-      rules.bonus == TBonus::UpsetTimes)
-    return TRunStatus::Stop(make_message(kCaptionFileError, TMessageIcon::Exclamation,
-                                         kMsgChancesRules, describe_rules(rules).c_str()));
   if (!chances_count_rules(rules)) {
     char why[kMessageSize];
     std::snprintf(why, sizeof why, kMsgChancesLargeTotals, kChancesMaxTotal,

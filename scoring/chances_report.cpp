@@ -312,6 +312,43 @@ std::string csv_row(const std::vector<std::string>& fields) {
   return out + "\n";
 }
 
+// The expected winnings of every entry in the table's order, and how they
+// were found.
+std::string payouts_section(const TChancesResult& result, const std::vector<size_t>& order,
+                            std::span<const std::string> files, std::span<const TEntry> entries) {
+  if (!result.payouts || result.cancelled) return "";
+  char buf[512];
+  std::string out = "\nEXPECTED WINNINGS\n";
+  if (result.payouts_exact)
+    std::snprintf(buf, sizeof buf, "Mean payout over every outcome played out: %llu (exact)\n",
+                  static_cast<unsigned long long>(result.payout_outcomes));
+  else
+    std::snprintf(buf, sizeof buf,
+                  "Mean payout sampled: %llu outcomes drawn with every game a coin flip and %llu "
+                  "by the seeds\n",
+                  static_cast<unsigned long long>(result.payout_outcomes),
+                  static_cast<unsigned long long>(result.payout_outcomes));
+  out += buf;
+  std::snprintf(buf, sizeof buf, "%s %s %12s %12s\n", fit("Name", kNameColumns).c_str(),
+                fit("File", kFileColumns).c_str(), "Expected", "Seeded");
+  out += buf;
+  for (const size_t i : order) {
+    const TEntryChances& e = result.entries[i];
+    const std::string name = i < entries.size() ? display_name(entries[i]) : std::string();
+    const std::string file = i < files.size() ? files[i] : std::string();
+    std::snprintf(buf, sizeof buf, "%s %s %12.2f %12.2f\n", fit(name, kNameColumns).c_str(),
+                  fit(file, kFileColumns).c_str(), e.expected, e.seeded_expected);
+    out += buf;
+  }
+  return out;
+}
+
+std::string csv_money(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  return buf;
+}
+
 }  // namespace
 
 std::string chances_table(const TChancesResult& result, std::span<const std::string> files,
@@ -339,16 +376,21 @@ std::string chances_table(const TChancesResult& result, std::span<const std::str
                   table_percent(e.seeded_tie_chance).c_str());
     out += buf;
   }
-  if (entries.size() >= result.entries.size()) {
+  if (!result.needs_known && !result.cancelled)
+    out +=
+        "\nNeeds, champions and the rooting guide are not worked out under a bonus by the "
+        "loser.\n";
+  else if (entries.size() >= result.entries.size()) {
     out += winning_section(result, order, files, entries, teams);
     out += rooting_section(result, order, files, entries, teams);
   }
-  return out;
+  return out + payouts_section(result, order, files, entries);
 }
 
 std::string chances_csv(const TChancesResult& result, std::span<const std::string> files,
                         std::span<const TEntry> entries) {
-  std::string out = std::string(kChancesCsvHeader) + "\n";
+  const bool payouts = result.payouts && !result.cancelled;
+  std::string out = std::string(kChancesCsvHeader) + (payouts ? kChancesCsvPayouts : "") + "\n";
   const bool figures = !result.cancelled;
   for (size_t i = 0; i < result.entries.size(); ++i) {
     const TEntryChances& e = result.entries[i];
@@ -367,6 +409,10 @@ std::string chances_csv(const TChancesResult& result, std::span<const std::strin
     fields.push_back(figures ? csv_number(e.tie_chance) : "");
     fields.push_back(figures ? csv_number(e.seeded_chance) : "");
     fields.push_back(figures ? csv_number(e.seeded_tie_chance) : "");
+    if (payouts) {
+      fields.push_back(csv_money(e.expected));
+      fields.push_back(csv_money(e.seeded_expected));
+    }
     out += csv_row(fields);
   }
   return out;

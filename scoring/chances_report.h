@@ -13,6 +13,9 @@
 inline constexpr const char* kChancesCsvHeader =
     "file,last_name,first_name,total,max_total,best_place,worst_place,won_alone,tied_first,"
     "outcomes,chance,tie_chance,seeded_chance,seeded_tie_chance";
+// The columns the CSV adds when the expected winnings were worked out
+// (TChancesResult::payouts).
+inline constexpr const char* kChancesCsvPayouts = ",expected,seeded_expected";
 
 // The header row of the rooting guide's CSV, without its line end.
 inline constexpr const char* kRootingCsvHeader =
@@ -23,7 +26,8 @@ inline constexpr const char* kRootingCsvHeader =
 // estimated with its margin), then one row per entry ranked by the outcomes
 // in which it finishes first alone or tied, then alone (equal entries share a
 // rank), then a section with the needs and champions of every entry that can
-// finish first, and one with what the next games mean to each of them. files[i] and entries[i] name
+// finish first, and one with what the next games mean to each of them; when
+// the expected winnings were worked out, a last section with them. files[i] and entries[i] name
 // result.entries[i]; teams[t] names team t (a missing name reads "Team t"). Names longer than a
 // column are cut between characters.
 std::string chances_table(const TChancesResult& result, std::span<const std::string> files,

@@ -26,9 +26,6 @@ inline constexpr char kMsgRulesTooLarge[] =
     "The pool's rules (%s) give more points than the standings file SCORE.TXT holds (32767 in "
     "all); nothing was scored. The Standings panel shows the standings under them.";
 
-inline constexpr char kMsgChancesRules[] =
-    "Who can still win is played out under the pool's points with no bonus, seed or seed-times "
-    "only, not yet under a bonus by the loser (%s); nothing was played out.";
 inline constexpr char kMsgChancesTieBreak[] =
     "Who can still win ranks tied totals as tied, not yet by the tie-breaker, and the result key "
     "holds the final's total (%s); nothing was played out. The standings rank them.";

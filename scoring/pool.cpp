@@ -115,5 +115,7 @@ TPoolStandings TPool::standings(const int16 key[][kSlots], const std::atomic<boo
 TChancesResult TPool::chances(const int16 key[][kSlots], const TChancesOptions& options) const {
   TChancesOptions with_rules = options;
   with_rules.rules = rules_;
+  with_rules.expected = rules_.fee_cents > 0 && !rules_.payouts.empty();
+  with_rules.real_total = key_total_;
   return compute_chances(key, brackets_, with_rules);
 }

@@ -185,9 +185,8 @@ class TSiteBuilder {
 
   std::string chances_note() const {
     if (!chances_known_)
-      return "Who can still win and the chances are not worked out under these rules yet (a "
-             "bonus by the loser, totals above 16000, or tied totals ranked by the final's "
-             "total).";
+      return "Who can still win and the chances are not worked out under these rules yet "
+             "(totals above 16000, or tied totals ranked by the final's total).";
     char text[256];
     if (result_.exact)
       std::snprintf(text, sizeof text,

@@ -55,7 +55,7 @@ inline constexpr char kNoteCanWinLater[] =
 inline constexpr char kNoteCanWinUnplayed[] =
     "Before the first game, Can win is left blank for an incomplete bracket it cannot tell yet.";
 inline constexpr char kNoteCanWinRules[] =
-    "Can win is not played out under a bonus by the loser, or totals above 16000, yet.";
+    "Can win is not played out for totals above 16000 yet.";
 inline constexpr char kNoteCanWinTieBreak[] =
     "Can win is left blank while games are open: the tie-breaker ranks tied totals by the final's "
     "total, which the play-out does not yet.";

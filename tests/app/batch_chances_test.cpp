@@ -205,8 +205,12 @@ TEST(BatchChances, RulesItCannotCountYetPlayOutNothing) {
   // A fee and a tie-breaker leave the play-out as it is.
   pool.write("POOL.QVS", "fee = 5\ntie-breaker = final-total\n");
   ASSERT_EQ(run_batch_in(pool.dir(), "chances").status, 0);
-  // Other points are played out, and a bonus by the winner; a bonus by the
-  // loser and totals past the engine's are not.
+  // Other points are played out, and a bonus by the winner or the loser;
+  // totals past the engine's are not.
+  pool.write("POOL.QVS", "bonus = seed-diff\n");
+  ASSERT_EQ(run_batch_in(pool.dir(), "chances").status, 0);
+  EXPECT_NE(pool.read("CHANCES.TXT").find("Outcomes played out: 2, every one (exact)"),
+            std::string::npos);
   pool.write("POOL.QVS", "points = 1,2,4,8,16,64\n");
   ASSERT_EQ(run_batch_in(pool.dir(), "chances").status, 0);
   pool.write("POOL.QVS", "points = 1,2,4,8,16,64\nbonus = seed-times\n");
@@ -218,10 +222,6 @@ TEST(BatchChances, RulesItCannotCountYetPlayOutNothing) {
     const char* key_line;  // added to the key
     const char* err;
   } refused[] = {
-      {"bonus = seed-diff\n", "",
-       "File Error: Who can still win is played out under the pool's points with no bonus, seed "
-       "or seed-times only, not yet under a bonus by the loser (Rules: points 1-2-4-8-16-32, "
-       "bonus seed-diff); nothing was played out.\n"},
       {"points = 1000,1000,1000,1000,1000,1000\n", "",
        "File Error: Who can still win is played out for totals up to 16000 only; the pool's rules "
        "(Rules: points 1000-1000-1000-1000-1000-1000) allow totals up to 63000; nothing was "

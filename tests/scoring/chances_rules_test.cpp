@@ -96,9 +96,9 @@ TEST(ChancesRules, CountsPointsWithinItsTotalsAndBonusesByTheWinner) {
       {{1, 2, 4, 8, 16, 32}, TBonus::Seed, true},
       {{1, 2, 4, 8, 16, 32}, TBonus::SeedTimes, true},
       {{16, 16, 16, 16, 16, 16}, TBonus::SeedTimes, false},  // 16128
-      {{1, 2, 4, 8, 16, 32}, TBonus::SeedDiff, false},
-      {{1, 2, 4, 8, 16, 32}, TBonus::RelaxedSeedDiff, false},
-      {{1, 2, 4, 8, 16, 32}, TBonus::UpsetTimes, false},
+      {{1, 2, 4, 8, 16, 32}, TBonus::SeedDiff, true},
+      {{1, 2, 4, 8, 16, 32}, TBonus::RelaxedSeedDiff, true},
+      {{1, 2, 4, 8, 16, 32}, TBonus::UpsetTimes, true},
   };
   for (const TCase& c : cases) {
     TPoolRules rules;

@@ -179,8 +179,7 @@ TEST(StandingsSite, PayoutsOnlyWithAFeeAndTheRulesLineOnlyWhenNotTheDefault) {
   EXPECT_EQ(paid, 4000);
   EXPECT_NE(page(site, "entry-ENTRY000.html")->html.find("Payout $"), std::string::npos);
 
-  // Under a bonus by the loser the chances are not played out, and the page
-  // says why; under one by the winner they are.
+  // Under a bonus by the winner or by the loser the chances are played out.
   rules.bonus = TBonus::Seed;
   pool.set_rules(rules);
   site = standings_site(pool, options());
@@ -191,9 +190,8 @@ TEST(StandingsSite, PayoutsOnlyWithAFeeAndTheRulesLineOnlyWhenNotTheDefault) {
   pool.set_rules(rules);
   site = standings_site(pool, options());
   ASSERT_FALSE(site.pages.empty());
-  EXPECT_NE(site.pages[0].html.find("not worked out under these rules"), std::string::npos);
-  EXPECT_EQ(site.pages[0].html.find("%</td>"), std::string::npos);
-  EXPECT_EQ(page(site, "rooting.html"), nullptr);
+  EXPECT_EQ(site.pages[0].html.find("not worked out under these rules"), std::string::npos);
+  EXPECT_NE(site.pages[0].html.find("%</td>"), std::string::npos);
 }
 
 TEST(StandingsSite, ChancesBeyondTheExactBoundAreSampledAndSaySo) {

@@ -220,8 +220,8 @@ TEST(StandingsNote, NamesTheRulesThePotOrTheBadLine) {
   EXPECT_EQ(
       standings_note(s),
       "Entries: 4, scored against RESULT.QVR. Rules: points 1-2-4-8-16-32, bonus upset-times, fee "
-      "$7.50, payouts 100. Pot: $30.00. Can win is not played out under a bonus by the loser, or "
-      "totals above 16000, yet.");
+      "$7.50, payouts 100. Pot: $30.00. Before the first game, Can win is left blank for an "
+      "incomplete bracket it cannot tell yet.");
   // Ties ranked by the final's total, once the key holds it: the play-out
   // would leave them tied, so Can win waits for the last game.
   s.rules.bonus = TBonus::None;
