@@ -49,7 +49,7 @@ std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& s
 }
 
 TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& standings,
-                             const std::atomic<bool>* stop, int threads) {
+                             const std::atomic<bool>* stop, int threads, bool every_outcome) {
   std::vector<TEntry> ranked;
   ranked.reserve(standings.entries.size());
   for (const TPoolEntry& e : standings.entries) ranked.push_back(e.entry);
@@ -58,9 +58,16 @@ TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& st
   options.rules = standings.rules;
   options.rooting = false;
   options.cancel = stop;
-  if (!panel_chances_exact(count_open_games(key), ranked.size(), options.threads)) {
+  if (every_outcome) {
+    options.places = false;
+  } else if (!panel_chances_exact(count_open_games(key), ranked.size(), options.threads)) {
     options.force_sampling = true;
     options.samples = kPanelSamples;
   }
   return compute_chances(key, ranked, options);
+}
+
+bool panel_settles_later(const TChancesResult& sampled) {
+  return !sampled.exact && !sampled.cancelled && sampled.open_games <= kMaxExactGames &&
+         !sampled.entries.empty();
 }

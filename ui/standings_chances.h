@@ -38,6 +38,11 @@ std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& s
 
 // The chances of the ranked entries of standings under key, exact or sampled
 // as panel_chances_exact says, on threads (0: every processor); cancelled
-// once stop is set.
+// once stop is set. every_outcome plays every outcome out whatever it costs
+// (up to kMaxExactGames), without places: the pass after a sampled one that
+// settles who can still win.
 TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& standings,
-                             const std::atomic<bool>* stop = nullptr, int threads = 0);
+                             const std::atomic<bool>* stop = nullptr, int threads = 0,
+                             bool every_outcome = false);
+// Whether a sampled result is followed by a pass playing every outcome out.
+bool panel_settles_later(const TChancesResult& sampled);

@@ -115,7 +115,10 @@ class TStandingsPanel {
   void Take(TShownStandings shown);
   // Plays out the open games of the standings last shown, and finds who is
   // ahead of each entry that cannot win, in the background.
-  void StartChances(std::shared_ptr<const TPoolStandings> standings, TPoolKey key, bool what_if);
+  // every_outcome: the pass after sampled chances that plays every outcome
+  // out, so that Can win is settled as the Chances dialog settles it.
+  void StartChances(std::shared_ptr<const TPoolStandings> standings, TPoolKey key, bool what_if,
+                    bool every_outcome = false);
 
   TMyWindow& window_;
   TFolderWatcher& watcher_;

@@ -68,6 +68,7 @@ inline constexpr char kNoteChancesSampled[] =
 inline constexpr char kStatusUpdating[] = "Updating...";
 // While the open games are played out, after the standings are shown.
 inline constexpr char kStatusChances[] = "Working out the chances...";
+inline constexpr char kStatusEveryOutcome[] = "Playing out every outcome for Can win...";
 
 // The bracket's header line of figures: an entry's, and the key's state.
 inline constexpr char kHeaderFigures[] = "Total %d, remaining %d, place %d of %d, first %s";

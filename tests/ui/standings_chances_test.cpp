@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,41 @@ TEST(StandingsChances, ExactUpToAboutASecondsWorkOnTheThreadsItHas) {
   for (const auto& c : kCases)
     EXPECT_EQ(panel_chances_exact(c.open, c.entries, c.threads), c.exact)
         << c.open << " " << c.entries << " " << c.threads;
+}
+
+// Sampled chances are followed by a pass that plays every outcome out (up to
+// the engine's exact bound), without places, so that Can win is settled as
+// the Chances dialog settles it.
+TEST(StandingsChances, SampledChancesAreSettledByAPassOverEveryOutcome) {
+  TStandingsAndChances f;
+  EXPECT_FALSE(panel_settles_later(f.c));  // exact already
+  f.c.exact = false;
+  EXPECT_TRUE(panel_settles_later(f.c));
+  f.c.open_games = kMaxExactGames + 1;
+  EXPECT_FALSE(panel_settles_later(f.c));  // beyond every exact play-out
+  f.c.open_games = 24;
+  f.c.cancelled = true;
+  EXPECT_FALSE(panel_settles_later(f.c));
+
+  TPicks key, p;
+  first_team_key(key, 2);
+  for (std::size_t i = 0; i < f.s.entries.size(); ++i) {
+    varied_bracket(p, static_cast<unsigned>(i) + 1);
+    std::memcpy(f.s.entries[i].entry.picks, p, sizeof p);
+  }
+  const TChancesResult every = panel_chances(key, f.s, nullptr, 1, true);
+  EXPECT_TRUE(every.exact);
+  EXPECT_FALSE(every.places_known);
+  TChancesOptions options;
+  options.threads = 1;
+  std::vector<TEntry> entries;
+  for (const TPoolEntry& e : f.s.entries) entries.push_back(e.entry);
+  const TChancesResult plain = compute_chances(key, entries, options);
+  ASSERT_EQ(every.entries.size(), plain.entries.size());
+  for (std::size_t i = 0; i < plain.entries.size(); ++i) {
+    EXPECT_EQ(every.entries[i].won_alone, plain.entries[i].won_alone);
+    EXPECT_EQ(every.entries[i].tied_first, plain.entries[i].tied_first);
+  }
 }
 
 // Rounds 1 and 2 decided. AHL picked the first team everywhere; BOYD the
