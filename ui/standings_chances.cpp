@@ -67,7 +67,10 @@ TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& st
   return compute_chances(key, ranked, options);
 }
 
-bool panel_settles_later(const TChancesResult& sampled) {
-  return !sampled.exact && !sampled.cancelled && sampled.open_games <= kMaxExactGames &&
-         !sampled.entries.empty();
+bool panel_settles_later(const TChancesResult& sampled, std::size_t entries, int threads) {
+  if (sampled.exact || sampled.cancelled || sampled.entries.empty() ||
+      sampled.open_games > kMaxExactGames)
+    return false;
+  return std::ldexp(static_cast<double>(entries + kPanelOutcomeCost), sampled.open_games) <=
+         kPanelSettleWork * kPanelExactWorkPerThread * std::max(threads, 1);
 }

@@ -44,5 +44,9 @@ std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& s
 TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& standings,
                              const std::atomic<bool>* stop = nullptr, int threads = 0,
                              bool every_outcome = false);
-// Whether a sampled result is followed by a pass playing every outcome out.
-bool panel_settles_later(const TChancesResult& sampled);
+// Whether a sampled result of entries on threads is followed by a pass
+// playing every outcome out: while that is at most kPanelSettleWork times
+// the work played out at once (about 8 s: 24 open games for 1000 entries on
+// two threads, 26 on eight), up to kMaxExactGames.
+constexpr double kPanelSettleWork = 8;
+bool panel_settles_later(const TChancesResult& sampled, std::size_t entries, int threads);

@@ -14,6 +14,7 @@
 #include "scoring/me_mark.h"
 #include "scoring/payouts.h"
 #include "scoring/pool.h"
+#include "sys/processors.h"
 #include "ui/lock_flags.h"
 #include "ui/my_window.h"
 #include "ui/pool_watch.h"
@@ -370,26 +371,26 @@ void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standin
                                    bool what_if, bool every_outcome) {
   panel_.SetStatus(every_outcome ? kStatusEveryOutcome : kStatusChances);
   chances_task_.reset();
-  chances_task_ =
-      tasks_.StartTask([this, standings, key, what_if, every_outcome,
-                        folder = task_folder_](const std::atomic<bool>& stop) -> TTaskResult {
-        const TChancesResult chances =
-            panel_chances(key.picks, *standings, &stop, 0, every_outcome);
-        if (stop || chances.cancelled) return {};
-        TStandingsExtras extras;
-        extras.what_if = what_if;
-        extras.chances = &chances;
-        extras.ahead = always_ahead(key.picks, *standings, &chances);
-        if (stop) return {};
-        auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
-        flag_lock_changes(folder, *shown);
-        const bool settle = !every_outcome && panel_settles_later(chances);
-        return [this, shown, standings, key, what_if, settle] {
-          Take(std::move(*shown));
-          panel_.SetStatus("");
-          if (settle) StartChances(standings, key, what_if, true);
-        };
-      });
+  chances_task_ = tasks_.StartTask([this, standings, key, what_if, every_outcome,
+                                    folder = task_folder_](
+                                       const std::atomic<bool>& stop) -> TTaskResult {
+    const TChancesResult chances = panel_chances(key.picks, *standings, &stop, 0, every_outcome);
+    if (stop || chances.cancelled) return {};
+    TStandingsExtras extras;
+    extras.what_if = what_if;
+    extras.chances = &chances;
+    extras.ahead = always_ahead(key.picks, *standings, &chances);
+    if (stop) return {};
+    auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
+    flag_lock_changes(folder, *shown);
+    const bool settle = !every_outcome && panel_settles_later(chances, standings->entries.size(),
+                                                              usable_processors());
+    return [this, shown, standings, key, what_if, settle] {
+      Take(std::move(*shown));
+      panel_.SetStatus("");
+      if (settle) StartChances(standings, key, what_if, true);
+    };
+  });
 }
 
 void TStandingsPanel::Take(TShownStandings shown) {

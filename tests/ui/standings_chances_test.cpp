@@ -185,14 +185,17 @@ TEST(StandingsChances, ExactUpToAboutASecondsWorkOnTheThreadsItHas) {
 // the Chances dialog settles it.
 TEST(StandingsChances, SampledChancesAreSettledByAPassOverEveryOutcome) {
   TStandingsAndChances f;
-  EXPECT_FALSE(panel_settles_later(f.c));  // exact already
+  EXPECT_FALSE(panel_settles_later(f.c, 1000, 2));  // exact already
   f.c.exact = false;
-  EXPECT_TRUE(panel_settles_later(f.c));
+  EXPECT_TRUE(panel_settles_later(f.c, 1000, 2));  // 24 open: about 8 s on two threads
+  f.c.open_games = 25;
+  EXPECT_FALSE(panel_settles_later(f.c, 1000, 2));
+  EXPECT_TRUE(panel_settles_later(f.c, 1000, 8));
   f.c.open_games = kMaxExactGames + 1;
-  EXPECT_FALSE(panel_settles_later(f.c));  // beyond every exact play-out
+  EXPECT_FALSE(panel_settles_later(f.c, 3, 64));  // beyond every exact play-out
   f.c.open_games = 24;
   f.c.cancelled = true;
-  EXPECT_FALSE(panel_settles_later(f.c));
+  EXPECT_FALSE(panel_settles_later(f.c, 1000, 2));
 
   TPicks key, p;
   first_team_key(key, 2);

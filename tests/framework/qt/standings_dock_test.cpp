@@ -24,6 +24,7 @@
 #include "ui/command_ids.h"
 #include "ui/my_app.h"
 #include "ui/standings_panel.h"
+#include "ui/standings_texts.h"
 
 namespace {
 
@@ -195,9 +196,14 @@ TEST_F(StandingsDock, TheChancesFollowTheStandingsAndANoSaysWhyOnHover) {
   const auto* status = dock->findChild<QLabel*>(QStringLiteral("status"));
   QElapsedTimer clock;
   clock.start();
-  while (!status->text().isEmpty() && clock.elapsed() < 20000)
+  // The chance columns are filled once the first pass is done; a pass over
+  // every outcome may follow.
+  const auto first_pass_done = [&] {
+    return status->text().isEmpty() || status->text() == QString::fromUtf8(kStatusEveryOutcome);
+  };
+  while (!first_pass_done() && clock.elapsed() < 20000)
     QApplication::processEvents(QEventLoop::AllEvents, 50);
-  ASSERT_TRUE(status->text().isEmpty());
+  ASSERT_TRUE(first_pass_done());
   const std::vector<std::string> chances = shown(kStandingsFirst);
   ASSERT_EQ(chances.size(), 3u);
   for (const std::string& c : chances) EXPECT_NE(c.find('%'), std::string::npos) << c;
