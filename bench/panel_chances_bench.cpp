@@ -39,7 +39,7 @@ const TPanelPool& panel_pool(int open, int entries = 1000) {
   std::filesystem::remove_all(tmpl);
   TPanelPool p;
   std::memcpy(p.key.picks, pool.key(), sizeof p.key.picks);
-  int left = open - count_open_games(p.key.picks);
+  int left = open - (kGames - decided_games(p.key.picks));
   for (int r = kRounds - 1; r >= 0 && left > 0; --r)
     for (int j = 0; j < games_in_round(r) && left > 0; ++j)
       if (p.key.picks[r][j] >= 0) {

@@ -35,6 +35,16 @@ constexpr int team_seed(int team) {
 }
 
 // Every slot of a picks array empty.
+// The games of a key (or a bracket) that hold a winner (a pick); the rest
+// are open.
+inline int decided_games(const int16 picks[][kSlots]) {
+  int n = 0;
+  for (int r = 0; r < kRounds; ++r)
+    for (int s = 0; s < games_in_round(r); ++s)
+      if (picks[r][s] >= 0) ++n;
+  return n;
+}
+
 inline void clear_picks(int16 picks[][kSlots]) {
   for (int r = 0; r < kRounds; ++r) std::fill(picks[r], picks[r] + kSlots, int16{-1});
 }

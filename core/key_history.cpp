@@ -76,14 +76,6 @@ bool write_whole(const std::string& path, const std::string& text, TPlaceMode mo
 
 }  // namespace
 
-int decided_games(const int16 picks[][kSlots]) {
-  int n = 0;
-  for (int r = 0; r < kRounds; ++r)
-    for (int s = 0; s < games_in_round(r); ++s)
-      if (picks[r][s] >= 0) ++n;
-  return n;
-}
-
 std::vector<TGameChange> key_differences(const int16 before[][kSlots],
                                          const int16 after[][kSlots]) {
   std::vector<TGameChange> out;

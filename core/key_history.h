@@ -37,7 +37,6 @@ struct TKeyChange {
   bool none() const { return changed == 0 && lost == 0 && added == 0; }
 };
 
-int decided_games(const int16 picks[][kSlots]);
 std::vector<TGameChange> key_differences(const int16 before[][kSlots], const int16 after[][kSlots]);
 TKeyChange compare_keys(const int16 before[][kSlots], const int16 after[][kSlots]);
 // "This replaces 24 decided games with 1: 23 are no longer decided.", "This

@@ -9,10 +9,7 @@ std::vector<TCanWin> can_still_win(const int16 key[][kSlots], std::span<const TE
                                    const std::atomic<bool>* stop, const TPoolRules& rules) {
   std::vector<TCanWin> answers(entries.size(), TCanWin::Unknown);
   if (entries.empty()) return answers;
-  int open = 0;
-  for (int r = 0; r < kRounds; ++r)
-    for (int j = 0; j < games_in_round(r); ++j) open += key[r][j] < 0 ? 1 : 0;
-  if (open == kGames) {  // no game played
+  if (decided_games(key) == 0) {  // no game played
     answers = can_win_unplayed(entries);
     // Its No rests on every right pick scoring: a round worth nothing lets
     // an entry with more right picks tie.
@@ -26,7 +23,7 @@ std::vector<TCanWin> can_still_win(const int16 key[][kSlots], std::span<const TE
   options.cancel = stop;
   options.rooting = false;
   options.rules = rules;
-  if (open > kCanWinExactGames) {
+  if (kGames - decided_games(key) > kCanWinExactGames) {
     options.force_sampling = true;
     options.samples = kCanWinSamples;
   }

@@ -96,10 +96,7 @@ TPoolStandings TPool::standings(const int16 key[][kSlots], const std::atomic<boo
   // the first place of the standings is the answer when no game is open, and
   // none is given while games are.
   if (rules_.tie_breaker == TTieBreaker::FinalTotal && real_total != kNoTieBreak) {
-    bool open = false;
-    for (int r = 0; r < kRounds; ++r)
-      for (int j = 0; j < games_in_round(r); ++j) open |= key[r][j] < 0;
-    if (!open)
+    if (decided_games(key) == kGames)
       for (TPoolEntry& e : out.entries) e.can_win = e.place == 1 ? TCanWin::Yes : TCanWin::No;
     return out;
   }

@@ -71,9 +71,7 @@ std::string sort_heading(const char* text, bool numeric, const char* first = "as
 }
 
 std::string key_state(const TPool& pool) {
-  int decided = 0;
-  for (int r = 0; r < kRounds; ++r)
-    for (int j = 0; j < games_in_round(r); ++j) decided += pool.key()[r][j] >= 0 ? 1 : 0;
+  const int decided = decided_games(pool.key());
   if (decided == 0) return "before the first game";
   if (decided == kGames) return "after all 63 games";
   return "after " + std::to_string(decided) + " of 63 games";
@@ -124,9 +122,7 @@ class TSiteBuilder {
   void play_out() {
     chances_known_ = chances_count_pool(pool_.rules(), pool_.key_total());
     if (!chances_known_) return;
-    int open = 0;
-    for (int r = 0; r < kRounds; ++r)
-      for (int j = 0; j < games_in_round(r); ++j) open += pool_.key()[r][j] < 0 ? 1 : 0;
+    const int open = kGames - decided_games(pool_.key());
     TChancesOptions options = options_.chances;
     options.force_sampling = open > kSiteExactGames;
     result_ = pool_.chances(pool_.key(), options);

@@ -17,10 +17,7 @@ std::string header_figures(const TStandingsPanel& panel, const char* file, bool 
                            const int16 picks[][kSlots]) {
   char buf[160];
   if (is_key) {
-    int decided = 0;
-    for (int r = 0; r < kRounds; ++r)
-      for (int j = 0; j < games_in_round(r); ++j) decided += picks[r][j] >= 0 ? 1 : 0;
-    std::snprintf(buf, sizeof buf, kHeaderKeyState, decided);
+    std::snprintf(buf, sizeof buf, kHeaderKeyState, decided_games(picks));
     return buf;
   }
   const TEntryFigures* f = file && file[0] ? panel.Figures(file) : nullptr;

@@ -6,13 +6,6 @@
 #include "scoring/always_ahead.h"
 #include "sys/processors.h"
 
-int count_open_games(const int16 key[][kSlots]) {
-  int open = 0;
-  for (int r = 0; r < kRounds; ++r)
-    for (int j = 0; j < games_in_round(r); ++j) open += key[r][j] < 0 ? 1 : 0;
-  return open;
-}
-
 bool panel_chances_exact(int open_games, std::size_t entries, int threads) {
   if (open_games > kMaxPlaceGames) return false;
   return std::ldexp(static_cast<double>(entries + kPanelOutcomeCost), open_games) <=
@@ -60,7 +53,7 @@ TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& st
   options.cancel = stop;
   if (every_outcome) {
     options.places = false;
-  } else if (!panel_chances_exact(count_open_games(key), ranked.size(), options.threads)) {
+  } else if (!panel_chances_exact(kGames - decided_games(key), ranked.size(), options.threads)) {
     options.force_sampling = true;
     options.samples = kPanelSamples;
   }

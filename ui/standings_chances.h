@@ -26,7 +26,6 @@ constexpr std::uint64_t kPanelSamples = 200'000;
 // Whether the panel plays out every outcome of open games for entries on
 // threads.
 bool panel_chances_exact(int open_games, std::size_t entries, int threads);
-int count_open_games(const int16 key[][kSlots]);
 
 // Of each ranked entry of standings (scored against key) that cannot win: the
 // first entry ranked above it that is ahead of it in every outcome, or -1.
