@@ -1,9 +1,14 @@
 #include "scoring/chances_walk.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cstdio>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "scoring/chances_totals.h"
 
@@ -13,6 +18,63 @@ namespace {
 
 // Nodes between two looks at the stop flags.
 constexpr uint64 kCheckEvery = 1024;
+
+// A total for each outcome of a leaf.
+struct alignas(16) TLanes {
+  int16 lane[kLeafLanes];
+};
+
+// out = base + a + b + c + d lane by lane, and top the greater of itself
+// and out lane by lane (out itself when first).
+inline void add_lanes(int16 base, const TLanes& a, const TLanes& b, const TLanes& c,
+                      const TLanes& d, TLanes& out, TLanes& top, bool first) {
+#if defined(__SSE2__)
+  static_assert(kLeafLanes == 16);
+  const auto load = [](const TLanes& v, int half) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(v.lane + 8 * half));
+  };
+  for (int half = 0; half < 2; ++half) {
+    const __m128i sum = _mm_add_epi16(
+        _mm_add_epi16(_mm_set1_epi16(base), _mm_add_epi16(load(a, half), load(b, half))),
+        _mm_add_epi16(load(c, half), load(d, half)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(out.lane + 8 * half), sum);
+    const __m128i now = first ? sum : _mm_max_epi16(sum, load(top, half));
+    _mm_store_si128(reinterpret_cast<__m128i*>(top.lane + 8 * half), now);
+  }
+#else
+  for (int l = 0; l < kLeafLanes; ++l) {
+    out.lane[l] = static_cast<int16>(base + a.lane[l] + b.lane[l] + c.lane[l] + d.lane[l]);
+    top.lane[l] = first ? out.lane[l] : std::max(top.lane[l], out.lane[l]);
+  }
+#endif
+}
+
+// The lanes in which a equals b, a bit each.
+inline unsigned equal_lanes(const TLanes& a, const TLanes& b) {
+#if defined(__SSE2__)
+  const auto load = [](const TLanes& v, int half) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(v.lane + 8 * half));
+  };
+  const __m128i lo = _mm_cmpeq_epi16(load(a, 0), load(b, 0));
+  const __m128i hi = _mm_cmpeq_epi16(load(a, 1), load(b, 1));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lo, hi)));
+#else
+  unsigned lanes = 0;
+  for (int l = 0; l < kLeafLanes; ++l) lanes |= unsigned{a.lane[l] == b.lane[l]} << l;
+  return lanes;
+#endif
+}
+
+// Outcomes in a set of lanes.
+int lane_count(unsigned lanes) {
+  static constexpr auto kBits = [] {
+    std::array<std::uint8_t, 256> bits{};
+    for (int i = 1; i < 256; ++i) bits[i] = static_cast<std::uint8_t>((i & 1) + bits[i >> 1]);
+    return bits;
+  }();
+  static_assert(kLeafLanes <= 16);
+  return kBits[lanes & 0xff] + kBits[lanes >> 8 & 0xff];
+}
 
 }  // namespace
 
@@ -99,6 +161,32 @@ struct TWalker::TNode {
   uint64 win[kRounds] = {};  // winners of the open games decided, by round
 };
 
+// The outcomes of the open games left in a subtree, one lane each in the
+// walk's order, and what the groups score in them.
+struct TWalker::TLeaf {
+  int games = 0;  // open games left
+  int8 game[kLeafGames] = {};
+  int lanes = 0;     // outcomes: 2^games
+  unsigned all = 0;  // a bit per outcome
+  int8 winner[kLeafLanes][kLeafGames] = {};
+  double mass[kLeafLanes] = {};
+  // The champion of every outcome, or -1 when the final is one of the
+  // leaf's games (final_at).
+  int8 champion = -1;
+  int final_at = 0;
+  uint64 win[kLeafLanes][kRounds] = {};  // the winners of the leaf's games, by round
+  // Per game, the points by outcome of each team that wins it somewhere
+  // (slot 0: none), and the slot of each pick (by pick + 1).
+  TLanes points[kLeafGames][kLeafLanes + 1] = {};
+  std::uint8_t slot_of[kLeafGames][kTeams + 1] = {};
+  // The outcomes in which each next game's first team wins.
+  unsigned first_wins[kMaxNextGames] = {};
+  std::vector<TLanes> totals;  // per slot
+  std::vector<int8> no_picks;  // a row for the games a leaf does not have
+  std::vector<int> top_slots;  // slots at the top somewhere, and their lanes
+  std::vector<unsigned> top_lanes;
+};
+
 TWalker::TWalker(const TWalkShared& shared)
     : shared_(shared), tree_(*shared.tree), groups_(*shared.groups) {
   const int n = groups_.count;
@@ -110,7 +198,9 @@ TWalker::TWalker(const TWalkShared& shared)
   identity_.resize(n);
   for (int g = 0; g < n; ++g) identity_[g] = g;
   slots_.resize(n);
-  leaf_.resize(n);
+  leaf_ = std::make_unique<TLeaf>();
+  leaf_->totals.resize(n);
+  leaf_->no_picks.assign(n, -1);
   mass_alone_.assign(n, 0);
   mass_tied_.assign(n, 0);
   touched_flag_.assign(n, 0);
@@ -199,30 +289,190 @@ void TWalker::credit_group(int g, bool tie, uint64 count, double mass, const uin
   }
 }
 
-// The two outcomes of a node with one game left (g, its feeders decided),
-// each counted straight from the totals now.
-void TWalker::last_game(const TNode& node, int g) {
-  const int h = tree_.open_index[g];
-  const int r = game_round(g);
-  const int8* row = node.picks + static_cast<size_t>(h) * node.stride;
-  const int16* s = node.s;
-  if (next_count_) split_outcomes(*shared_.next, state_, split_);
-  const int k_last = next_count_ ? shared_.next->index[g] : -1;  // g among the next games
-  int16* totals = leaf_.data();
+// Every outcome of the games left, depth-first as visit would meet them.
+void TWalker::leaf_outcomes(TLeaf& leaf, double mass) {
+  const int g = next_free_game(tree_, state_);
+  if (g < 0) {
+    const int o = leaf.lanes++;
+    leaf.mass[o] = mass;
+    for (int i = 0; i < leaf.games; ++i) leaf.winner[o][i] = state_.winner[leaf.game[i]];
+    return;
+  }
+  const int saved_next = state_.next;
+  int8 path[kRounds];
   for (uint64 left = tree_.candidates[g]; left; left &= left - 1) {
     const int team = std::countr_zero(left);
-    if (k_last >= 0) fix_winner(*shared_.next, k_last, team, split_);
-    add_game_points(row, static_cast<int8>(team), tree_.team_points[g][team], s, totals,
-                    node.count);
-    const TTop top = top_of(totals, node.weight, node.count);
-    uint64 win[kRounds];
-    std::copy(node.win, node.win + kRounds, win);
-    win[r] |= uint64{1} << team;
-    const double mass = node.mass * winner_odds(tree_, state_, g, team);
-    const int champion = g == kFinal ? team : state_.winner[kFinal];
-    for (int k = top.first; k < node.count; ++k)
-      if (totals[k] == top.total)
-        credit_group(node.group[k], top.weight > 1, 1, mass, win, champion, split_);
+    state_.next = saved_next;
+    const double child_mass = mass * winner_odds(tree_, state_, g, team);
+    const int len = play_winner(tree_, state_, g, team, path);
+    leaf_outcomes(leaf, child_mass);
+    undo_winner(tree_, state_, path, len);
+  }
+  state_.next = saved_next;
+}
+
+// The outcomes of the games left when each has its two teams known: then
+// every game is a coin flip of its own (the walk decides a game's feeders
+// before it only where the key does), lane o's winner of game i its second
+// team when bit i of o is set.
+void TWalker::coin_outcomes(TLeaf& leaf, double mass) {
+  leaf.lanes = 1 << leaf.games;
+  leaf.mass[0] = mass;
+  for (int i = 0; i < leaf.games; ++i) {
+    const int g = leaf.game[i];
+    const int8 a = static_cast<int8>(std::countr_zero(tree_.candidates[g]));
+    const int8 b = static_cast<int8>(63 - std::countl_zero(tree_.candidates[g]));
+    const double pa = winner_odds(tree_, state_, g, a), pb = winner_odds(tree_, state_, g, b);
+    const int half = 1 << i;
+    for (int o = 0; o < half; ++o) {
+      leaf.mass[o + half] = leaf.mass[o] * pb;
+      leaf.mass[o] *= pa;
+    }
+    for (int o = 0; o < leaf.lanes; ++o) leaf.winner[o][i] = o >> i & 1 ? b : a;
+  }
+}
+
+// Records that the group of slot finishes first (alone, or tied when tie) in
+// the outcomes of lanes.
+void TWalker::credit_leaf(const TNode& node, const TLeaf& leaf, int slot, unsigned lanes,
+                          bool tie) {
+  const int g = node.group[slot];
+  if (!touched_flag_[g]) {
+    touched_flag_[g] = 1;
+    touched_.push_back(g);
+  }
+  double mass = 0;
+  uint64 win[kRounds];
+  std::fill(win, win + kRounds, ~uint64{0});
+  uint64* champions = tally_->champions.data() + static_cast<size_t>(g) * kTeams;
+  for (unsigned l = lanes; l; l &= l - 1) {
+    const int o = std::countr_zero(l);
+    mass += leaf.mass[o];
+    for (int r = 0; r < kRounds; ++r) win[r] &= leaf.win[o][r];
+    if (leaf.champion >= 0) continue;
+    ++champions[leaf.winner[o][leaf.final_at]];
+  }
+  const uint64 count = static_cast<uint64>(lane_count(lanes));
+  if (leaf.champion >= 0) champions[leaf.champion] += count;
+  (tie ? mass_tied_ : mass_alone_)[g] += mass;
+  (tie ? tally_->tied : tally_->alone)[g] += count;
+  tally_->won[g] = 1;
+  uint64* need = &tally_->needs[static_cast<size_t>(g) * kRounds];
+  for (int r = 0; r < kRounds; ++r) need[r] &= node.win[r] | win[r];
+  uint64* first = tally_->first_if_a.data() + static_cast<size_t>(g) * next_count_;
+  double* next = next_mass_.data() + static_cast<size_t>(g) * 2 * next_count_;
+  for (int k = 0; k < next_count_; ++k) {
+    const unsigned a = lanes & leaf.first_wins[k];
+    if (a == lanes) {
+      first[k] += count;
+      next[2 * k] += mass;
+    } else if (a == 0) {
+      next[2 * k + 1] += mass;
+    } else {
+      double with_a = 0;
+      for (unsigned l = a; l; l &= l - 1) with_a += leaf.mass[std::countr_zero(l)];
+      first[k] += static_cast<uint64>(lane_count(a));
+      next[2 * k] += with_a;
+      next[2 * k + 1] += mass - with_a;
+    }
+  }
+}
+
+// Plays out the open games left in the subtree of node (kLeafGames at
+// most) at once: each group's total in every outcome side by side, the top
+// of each outcome, and who holds it.
+void TWalker::play_leaf(const TNode& node) {
+  TLeaf& leaf = *leaf_;
+  leaf.games = 0;
+  bool coins = true;
+  for (int i = state_.next; i < tree_.open; ++i) {
+    const int g = tree_.order[i];
+    if (state_.winner[g] >= 0) continue;
+    leaf.game[leaf.games++] = static_cast<int8>(g);
+    coins &= std::popcount(tree_.candidates[g]) == 2;
+  }
+  leaf.lanes = 0;
+  if (coins) {
+    coin_outcomes(leaf, node.mass);
+  } else {
+    const int saved_next = state_.next;
+    leaf_outcomes(leaf, node.mass);
+    state_.next = saved_next;
+  }
+  leaf.all = (1u << leaf.lanes) - 1;
+  leaf.champion = state_.winner[kFinal];
+  leaf.final_at = 0;
+  for (int o = 0; o < leaf.lanes; ++o) std::fill(leaf.win[o], leaf.win[o] + kRounds, uint64{0});
+
+  // The points of each game by outcome, for each team that wins it somewhere.
+  const int8* rows[kLeafGames];
+  int set[kLeafGames][kLeafLanes];  // the slots given out, to clear after
+  int given[kLeafGames] = {};
+  for (int i = 0; i < kLeafGames; ++i) {
+    rows[i] = leaf.no_picks.data();
+    if (i >= leaf.games) continue;
+    const int g = leaf.game[i];
+    if (g == kFinal) leaf.final_at = i;
+    rows[i] = node.picks + static_cast<size_t>(tree_.open_index[g]) * node.stride;
+    const int round = game_round(g);
+    for (int o = 0; o < leaf.lanes; ++o) {
+      const int team = leaf.winner[o][i];
+      leaf.win[o][round] |= uint64{1} << team;
+      std::uint8_t& slot = leaf.slot_of[i][team + 1];
+      if (!slot) {
+        set[i][given[i]] = team + 1;
+        slot = static_cast<std::uint8_t>(++given[i]);
+        leaf.points[i][slot] = TLanes{};
+      }
+      leaf.points[i][slot].lane[o] = tree_.uniform ? tree_.points[g] : tree_.team_points[g][team];
+    }
+  }
+  if (next_count_) {
+    const TNextGames& next = *shared_.next;
+    for (int k = 0; k < next_count_; ++k) {
+      const int g = next.game[k];
+      const int8 a = next.team[k][0];
+      unsigned lanes = 0;
+      if (state_.winner[g] >= 0) {
+        lanes = state_.winner[g] == a ? leaf.all : 0;
+      } else {
+        int i = 0;
+        while (leaf.game[i] != g) ++i;
+        for (int o = 0; o < leaf.lanes; ++o) lanes |= unsigned{leaf.winner[o][i] == a} << o;
+      }
+      leaf.first_wins[k] = lanes;
+    }
+  }
+
+  // Each group's totals in every outcome, the top of each, and the groups
+  // that hold a top somewhere with the weight that holds each.
+  const int count = node.count;
+  TLanes* __restrict totals = leaf.totals.data();
+  const auto points = [&](int i, int k) -> const TLanes& {
+    return leaf.points[i][leaf.slot_of[i][rows[i][k] + 1]];
+  };
+  TLanes top;
+  for (int k = 0; k < count; ++k)
+    add_lanes(node.s[k], points(0, k), points(1, k), points(2, k), points(3, k), totals[k], top,
+              k == 0);
+  for (int i = 0; i < leaf.games; ++i)
+    for (int j = 0; j < given[i]; ++j) leaf.slot_of[i][set[i][j]] = 0;
+  int holders[kLeafLanes] = {};
+  leaf.top_slots.clear();
+  leaf.top_lanes.clear();
+  for (int k = 0; k < count; ++k) {
+    const unsigned lanes = equal_lanes(totals[k], top) & leaf.all;
+    if (!lanes) continue;
+    for (unsigned l = lanes; l; l &= l - 1) holders[std::countr_zero(l)] += node.weight[k];
+    leaf.top_slots.push_back(k);
+    leaf.top_lanes.push_back(lanes);
+  }
+  unsigned alone = 0;
+  for (int l = 0; l < kLeafLanes; ++l) alone |= unsigned{holders[l] == 1} << l;
+  for (size_t i = 0; i < leaf.top_slots.size(); ++i) {
+    const unsigned lanes = leaf.top_lanes[i];
+    if (lanes & alone) credit_leaf(node, leaf, leaf.top_slots[i], lanes & alone, false);
+    if (lanes & ~alone) credit_leaf(node, leaf, leaf.top_slots[i], lanes & ~alone, true);
   }
 }
 
@@ -235,12 +485,12 @@ bool TWalker::visit(int depth, TNode& node) {
     done_ += uint64{1} << (tree_.open - state_.decided);
     return true;
   }
-  const int g = next_free_game(tree_, state_);
-  if (tree_.open - state_.decided == 1) {
-    last_game(node, g);
-    done_ += 2;
+  if (tree_.open - state_.decided <= kLeafGames) {
+    play_leaf(node);
+    done_ += uint64{1} << (tree_.open - state_.decided);
     return true;
   }
+  const int g = next_free_game(tree_, state_);
   const int saved_next = state_.next;
   TLevel& child_level = levels_[depth + 1];
   int8 path[kRounds];

@@ -9,6 +9,10 @@
 // integers; the seeded sums are kept per item, so that adding the items in
 // order gives the same figures on any number of threads.
 //
+// The last few open games of a subtree (kLeafGames at most) are played out at
+// once: every outcome's totals side by side, one lane per outcome, so that
+// each group costs a handful of additions there, not a pass per node.
+//
 // The same walk tallies the rooting guide: every first place it counts is
 // also counted by the winner of each next game, a settled subtree's outcomes
 // split between the two as split_outcomes says.
@@ -16,6 +20,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "scoring/chances_groups.h"
@@ -23,6 +28,11 @@
 #include "scoring/chances_tree.h"
 
 namespace chances_detail {
+
+// Open games a subtree may have left to be played out at once: one lane per
+// outcome.
+constexpr int kLeafGames = 4;
+constexpr int kLeafLanes = 1 << kLeafGames;
 
 // A work item: the winners of the first free games, in the walk's order.
 struct TItem {
@@ -92,7 +102,11 @@ class TWalker {
   void credit(const TNode& node, int slot, bool tie);
   void credit_group(int g, bool tie, uint64 count, double mass, const uint64* win, int champion,
                     const TSplit& split);
-  void last_game(const TNode& node, int g);
+  struct TLeaf;
+  void play_leaf(const TNode& node);
+  void leaf_outcomes(TLeaf& leaf, double mass);
+  void coin_outcomes(TLeaf& leaf, double mass);
+  void credit_leaf(const TNode& node, const TLeaf& leaf, int slot, unsigned lanes, bool tie);
   void flush();
 
   const TWalkShared& shared_;
@@ -101,8 +115,8 @@ class TWalker {
   TWalkState state_;
   std::vector<TLevel> levels_;
   std::vector<int> identity_;
-  std::vector<int> slots_;   // old slot of each slot kept by compact
-  std::vector<int16> leaf_;  // the totals of an outcome of the last game
+  std::vector<int> slots_;       // old slot of each slot kept by compact
+  std::unique_ptr<TLeaf> leaf_;  // the outcomes of the last games and their totals
   TTally* tally_ = nullptr;
   std::vector<double> mass_alone_, mass_tied_;
   std::vector<int> touched_;  // groups with a mass in this item, in the order first met
