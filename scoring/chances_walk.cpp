@@ -49,6 +49,14 @@ inline void add_lanes(int16 base, const TLanes& a, const TLanes& b, const TLanes
 #endif
 }
 
+// value in the lanes of the bits of lanes, 0 in the others.
+inline TLanes lanes_of(unsigned lanes, int16 value) {
+  TLanes out;
+  for (int l = 0; l < kLeafLanes; ++l)
+    out.lane[l] = static_cast<int16>(-static_cast<int>(lanes >> l & 1) & value);
+  return out;
+}
+
 // The lanes in which a equals b, a bit each.
 inline unsigned equal_lanes(const TLanes& a, const TLanes& b) {
 #if defined(__SSE2__)
@@ -174,9 +182,12 @@ struct TWalker::TLeaf {
   // leaf's games (final_at).
   int8 champion = -1;
   int final_at = 0;
-  uint64 win[kLeafLanes][kRounds] = {};  // the winners of the leaf's games, by round
-  // Per game, the points by outcome of each team that wins it somewhere
-  // (slot 0: none), and the slot of each pick (by pick + 1).
+  // Per game, each team that wins it somewhere (slot 1 on; slot 0: none):
+  // the outcomes it wins, and the points by outcome of a pick of it; the
+  // slot of each pick (by pick + 1), 0 between leaves.
+  int teams[kLeafGames] = {};
+  int8 team[kLeafGames][kLeafLanes + 1] = {};
+  unsigned wins[kLeafGames][kLeafLanes + 1] = {};
   TLanes points[kLeafGames][kLeafLanes + 1] = {};
   std::uint8_t slot_of[kLeafGames][kTeams + 1] = {};
   // The outcomes in which each next game's first team wins.
@@ -319,6 +330,7 @@ void TWalker::coin_outcomes(TLeaf& leaf, double mass) {
   leaf.lanes = 1 << leaf.games;
   leaf.mass[0] = mass;
   for (int i = 0; i < leaf.games; ++i) {
+    leaf.teams[i] = 0;
     const int g = leaf.game[i];
     const int8 a = static_cast<int8>(std::countr_zero(tree_.candidates[g]));
     const int8 b = static_cast<int8>(63 - std::countl_zero(tree_.candidates[g]));
@@ -328,7 +340,11 @@ void TWalker::coin_outcomes(TLeaf& leaf, double mass) {
       leaf.mass[o + half] = leaf.mass[o] * pb;
       leaf.mass[o] *= pa;
     }
-    for (int o = 0; o < leaf.lanes; ++o) leaf.winner[o][i] = o >> i & 1 ? b : a;
+    constexpr unsigned kSecondWins[] = {0xaaaa, 0xcccc, 0xf0f0, 0xff00};
+    static_assert(std::size(kSecondWins) == kLeafGames);
+    const unsigned all = (1u << leaf.lanes) - 1;
+    give_slot(leaf, i, a, all & ~kSecondWins[i]);
+    give_slot(leaf, i, b, all & kSecondWins[i]);
   }
 }
 
@@ -342,18 +358,23 @@ void TWalker::credit_leaf(const TNode& node, const TLeaf& leaf, int slot, unsign
     touched_.push_back(g);
   }
   double mass = 0;
-  uint64 win[kRounds];
-  std::fill(win, win + kRounds, ~uint64{0});
+  uint64 win[kRounds] = {};
   uint64* champions = tally_->champions.data() + static_cast<size_t>(g) * kTeams;
-  for (unsigned l = lanes; l; l &= l - 1) {
-    const int o = std::countr_zero(l);
-    mass += leaf.mass[o];
-    for (int r = 0; r < kRounds; ++r) win[r] &= leaf.win[o][r];
-    if (leaf.champion >= 0) continue;
-    ++champions[leaf.winner[o][leaf.final_at]];
+  for (unsigned l = lanes; l; l &= l - 1) mass += leaf.mass[std::countr_zero(l)];
+  // The teams that win a game of the leaf in every one of the outcomes.
+  for (int i = 0; i < leaf.games; ++i) {
+    const int r = game_round(leaf.game[i]);
+    for (int j = 1; j <= leaf.teams[i]; ++j)
+      if (!(lanes & ~leaf.wins[i][j])) win[r] |= uint64{1} << leaf.team[i][j];
   }
   const uint64 count = static_cast<uint64>(lane_count(lanes));
-  if (leaf.champion >= 0) champions[leaf.champion] += count;
+  if (leaf.champion >= 0) {
+    champions[leaf.champion] += count;
+  } else {
+    const int i = leaf.final_at;
+    for (int j = 1; j <= leaf.teams[i]; ++j)
+      champions[leaf.team[i][j]] += static_cast<uint64>(lane_count(lanes & leaf.wins[i][j]));
+  }
   (tie ? mass_tied_ : mass_alone_)[g] += mass;
   (tie ? tally_->tied : tally_->alone)[g] += count;
   tally_->won[g] = 1;
@@ -402,29 +423,31 @@ void TWalker::play_leaf(const TNode& node) {
   leaf.all = (1u << leaf.lanes) - 1;
   leaf.champion = state_.winner[kFinal];
   leaf.final_at = 0;
-  for (int o = 0; o < leaf.lanes; ++o) std::fill(leaf.win[o], leaf.win[o] + kRounds, uint64{0});
+  if (!coins) {
+    for (int i = 0; i < leaf.games; ++i) {
+      leaf.teams[i] = 0;
+      for (int o = 0; o < leaf.lanes; ++o) {
+        const int8 team = leaf.winner[o][i];
+        if (leaf.slot_of[i][team + 1]) continue;
+        unsigned wins = 0;
+        for (int p = o; p < leaf.lanes; ++p) wins |= unsigned{leaf.winner[p][i] == team} << p;
+        give_slot(leaf, i, team, wins);
+      }
+    }
+  }
 
   // The points of each game by outcome, for each team that wins it somewhere.
   const int8* rows[kLeafGames];
-  int set[kLeafGames][kLeafLanes];  // the slots given out, to clear after
-  int given[kLeafGames] = {};
   for (int i = 0; i < kLeafGames; ++i) {
     rows[i] = leaf.no_picks.data();
     if (i >= leaf.games) continue;
     const int g = leaf.game[i];
     if (g == kFinal) leaf.final_at = i;
     rows[i] = node.picks + static_cast<size_t>(tree_.open_index[g]) * node.stride;
-    const int round = game_round(g);
-    for (int o = 0; o < leaf.lanes; ++o) {
-      const int team = leaf.winner[o][i];
-      leaf.win[o][round] |= uint64{1} << team;
-      std::uint8_t& slot = leaf.slot_of[i][team + 1];
-      if (!slot) {
-        set[i][given[i]] = team + 1;
-        slot = static_cast<std::uint8_t>(++given[i]);
-        leaf.points[i][slot] = TLanes{};
-      }
-      leaf.points[i][slot].lane[o] = tree_.uniform ? tree_.points[g] : tree_.team_points[g][team];
+    for (int j = 1; j <= leaf.teams[i]; ++j) {
+      const int team = leaf.team[i][j];
+      leaf.points[i][j] =
+          lanes_of(leaf.wins[i][j], tree_.uniform ? tree_.points[g] : tree_.team_points[g][team]);
     }
   }
   if (next_count_) {
@@ -438,7 +461,7 @@ void TWalker::play_leaf(const TNode& node) {
       } else {
         int i = 0;
         while (leaf.game[i] != g) ++i;
-        for (int o = 0; o < leaf.lanes; ++o) lanes |= unsigned{leaf.winner[o][i] == a} << o;
+        lanes = leaf.wins[i][leaf.slot_of[i][a + 1]];
       }
       leaf.first_wins[k] = lanes;
     }
@@ -455,8 +478,6 @@ void TWalker::play_leaf(const TNode& node) {
   for (int k = 0; k < count; ++k)
     add_lanes(node.s[k], points(0, k), points(1, k), points(2, k), points(3, k), totals[k], top,
               k == 0);
-  for (int i = 0; i < leaf.games; ++i)
-    for (int j = 0; j < given[i]; ++j) leaf.slot_of[i][set[i][j]] = 0;
   int holders[kLeafLanes] = {};
   leaf.top_slots.clear();
   leaf.top_lanes.clear();
@@ -474,6 +495,16 @@ void TWalker::play_leaf(const TNode& node) {
     if (lanes & alone) credit_leaf(node, leaf, leaf.top_slots[i], lanes & alone, false);
     if (lanes & ~alone) credit_leaf(node, leaf, leaf.top_slots[i], lanes & ~alone, true);
   }
+  for (int i = 0; i < leaf.games; ++i)
+    for (int j = 1; j <= leaf.teams[i]; ++j) leaf.slot_of[i][leaf.team[i][j] + 1] = 0;
+}
+
+// Team wins game i of the leaf in the outcomes of wins.
+void TWalker::give_slot(TLeaf& leaf, int i, int8 team, unsigned wins) {
+  const int j = ++leaf.teams[i];
+  leaf.team[i][j] = team;
+  leaf.wins[i][j] = wins;
+  leaf.slot_of[i][team + 1] = static_cast<std::uint8_t>(j);
 }
 
 bool TWalker::visit(int depth, TNode& node) {

@@ -106,6 +106,7 @@ class TWalker {
   void play_leaf(const TNode& node);
   void leaf_outcomes(TLeaf& leaf, double mass);
   void coin_outcomes(TLeaf& leaf, double mass);
+  static void give_slot(TLeaf& leaf, int i, int8 team, unsigned wins);
   void credit_leaf(const TNode& node, const TLeaf& leaf, int slot, unsigned lanes, bool tie);
   void flush();
 
