@@ -191,7 +191,13 @@ struct TWalker::TLeaf {
   TLanes points[kLeafGames][kLeafLanes + 1] = {};
   std::uint8_t slot_of[kLeafGames][kTeams + 1] = {};
   // The outcomes in which each next game's first team wins.
-  unsigned first_wins[kMaxNextGames] = {};
+  // The next games decided above the leaf by their first team (first_won)
+  // or the other (second_won), and those the leaf plays (played) with the
+  // outcomes in which their first team wins.
+  int first_won = 0, second_won = 0, played = 0;
+  int8 by_first[kMaxNextGames] = {}, by_second[kMaxNextGames] = {};
+  int8 in_leaf[kLeafGames] = {};
+  unsigned first_wins[kLeafGames] = {};
   std::vector<TLanes> totals;  // per slot
   std::vector<int8> no_picks;  // a row for the games a leaf does not have
   std::vector<int> top_slots;  // slots at the top somewhere, and their lanes
@@ -382,20 +388,20 @@ void TWalker::credit_leaf(const TNode& node, const TLeaf& leaf, int slot, unsign
   for (int r = 0; r < kRounds; ++r) need[r] &= node.win[r] | win[r];
   uint64* first = tally_->first_if_a.data() + static_cast<size_t>(g) * next_count_;
   double* next = next_mass_.data() + static_cast<size_t>(g) * 2 * next_count_;
-  for (int k = 0; k < next_count_; ++k) {
-    const unsigned a = lanes & leaf.first_wins[k];
-    if (a == lanes) {
-      first[k] += count;
-      next[2 * k] += mass;
-    } else if (a == 0) {
-      next[2 * k + 1] += mass;
-    } else {
-      double with_a = 0;
-      for (unsigned l = a; l; l &= l - 1) with_a += leaf.mass[std::countr_zero(l)];
-      first[k] += static_cast<uint64>(lane_count(a));
-      next[2 * k] += with_a;
-      next[2 * k + 1] += mass - with_a;
-    }
+  for (int i = 0; i < leaf.first_won; ++i) {
+    const int k = leaf.by_first[i];
+    first[k] += count;
+    next[2 * k] += mass;
+  }
+  for (int i = 0; i < leaf.second_won; ++i) next[2 * leaf.by_second[i] + 1] += mass;
+  for (int i = 0; i < leaf.played; ++i) {
+    const int k = leaf.in_leaf[i];
+    const unsigned a = lanes & leaf.first_wins[i];
+    double with_a = 0;
+    for (unsigned l = a; l; l &= l - 1) with_a += leaf.mass[std::countr_zero(l)];
+    first[k] += static_cast<uint64>(lane_count(a));
+    next[2 * k] += with_a;
+    next[2 * k + 1] += mass - with_a;
   }
 }
 
@@ -450,20 +456,23 @@ void TWalker::play_leaf(const TNode& node) {
           lanes_of(leaf.wins[i][j], tree_.uniform ? tree_.points[g] : tree_.team_points[g][team]);
     }
   }
+  leaf.first_won = leaf.second_won = leaf.played = 0;
   if (next_count_) {
     const TNextGames& next = *shared_.next;
     for (int k = 0; k < next_count_; ++k) {
       const int g = next.game[k];
       const int8 a = next.team[k][0];
-      unsigned lanes = 0;
       if (state_.winner[g] >= 0) {
-        lanes = state_.winner[g] == a ? leaf.all : 0;
-      } else {
-        int i = 0;
-        while (leaf.game[i] != g) ++i;
-        lanes = leaf.wins[i][leaf.slot_of[i][a + 1]];
+        if (state_.winner[g] == a)
+          leaf.by_first[leaf.first_won++] = static_cast<int8>(k);
+        else
+          leaf.by_second[leaf.second_won++] = static_cast<int8>(k);
+        continue;
       }
-      leaf.first_wins[k] = lanes;
+      int i = 0;
+      while (leaf.game[i] != g) ++i;
+      leaf.in_leaf[leaf.played] = static_cast<int8>(k);
+      leaf.first_wins[leaf.played++] = leaf.wins[i][leaf.slot_of[i][a + 1]];
     }
   }
 
