@@ -23,27 +23,37 @@ constexpr uint64 kCheckEvery = 1024;
 struct alignas(16) TLanes {
   int16 lane[kLeafLanes];
 };
+static_assert(kLeafLanes % 16 == 0 && kLeafLanes <= 32);
 
-// out = base + a + b + c + d lane by lane, and top the greater of itself
-// and out lane by lane (out itself when first).
-inline void add_lanes(int16 base, const TLanes& a, const TLanes& b, const TLanes& c,
-                      const TLanes& d, TLanes& out, TLanes& top, bool first) {
+// The set of every lane of a leaf of so many outcomes.
+constexpr unsigned all_lanes(int lanes) {
+  return lanes >= 32 ? ~0u : (1u << lanes) - 1;
+}
+
 #if defined(__SSE2__)
-  static_assert(kLeafLanes == 16);
-  const auto load = [](const TLanes& v, int half) {
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(v.lane + 8 * half));
-  };
-  for (int half = 0; half < 2; ++half) {
-    const __m128i sum = _mm_add_epi16(
-        _mm_add_epi16(_mm_set1_epi16(base), _mm_add_epi16(load(a, half), load(b, half))),
-        _mm_add_epi16(load(c, half), load(d, half)));
-    _mm_store_si128(reinterpret_cast<__m128i*>(out.lane + 8 * half), sum);
-    const __m128i now = first ? sum : _mm_max_epi16(sum, load(top, half));
-    _mm_store_si128(reinterpret_cast<__m128i*>(top.lane + 8 * half), now);
+// Eight lanes from lane 8 * part on.
+inline __m128i load_part(const TLanes& v, int part) {
+  return _mm_load_si128(reinterpret_cast<const __m128i*>(v.lane + 8 * part));
+}
+#endif
+
+// out = base + the sum of points (one per game of a leaf) lane by lane, and
+// top the greater of itself and out lane by lane (out itself when first).
+inline void add_lanes(int16 base, const TLanes* const* points, TLanes& out, TLanes& top,
+                      bool first) {
+#if defined(__SSE2__)
+  for (int part = 0; part < kLeafLanes / 8; ++part) {
+    __m128i sum = _mm_set1_epi16(base);
+    for (int i = 0; i < kLeafGames; ++i) sum = _mm_add_epi16(sum, load_part(*points[i], part));
+    _mm_store_si128(reinterpret_cast<__m128i*>(out.lane + 8 * part), sum);
+    const __m128i now = first ? sum : _mm_max_epi16(sum, load_part(top, part));
+    _mm_store_si128(reinterpret_cast<__m128i*>(top.lane + 8 * part), now);
   }
 #else
   for (int l = 0; l < kLeafLanes; ++l) {
-    out.lane[l] = static_cast<int16>(base + a.lane[l] + b.lane[l] + c.lane[l] + d.lane[l]);
+    int sum = base;
+    for (int i = 0; i < kLeafGames; ++i) sum += points[i]->lane[l];
+    out.lane[l] = static_cast<int16>(sum);
     top.lane[l] = first ? out.lane[l] : std::max(top.lane[l], out.lane[l]);
   }
 #endif
@@ -60,12 +70,13 @@ inline TLanes lanes_of(unsigned lanes, int16 value) {
 // The lanes in which a equals b, a bit each.
 inline unsigned equal_lanes(const TLanes& a, const TLanes& b) {
 #if defined(__SSE2__)
-  const auto load = [](const TLanes& v, int half) {
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(v.lane + 8 * half));
-  };
-  const __m128i lo = _mm_cmpeq_epi16(load(a, 0), load(b, 0));
-  const __m128i hi = _mm_cmpeq_epi16(load(a, 1), load(b, 1));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lo, hi)));
+  unsigned lanes = 0;
+  for (int part = 0; part < kLeafLanes / 8; part += 2) {
+    const __m128i lo = _mm_cmpeq_epi16(load_part(a, part), load_part(b, part));
+    const __m128i hi = _mm_cmpeq_epi16(load_part(a, part + 1), load_part(b, part + 1));
+    lanes |= static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lo, hi))) << (8 * part);
+  }
+  return lanes;
 #else
   unsigned lanes = 0;
   for (int l = 0; l < kLeafLanes; ++l) lanes |= unsigned{a.lane[l] == b.lane[l]} << l;
@@ -80,8 +91,8 @@ int lane_count(unsigned lanes) {
     for (int i = 1; i < 256; ++i) bits[i] = static_cast<std::uint8_t>((i & 1) + bits[i >> 1]);
     return bits;
   }();
-  static_assert(kLeafLanes <= 16);
-  return kBits[lanes & 0xff] + kBits[lanes >> 8 & 0xff];
+  return kBits[lanes & 0xff] + kBits[lanes >> 8 & 0xff] + kBits[lanes >> 16 & 0xff] +
+         kBits[lanes >> 24];
 }
 
 }  // namespace
@@ -346,9 +357,9 @@ void TWalker::coin_outcomes(TLeaf& leaf, double mass) {
       leaf.mass[o + half] = leaf.mass[o] * pb;
       leaf.mass[o] *= pa;
     }
-    constexpr unsigned kSecondWins[] = {0xaaaa, 0xcccc, 0xf0f0, 0xff00};
-    static_assert(std::size(kSecondWins) == kLeafGames);
-    const unsigned all = (1u << leaf.lanes) - 1;
+    constexpr unsigned kSecondWins[] = {0xaaaaaaaa, 0xcccccccc, 0xf0f0f0f0, 0xff00ff00, 0xffff0000};
+    static_assert(std::size(kSecondWins) >= kLeafGames);
+    const unsigned all = all_lanes(leaf.lanes);
     give_slot(leaf, i, a, all & ~kSecondWins[i]);
     give_slot(leaf, i, b, all & kSecondWins[i]);
   }
@@ -426,7 +437,7 @@ void TWalker::play_leaf(const TNode& node) {
     leaf_outcomes(leaf, node.mass);
     state_.next = saved_next;
   }
-  leaf.all = (1u << leaf.lanes) - 1;
+  leaf.all = all_lanes(leaf.lanes);
   leaf.champion = state_.winner[kFinal];
   leaf.final_at = 0;
   if (!coins) {
@@ -480,13 +491,13 @@ void TWalker::play_leaf(const TNode& node) {
   // that hold a top somewhere with the weight that holds each.
   const int count = node.count;
   TLanes* __restrict totals = leaf.totals.data();
-  const auto points = [&](int i, int k) -> const TLanes& {
-    return leaf.points[i][leaf.slot_of[i][rows[i][k] + 1]];
-  };
   TLanes top;
-  for (int k = 0; k < count; ++k)
-    add_lanes(node.s[k], points(0, k), points(1, k), points(2, k), points(3, k), totals[k], top,
-              k == 0);
+  for (int k = 0; k < count; ++k) {
+    const TLanes* points[kLeafGames];
+    for (int i = 0; i < kLeafGames; ++i)
+      points[i] = &leaf.points[i][leaf.slot_of[i][rows[i][k] + 1]];
+    add_lanes(node.s[k], points, totals[k], top, k == 0);
+  }
   int holders[kLeafLanes] = {};
   leaf.top_slots.clear();
   leaf.top_lanes.clear();

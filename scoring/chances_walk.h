@@ -31,7 +31,7 @@ namespace chances_detail {
 
 // Open games a subtree may have left to be played out at once: one lane per
 // outcome.
-constexpr int kLeafGames = 4;
+constexpr int kLeafGames = 5;
 constexpr int kLeafLanes = 1 << kLeafGames;
 
 // A work item: the winners of the first free games, in the walk's order.
