@@ -62,8 +62,19 @@ inline void add_lanes(int16 base, const TLanes* const* points, TLanes& out, TLan
 // value in the lanes of the bits of lanes, 0 in the others.
 inline TLanes lanes_of(unsigned lanes, int16 value) {
   TLanes out;
+#if defined(__SSE2__)
+  const __m128i bits = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
+  const __m128i v = _mm_set1_epi16(value);
+  for (int part = 0; part < kLeafLanes / 8; ++part) {
+    const __m128i these =
+        _mm_and_si128(_mm_set1_epi16(static_cast<short>(lanes >> (8 * part) & 0xff)), bits);
+    _mm_store_si128(reinterpret_cast<__m128i*>(out.lane + 8 * part),
+                    _mm_and_si128(_mm_cmpeq_epi16(these, bits), v));
+  }
+#else
   for (int l = 0; l < kLeafLanes; ++l)
     out.lane[l] = static_cast<int16>(-static_cast<int>(lanes >> l & 1) & value);
+#endif
   return out;
 }
 
