@@ -388,7 +388,15 @@ void TWalker::credit_leaf(const TNode& node, const TLeaf& leaf, int slot, unsign
   double mass = 0;
   uint64 win[kRounds] = {};
   uint64* champions = tally_->champions.data() + static_cast<size_t>(g) * kTeams;
-  for (unsigned l = lanes; l; l &= l - 1) mass += leaf.mass[std::countr_zero(l)];
+  // The seeded probability of the outcomes, and of those of them in which
+  // the first team of each next game the leaf plays wins.
+  double with_a[kLeafGames] = {};
+  for (unsigned l = lanes; l; l &= l - 1) {
+    const int o = std::countr_zero(l);
+    const double m = leaf.mass[o];
+    mass += m;
+    for (int i = 0; i < leaf.played; ++i) with_a[i] += leaf.first_wins[i] >> o & 1 ? m : 0.0;
+  }
   // The teams that win a game of the leaf in every one of the outcomes.
   for (int i = 0; i < leaf.games; ++i) {
     const int r = game_round(leaf.game[i]);
@@ -418,12 +426,9 @@ void TWalker::credit_leaf(const TNode& node, const TLeaf& leaf, int slot, unsign
   for (int i = 0; i < leaf.second_won; ++i) next[2 * leaf.by_second[i] + 1] += mass;
   for (int i = 0; i < leaf.played; ++i) {
     const int k = leaf.in_leaf[i];
-    const unsigned a = lanes & leaf.first_wins[i];
-    double with_a = 0;
-    for (unsigned l = a; l; l &= l - 1) with_a += leaf.mass[std::countr_zero(l)];
-    first[k] += static_cast<uint64>(lane_count(a));
-    next[2 * k] += with_a;
-    next[2 * k + 1] += mass - with_a;
+    first[k] += static_cast<uint64>(lane_count(lanes & leaf.first_wins[i]));
+    next[2 * k] += with_a[i];
+    next[2 * k + 1] += mass - with_a[i];
   }
 }
 
@@ -438,7 +443,8 @@ void TWalker::play_leaf(const TNode& node) {
     const int g = tree_.order[i];
     if (state_.winner[g] >= 0) continue;
     leaf.game[leaf.games++] = static_cast<int8>(g);
-    coins &= std::popcount(tree_.candidates[g]) == 2;
+    const uint64 rest = tree_.candidates[g] & (tree_.candidates[g] - 1);
+    coins &= rest && !(rest & (rest - 1));  // two teams
   }
   leaf.lanes = 0;
   if (coins) {
