@@ -220,7 +220,8 @@ struct TWalker::TLeaf {
   int8 by_first[kMaxNextGames] = {}, by_second[kMaxNextGames] = {};
   int8 in_leaf[kLeafGames] = {};
   unsigned first_wins[kLeafGames] = {};
-  std::vector<TLanes> totals;  // per slot
+  std::vector<int> slots;      // the slots played out
+  std::vector<TLanes> totals;  // of each of them
   std::vector<int8> no_picks;  // a row for the games a leaf does not have
   std::vector<int> top_slots;  // slots at the top somewhere, and their lanes
   std::vector<unsigned> top_lanes;
@@ -239,6 +240,7 @@ TWalker::TWalker(const TWalkShared& shared)
   slots_.resize(n);
   leaf_ = std::make_unique<TLeaf>();
   leaf_->totals.resize(n);
+  leaf_->slots.resize(n);
   leaf_->no_picks.assign(n, -1);
   mass_alone_.assign(n, 0);
   mass_tied_.assign(n, 0);
@@ -435,7 +437,7 @@ void TWalker::credit_leaf(const TNode& node, const TLeaf& leaf, int slot, unsign
 // Plays out the open games left in the subtree of node (kLeafGames at
 // most) at once: each group's total in every outcome side by side, the top
 // of each outcome, and who holds it.
-void TWalker::play_leaf(const TNode& node) {
+void TWalker::play_leaf(const TNode& node, int16 least) {
   TLeaf& leaf = *leaf_;
   leaf.games = 0;
   bool coins = true;
@@ -506,20 +508,29 @@ void TWalker::play_leaf(const TNode& node) {
 
   // Each group's totals in every outcome, the top of each, and the groups
   // that hold a top somewhere with the weight that holds each.
-  const int count = node.count;
+  // Only the slots that can reach the top now: those whose most is least at
+  // least.
+  int* __restrict slots = leaf.slots.data();
+  int count = 0;
+  for (int k = 0; k < node.count; ++k) {
+    slots[count] = k;
+    count += node.mx[k] >= least;
+  }
   TLanes* __restrict totals = leaf.totals.data();
   TLanes top;
-  for (int k = 0; k < count; ++k) {
+  for (int c = 0; c < count; ++c) {
+    const int k = slots[c];
     const TLanes* points[kLeafGames];
     for (int i = 0; i < kLeafGames; ++i)
       points[i] = &leaf.points[i][leaf.slot_of[i][rows[i][k] + 1]];
-    add_lanes(node.s[k], points, totals[k], top, k == 0);
+    add_lanes(node.s[k], points, totals[c], top, c == 0);
   }
   int holders[kLeafLanes] = {};
   leaf.top_slots.clear();
   leaf.top_lanes.clear();
-  for (int k = 0; k < count; ++k) {
-    const unsigned lanes = equal_lanes(totals[k], top) & leaf.all;
+  for (int c = 0; c < count; ++c) {
+    const int k = slots[c];
+    const unsigned lanes = equal_lanes(totals[c], top) & leaf.all;
     if (!lanes) continue;
     for (unsigned l = lanes; l; l &= l - 1) holders[std::countr_zero(l)] += node.weight[k];
     leaf.top_slots.push_back(k);
@@ -549,12 +560,14 @@ bool TWalker::visit(int depth, TNode& node) {
     flush();
     if (stopped_) return false;
   }
-  if (settle(depth, node)) {
+  const bool leaf = tree_.open - state_.decided <= kLeafGames;
+  int16 top = 0;
+  if (settle(depth, node, !leaf, top)) {
     done_ += uint64{1} << (tree_.open - state_.decided);
     return true;
   }
-  if (tree_.open - state_.decided <= kLeafGames) {
-    play_leaf(node);
+  if (leaf) {
+    play_leaf(node, top);
     done_ += uint64{1} << (tree_.open - state_.decided);
     return true;
   }
@@ -590,11 +603,11 @@ bool TWalker::visit(int depth, TNode& node) {
 
 // Counts the subtree at once when its winners are settled (true), else takes
 // out the groups that cannot reach the top.
-bool TWalker::settle(int depth, TNode& node) {
+bool TWalker::settle(int depth, TNode& node, bool may_compact, int16& top) {
   const int count = node.count;
   const int16* s = node.s;
   const int16* mx = node.mx;
-  int16 top = -1;
+  top = -1;
   for (int k = 0; k < count; ++k) top = std::max(top, s[k]);
   int contenders = 0, moving = 0;
   for (int k = 0; k < count; ++k) {
@@ -614,7 +627,8 @@ bool TWalker::settle(int depth, TNode& node) {
       if (mx[k] >= top) credit(node, k, true);
     return true;
   }
-  if (contenders * 4 <= count * 3 && count - contenders >= 16) compact(depth, node, top);
+  if (may_compact && contenders * 4 <= count * 3 && count - contenders >= 16)
+    compact(depth, node, top);
   return false;
 }
 
