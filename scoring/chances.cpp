@@ -120,6 +120,10 @@ void fill_winning(const TTally& tally, int g, TEntryChances& out) {
 TPlaceWay place_way(const TTree& tree, const TGroups& groups, const TChancesOptions& options,
                     bool exact) {
   if (!exact || !options.places || tree.open > kMaxPlaceGames) return TPlaceWay::None;
+  // The sweep and the search count no bonus by the loser: compute_chances
+  // takes those places from the plain play-out where it plays out every
+  // outcome.
+  if (tree.by_loser) return TPlaceWay::Beyond;
   const bool searchable =
       groups.count == 0 || *std::max_element(groups.weight.begin(), groups.weight.end()) <=
                                chances_detail::kMaxSearchWeight;
@@ -472,12 +476,6 @@ TChancesResult part_result(const int16 key[][kSlots], std::span<const TEntry> en
 
 namespace {
 
-// The fast engine plays out bonuses by the winner alone.
-bool engine_counts(const TPoolRules& rules) {
-  return rules.bonus == TBonus::None || rules.bonus == TBonus::Seed ||
-         rules.bonus == TBonus::SeedTimes;
-}
-
 bool wants_payouts(const TChancesOptions& options) {
   return options.expected && options.rules.fee_cents > 0 && !options.rules.payouts.empty();
 }
@@ -541,20 +539,37 @@ bool chances_count_pool(const TPoolRules& rules, int real_total) {
 
 TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
                                const TChancesOptions& options) {
-  if (!engine_counts(options.rules)) return played_out(key, entries, options);
   TChancesResult result;
+  bool by_loser = false;
   {
     const TShape shape(key, entries, options.rules, options.rooting);
+    by_loser = shape.tree->by_loser;
+    // The sampling counts no bonus by the loser: the plain play-out draws.
+    if (by_loser && (shape.tree->open > kMaxExactGames || options.force_sampling))
+      return played_out(key, entries, options);
     TRunPart part;
     const bool finished = run_part_of(shape, options, TSlice{}, part);
     result = result_of(shape, entries, part, !finished);
   }
-  if (result.cancelled || !wants_payouts(options)) return result;
+  // Under a bonus by the loser, places come from the plain play-out where
+  // it plays out every outcome.
+  const bool places = by_loser && options.places && !entries.empty() &&
+                      result.open_games <= kMaxPlaceGames &&
+                      playout_exact(result.open_games, entries.size());
+  const bool payouts = wants_payouts(options);
+  if (result.cancelled || (!payouts && !places)) return result;
   TChancesOptions quiet = options;
   quiet.progress = nullptr;
   const TPlayout p = play_out(key, entries, quiet, options.real_total);
   if (!p.cancelled) {
-    take_payouts(p, result);
+    if (payouts) take_payouts(p, result);
+    if (places) {
+      result.places_known = true;
+      for (size_t i = 0; i < result.entries.size() && i < p.entries.size(); ++i) {
+        result.entries[i].best_place = p.entries[i].best_place;
+        result.entries[i].worst_place = p.entries[i].worst_place;
+      }
+    }
     return result;
   }
   // Cancelled: only the totals and most, as a cancelled walk leaves them.

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "scoring/chances_loser.h"
+
 namespace chances_detail {
 
 void make_groups(const TTree& tree, std::span<const TEntry> entries, TGroups& groups) {
@@ -13,7 +15,39 @@ void make_groups(const TTree& tree, std::span<const TEntry> entries, TGroups& gr
   groups = TGroups{};
   groups.group_of_entry.reserve(entries.size());
   std::string key;
+  std::vector<TLoserPicks> loser;  // of each group, under a bonus by the loser
+  TLoserPicks lp;
   for (const TEntry& entry : entries) {
+    if (tree.by_loser) {
+      loser_picks(tree, entry, lp);
+      key.clear();
+      const auto put = [&](int v) {
+        key.push_back(static_cast<char>(v & 0xff));
+        key.push_back(static_cast<char>(v >> 8 & 0xff));
+      };
+      put(lp.total);
+      put(lp.bound);
+      put(lp.most);
+      for (int h = 0; h < n; ++h) {
+        put(lp.pick[h]);
+        put(lp.earn[h]);
+        put(lp.pot[h]);
+        put(lp.event_pick[h]);
+        put(lp.event_most[h]);
+      }
+      auto [it, added] = index.emplace(key, groups.count);
+      if (added) {
+        ++groups.count;
+        groups.weight.push_back(0);
+        groups.total.push_back(static_cast<int16>(lp.total));
+        groups.max_total.push_back(static_cast<int16>(lp.most));
+        groups.bound.push_back(static_cast<int16>(lp.bound));
+        loser.push_back(lp);
+      }
+      ++groups.weight[it->second];
+      groups.group_of_entry.push_back(it->second);
+      continue;
+    }
     int total = 0, live = 0;
     key.assign(2 + static_cast<size_t>(n), '\0');
     for (int r = 0; r < kRounds; ++r) {
@@ -42,6 +76,26 @@ void make_groups(const TTree& tree, std::span<const TEntry> entries, TGroups& gr
     ++groups.weight[it->second];
     groups.group_of_entry.push_back(it->second);
   }
+  if (tree.by_loser) {
+    const size_t cells = static_cast<size_t>(n) * groups.count;
+    groups.picks.assign(cells, -1);
+    groups.earn.assign(cells, 0);
+    groups.pot.assign(cells, 0);
+    groups.event_pick.assign(cells, -1);
+    groups.event_most.assign(cells, 0);
+    for (int g = 0; g < groups.count; ++g) {
+      for (int h = 0; h < n; ++h) {
+        const size_t at = static_cast<size_t>(h) * groups.count + g;
+        groups.picks[at] = loser[g].pick[h];
+        groups.earn[at] = loser[g].earn[h];
+        groups.pot[at] = loser[g].pot[h];
+        groups.event_pick[at] = loser[g].event_pick[h];
+        groups.event_most[at] = loser[g].event_most[h];
+      }
+    }
+    return;
+  }
+  groups.bound = groups.max_total;
   groups.picks.assign(static_cast<size_t>(n) * groups.count, int8{-1});
   for (int g = 0; g < groups.count; ++g)
     for (int h = 0; h < n; ++h)

@@ -21,6 +21,15 @@ struct TGroups {
   // still win there, else -1.
   std::vector<int8> picks;
   int8 pick(int open_index, int group) const { return picks[open_index * count + group]; }
+  // The most the walk counts on: max_total, or more under a bonus by the
+  // loser, whose most is reached in no outcome the walk knows of beforehand.
+  std::vector<int16> bound;
+  // Under a bonus by the loser (see chances_loser.h), by open game and
+  // group like picks: what a right pick earns and the most it can; the pick
+  // of the parent whose bonus the game's winner decides, and its most.
+  std::vector<int16> earn, pot;
+  std::vector<int8> event_pick;
+  std::vector<int16> event_most;
 };
 
 void make_groups(const TTree& tree, std::span<const TEntry> entries, TGroups& groups);

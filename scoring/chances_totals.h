@@ -47,6 +47,35 @@ inline void add_game_points(const int8* row, int8 team, int16 pts, const int16* 
   add_game_points<false>(row, team, pts, s, nullptr, out, nullptr, count);
 }
 
+// Under a bonus by the loser: team wins the game of row, a right pick
+// earning what earn says there and a live pick that lost giving up what pot
+// says (see chances_loser.h). The outputs may be the inputs.
+inline void add_earned_points(const int8* __restrict row, int8 team, const int16* __restrict earn,
+                              const int16* __restrict pot, const int16* s, const int16* mx,
+                              int16* cs, int16* cmx, int count) {
+  for (int k = 0; k < count; ++k) {
+    const int8 pick = row[k];
+    cs[k] = static_cast<int16>(s[k] + (pick == team ? earn[k] : 0));
+    cmx[k] = static_cast<int16>(mx[k] - ((pick >= 0) & (pick != team) ? pot[k] : 0));
+  }
+}
+
+// Under a bonus by the loser: loser won the game of row (the groups' picks
+// there), the game above it won by winner. The groups whose pick there was
+// winner (event_pick) get its bonus, right_bonus where they picked loser
+// here too, else other_bonus, and give up the rest of the most they counted
+// on (event_most). In place.
+inline void add_loser_bonus(const int8* __restrict row, const int8* __restrict event_pick,
+                            const int16* __restrict event_most, int8 winner, int8 loser,
+                            int16 right_bonus, int16 other_bonus, int16* s, int16* mx, int count) {
+  for (int k = 0; k < count; ++k) {
+    const int16 bonus = row[k] == loser ? right_bonus : other_bonus;
+    const bool theirs = event_pick[k] == winner;
+    s[k] = static_cast<int16>(s[k] + (theirs ? bonus : 0));
+    mx[k] = static_cast<int16>(mx[k] - (theirs ? event_most[k] - bonus : 0));
+  }
+}
+
 // The top of count totals, the first slot that holds it, and the weight of
 // the slots that do.
 struct TTop {

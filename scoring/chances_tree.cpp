@@ -59,6 +59,8 @@ void make_tree(const int16 key[][kSlots], TTree& tree, const TPoolRules& rules) 
   tree.largest_total = largest_total(rules);
   // A bonus by the winner's seed alone: the loser does not count.
   tree.uniform = rules.bonus == TBonus::None;
+  tree.by_loser = rules.bonus == TBonus::SeedDiff || rules.bonus == TBonus::RelaxedSeedDiff ||
+                  rules.bonus == TBonus::UpsetTimes;
   int common = 0;
   for (int r = 0; r < kRounds; ++r) {
     for (int j = 0; j < games_in_round(r); ++j) {
@@ -72,6 +74,21 @@ void make_tree(const int16 key[][kSlots], TTree& tree, const TPoolRules& rules) 
         common = std::gcd(common, pts);
       }
     }
+  }
+  // The bonus by the loser comes on top of the round's points.
+  if (tree.by_loser) {
+    for (int r = 0; r < kRounds; ++r)
+      for (int w = 1; w <= 16; ++w)
+        for (int l = 1; l <= 16; ++l)
+          for (int c = 0; c < 2; ++c)
+            tree.bonus[r][w][l][c] = static_cast<int16>(pick_points(rules, r, w, l, c == 1) -
+                                                        rules.points[static_cast<size_t>(r)]);
+    for (int g = 0; g < kGames; ++g) {
+      const int r = game_round(g);
+      for (int t = 0; t < kTeams; ++t) tree.team_points[g][t] = tree.points[g];
+      tree.game_most[g] = static_cast<int16>(largest_game_points(rules, r));
+    }
+    common = 1;
   }
   tree.scale = common > 0 ? common : 1;  // 0: every game worth nothing
   if (tree.scale > 1) {

@@ -72,7 +72,27 @@ struct TTree {
   int largest_game = 0;
   int largest_total = 0;
   int scale = 1;
+  // A bonus that asks for the loser (seed-diff, relaxed-seed-diff,
+  // upset-times): a right pick earns the round's points when its team wins,
+  // and the bonus once the team it beat is known. bonus[r][w][l][c]: the
+  // bonus in round r of a winner of seed w over a loser of seed l, the
+  // loser picked by the entry there too when c. Points are not scaled.
+  bool by_loser = false;
+  int16 bonus[kRounds][17][17][2] = {};
 };
+
+// The bonus of game g (its round's) when winner beats loser, the loser
+// picked there too when picked.
+inline int loser_bonus(const TTree& tree, int g, int winner, int loser, bool picked) {
+  return tree.bonus[game_round(g)][team_seed(winner)][team_seed(loser)][picked];
+}
+
+// The feeder of game g (of round 1 on) that team did not come from.
+constexpr int other_feeder(int g, int team) {
+  const int r = game_round(g);
+  const int slot = g - game_id(r, 0);
+  return game_id(r - 1, 2 * slot + ((team >> r & 1) ^ 1));
+}
 
 // The open games of key, taken as read, as the scoring run scores it: a game
 // whose winner the key holds is decided, even where a game that feeds it is

@@ -18,6 +18,8 @@ namespace {
 
 // Nodes between two looks at the stop flags.
 constexpr uint64 kCheckEvery = 1024;
+// No pick: no game above whose bonus a leaf's game decides.
+constexpr int8 kNoEvent = 100;
 
 // A total for each outcome of a leaf.
 struct alignas(16) TLanes {
@@ -176,12 +178,19 @@ struct TWalker::TLevel {
   std::vector<int16> s, mx;
   std::vector<int8> picks;
   std::vector<int> weight, group;
+  std::vector<int16> earn, pot, event_most;  // under a bonus by the loser
+  std::vector<int8> event_pick;
 };
 
 // The groups still in a subtree (slots), their totals now (s) and most (mx).
 struct TWalker::TNode {
   int count = 0;
   const int8* picks = nullptr;  // row of open game h at picks + h * stride
+  // Under a bonus by the loser, rows like picks' (see TGroups).
+  const int16* earn = nullptr;
+  const int16* pot = nullptr;
+  const int8* event_pick = nullptr;
+  const int16* event_most = nullptr;
   int stride = 0;
   const int* weight = nullptr;
   const int* group = nullptr;
@@ -211,6 +220,12 @@ struct TWalker::TLeaf {
   int8 team[kLeafGames][kLeafLanes + 1] = {};
   unsigned wins[kLeafGames][kLeafLanes + 1] = {};
   TLanes points[kLeafGames][kLeafLanes + 1] = {};
+  // Under a bonus by the loser (coin leaves): loser_points[i][slot][2 *
+  // right + bonus] (see loser_points), plain_earn[i][slot], and the winner
+  // of the game above game i whose loser game i's winner is (kNoEvent).
+  TLanes loser_points[kLeafGames][3][4] = {};
+  int16 plain_earn[kLeafGames][3] = {};
+  int8 above[kLeafGames] = {};
   std::uint8_t slot_of[kLeafGames][kTeams + 1] = {};
   // The outcomes in which each next game's first team wins.
   // The next games decided above the leaf by their first team (first_won)
@@ -276,8 +291,14 @@ bool TWalker::walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& ma
   node.group = identity_.data();
   node.s = levels_[0].s.data();
   node.mx = levels_[0].mx.data();
+  if (tree_.by_loser) {
+    node.earn = groups_.earn.data();
+    node.pot = groups_.pot.data();
+    node.event_pick = groups_.event_pick.data();
+    node.event_most = groups_.event_most.data();
+  }
   std::copy(groups_.total.begin(), groups_.total.end(), node.s);
-  std::copy(groups_.max_total.begin(), groups_.max_total.end(), node.mx);
+  std::copy(groups_.bound.begin(), groups_.bound.end(), node.mx);
 
   start_walk(tree_, state_);
   int8 path[kRounds];
@@ -286,12 +307,7 @@ bool TWalker::walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& ma
     const int team = item.teams[i];
     node.mass *= winner_odds(tree_, state_, g, team);
     const int len = play_winner(tree_, state_, g, team, path);
-    for (int p = 0; p < len; ++p) {
-      const int r = game_round(tree_.open_game[path[p]]);
-      node.win[r] |= uint64{1} << team;
-      add_game_points(tree_, tree_.open_game[path[p]], node.picks + path[p] * node.stride,
-                      static_cast<int8>(team), node.s, node.mx, node.s, node.mx, n);
-    }
+    add_winner(node, node, team, path, len);
   }
   const bool ok = visit(0, node);
   flush();
@@ -437,7 +453,9 @@ void TWalker::credit_leaf(const TNode& node, const TLeaf& leaf, int slot, unsign
 // Plays out the open games left in the subtree of node (kLeafGames at
 // most) at once: each group's total in every outcome side by side, the top
 // of each outcome, and who holds it.
-void TWalker::play_leaf(const TNode& node, int16 least) {
+// Lists the open games left as a leaf's (at most kLeafGames); true when each
+// has its two teams known.
+bool TWalker::gather_leaf() {
   TLeaf& leaf = *leaf_;
   leaf.games = 0;
   bool coins = true;
@@ -448,6 +466,11 @@ void TWalker::play_leaf(const TNode& node, int16 least) {
     const uint64 rest = tree_.candidates[g] & (tree_.candidates[g] - 1);
     coins &= rest && !(rest & (rest - 1));  // two teams
   }
+  return coins;
+}
+
+void TWalker::play_leaf(const TNode& node, int16 least, bool coins) {
+  TLeaf& leaf = *leaf_;
   leaf.lanes = 0;
   if (coins) {
     coin_outcomes(leaf, node.mass);
@@ -506,6 +529,8 @@ void TWalker::play_leaf(const TNode& node, int16 least) {
     }
   }
 
+  if (tree_.by_loser) loser_points(leaf);
+
   // Each group's totals in every outcome, the top of each, and the groups
   // that hold a top somewhere with the weight that holds each.
   // Only the slots that can reach the top now: those whose most is least at
@@ -518,12 +543,33 @@ void TWalker::play_leaf(const TNode& node, int16 least) {
   }
   TLanes* __restrict totals = leaf.totals.data();
   TLanes top;
-  for (int c = 0; c < count; ++c) {
-    const int k = slots[c];
-    const TLanes* points[kLeafGames];
-    for (int i = 0; i < kLeafGames; ++i)
-      points[i] = &leaf.points[i][leaf.slot_of[i][rows[i][k] + 1]];
-    add_lanes(node.s[k], points, totals[c], top, c == 0);
+  const TLanes* points[kLeafGames];
+  if (tree_.by_loser) {
+    const int16* earn[kLeafGames];
+    const int8* event[kLeafGames];
+    for (int i = 0; i < leaf.games; ++i) {
+      const size_t row = static_cast<size_t>(tree_.open_index[leaf.game[i]]) * node.stride;
+      earn[i] = node.earn + row;
+      event[i] = node.event_pick + row;
+    }
+    for (int i = leaf.games; i < kLeafGames; ++i) points[i] = &leaf.points[i][0];
+    for (int c = 0; c < count; ++c) {
+      const int k = slots[c];
+      for (int i = 0; i < leaf.games; ++i) {
+        const int j = leaf.slot_of[i][rows[i][k] + 1];
+        const int right = earn[i][k] != leaf.plain_earn[i][j];
+        const int bonus = event[i][k] == leaf.above[i];
+        points[i] = &leaf.loser_points[i][j][2 * right + bonus];
+      }
+      add_lanes(node.s[k], points, totals[c], top, c == 0);
+    }
+  } else {
+    for (int c = 0; c < count; ++c) {
+      const int k = slots[c];
+      for (int i = 0; i < kLeafGames; ++i)
+        points[i] = &leaf.points[i][leaf.slot_of[i][rows[i][k] + 1]];
+      add_lanes(node.s[k], points, totals[c], top, c == 0);
+    }
   }
   int holders[kLeafLanes] = {};
   leaf.top_slots.clear();
@@ -547,6 +593,53 @@ void TWalker::play_leaf(const TNode& node, int16 least) {
     for (int j = 1; j <= leaf.teams[i]; ++j) leaf.slot_of[i][leaf.team[i][j] + 1] = 0;
 }
 
+// Under a bonus by the loser, in a leaf whose games each have their two
+// teams known: the points by outcome of a pick of each team, by whether the
+// entry had the loser right there (its earn is not plain_earn) and whether
+// its pick of the game above beat this game's winner (above), which then
+// gives it that game's bonus.
+void TWalker::loser_points(TLeaf& leaf) const {
+  for (int i = 0; i < leaf.games; ++i) {
+    const int g = leaf.game[i];
+    leaf.above[i] = kNoEvent;
+    int x = -1;
+    if (g != kFinal) {
+      x = parent_game(g);
+      const int w = state_.winner[x];
+      if (w >= 0 && team_game(w, game_round(g)) != g) leaf.above[i] = static_cast<int8>(w);
+    }
+    for (int j = 0; j <= 2; ++j) {
+      TLanes earned[2] = {};
+      leaf.plain_earn[i][j] = 0;
+      if (j > 0) {
+        const int team = leaf.team[i][j], other = leaf.team[i][3 - j];
+        for (int right = 0; right < 2; ++right)
+          earned[right] = lanes_of(
+              leaf.wins[i][j],
+              static_cast<int16>(tree_.points[g] + loser_bonus(tree_, g, team, other, right)));
+        leaf.plain_earn[i][j] =
+            static_cast<int16>(tree_.points[g] + loser_bonus(tree_, g, team, other, false));
+      }
+      TLanes bonus = {};
+      if (leaf.above[i] != kNoEvent) {
+        for (int t = 1; t <= 2; ++t) {
+          const TLanes b = lanes_of(
+              leaf.wins[i][t],
+              static_cast<int16>(loser_bonus(tree_, x, leaf.above[i], leaf.team[i][t], t == j)));
+          for (int l = 0; l < kLeafLanes; ++l)
+            bonus.lane[l] = static_cast<int16>(bonus.lane[l] + b.lane[l]);
+        }
+      }
+      for (int right = 0; right < 2; ++right) {
+        leaf.loser_points[i][j][2 * right] = earned[right];
+        TLanes& with = leaf.loser_points[i][j][2 * right + 1];
+        for (int l = 0; l < kLeafLanes; ++l)
+          with.lane[l] = static_cast<int16>(earned[right].lane[l] + bonus.lane[l]);
+      }
+    }
+  }
+}
+
 // Team wins game i of the leaf in the outcomes of wins.
 void TWalker::give_slot(TLeaf& leaf, int i, int8 team, unsigned wins) {
   const int j = ++leaf.teams[i];
@@ -555,19 +648,61 @@ void TWalker::give_slot(TLeaf& leaf, int i, int8 team, unsigned wins) {
   leaf.slot_of[i][team + 1] = static_cast<std::uint8_t>(j);
 }
 
+// The totals and most of node after team won the open games of path (its
+// free game first, then those below), into child (which may be node): the
+// points of each, and under a bonus by the loser the bonus of the game above
+// whose loser team now is.
+void TWalker::add_winner(const TNode& node, TNode& child, int team, const int8* path, int len) {
+  const int16* s = node.s;
+  const int16* mx = node.mx;
+  for (int p = 0; p < len; ++p) {
+    const int h = path[p];
+    const int g = tree_.open_game[h];
+    child.win[game_round(g)] |= uint64{1} << team;
+    const size_t row = static_cast<size_t>(h) * node.stride;
+    if (tree_.by_loser)
+      add_earned_points(node.picks + row, static_cast<int8>(team), node.earn + row, node.pot + row,
+                        s, mx, child.s, child.mx, node.count);
+    else
+      add_game_points(tree_, g, node.picks + row, static_cast<int8>(team), s, mx, child.s, child.mx,
+                      node.count);
+    s = child.s;
+    mx = child.mx;
+  }
+  if (!tree_.by_loser || len == 0) return;
+  const int f = tree_.open_game[path[0]];
+  if (f == kFinal) return;
+  const int x = parent_game(f);
+  const int w = state_.winner[x];
+  if (w < 0 || team_game(w, game_round(f)) == f) return;
+  const size_t row = static_cast<size_t>(path[0]) * node.stride;
+  add_loser_bonus(
+      node.picks + row, node.event_pick + row, node.event_most + row, static_cast<int8>(w),
+      static_cast<int8>(team), static_cast<int16>(loser_bonus(tree_, x, w, team, true)),
+      static_cast<int16>(loser_bonus(tree_, x, w, team, false)), child.s, child.mx, node.count);
+}
+
 bool TWalker::visit(int depth, TNode& node) {
   if (++nodes_ % kCheckEvery == 0) {
     flush();
     if (stopped_) return false;
   }
-  const bool leaf = tree_.open - state_.decided <= kLeafGames;
+  // Under a bonus by the loser a leaf's games must each have their two
+  // teams known: the bonuses of a game and of the game above it are played
+  // out by the nodes.
+  bool leaf = tree_.open - state_.decided <= kLeafGames;
+  bool coins = false;
+  if (leaf) {
+    coins = gather_leaf();
+    leaf = coins || !tree_.by_loser;
+  }
   int16 top = 0;
   if (settle(depth, node, !leaf, top)) {
     done_ += uint64{1} << (tree_.open - state_.decided);
     return true;
   }
   if (leaf) {
-    play_leaf(node, top);
+    play_leaf(node, top, coins);
     done_ += uint64{1} << (tree_.open - state_.decided);
     return true;
   }
@@ -583,16 +718,7 @@ bool TWalker::visit(int depth, TNode& node) {
     child.s = child_level.s.data();
     child.mx = child_level.mx.data();
     const int len = play_winner(tree_, state_, g, team, path);
-    const int16* s = node.s;
-    const int16* mx = node.mx;
-    for (int p = 0; p < len; ++p) {
-      const int r = game_round(tree_.open_game[path[p]]);
-      child.win[r] |= uint64{1} << team;
-      add_game_points(tree_, tree_.open_game[path[p]], node.picks + path[p] * node.stride,
-                      static_cast<int8>(team), s, mx, child.s, child.mx, node.count);
-      s = child.s;
-      mx = child.mx;
-    }
+    add_winner(node, child, team, path, len);
     const bool ok = visit(depth + 1, child);
     undo_winner(tree_, state_, path, len);
     if (!ok) return false;
@@ -659,6 +785,17 @@ void TWalker::compact(int depth, TNode& node, int top) {
   }
   level.picks.resize(static_cast<size_t>(tree_.open) * kept);
   keep_open_rows(tree_, state_, node.picks, node.stride, slots_.data(), kept, level.picks.data());
+  if (tree_.by_loser) {
+    const auto keep = [&](auto& to, const auto* from) {
+      to.resize(static_cast<size_t>(tree_.open) * kept);
+      keep_open_rows(tree_, state_, from, node.stride, slots_.data(), kept, to.data());
+      return to.data();
+    };
+    node.earn = keep(level.earn, node.earn);
+    node.pot = keep(level.pot, node.pot);
+    node.event_pick = keep(level.event_pick, node.event_pick);
+    node.event_most = keep(level.event_most, node.event_most);
+  }
   node.count = kept;
   node.picks = level.picks.data();
   node.stride = kept;

@@ -99,11 +99,14 @@ class TWalker {
   bool visit(int depth, TNode& node);
   bool settle(int depth, TNode& node, bool may_compact, int16& top);
   void compact(int depth, TNode& node, int top);
+  void add_winner(const TNode& node, TNode& child, int team, const int8* path, int len);
   void credit(const TNode& node, int slot, bool tie);
   void credit_group(int g, bool tie, uint64 count, double mass, const uint64* win, int champion,
                     const TSplit& split);
   struct TLeaf;
-  void play_leaf(const TNode& node, int16 least);
+  bool gather_leaf();
+  void play_leaf(const TNode& node, int16 least, bool coins);
+  void loser_points(TLeaf& leaf) const;
   void leaf_outcomes(TLeaf& leaf, double mass);
   void coin_outcomes(TLeaf& leaf, double mass);
   static void give_slot(TLeaf& leaf, int i, int8 team, unsigned wins);

@@ -154,16 +154,13 @@ TEST(ChancesPayout, LoserBonusesMatchAPlainRescoringOfEveryOutcome) {
       const TKey key = ahead ? random_key_ahead_of_order(rng, 10) : random_key(rng, 10);
       const std::vector<TEntry> entries =
           random_entries(rng, key, {.entries = 20, .clones = 0.2, .one_pick = 0.1, .holes = 0.1});
-      TChancesResult want = reference_chances(key.picks, entries, rules);
-      // The plain play-out gives no needs, champions or rooting guide.
-      for (TEntryChances& e : want.entries) {
-        e.needs.clear();
-        e.champions.clear();
-      }
+      const TChancesResult want = reference_chances(key.picks, entries, rules);
       TChancesOptions options;
       options.threads = 2;
       options.rules = rules;
-      expect_same(compute_chances(key.picks, entries, options), want, 1e-9, what);
+      const TChancesResult got = compute_chances(key.picks, entries, options);
+      EXPECT_TRUE(got.needs_known) << what;
+      expect_same(got, want, 1e-9, what);
 
       options.force_sampling = true;
       options.samples = 20000;
@@ -181,6 +178,38 @@ TEST(ChancesPayout, LoserBonusesMatchAPlainRescoringOfEveryOutcome) {
             << what << ", sampled, entry " << i;
       }
     }
+  }
+}
+
+TEST(ChancesPayout, LoserBonusesOnLargerPoolsMatchAPlainRescoring) {
+  // Hundreds of entries: the walk lays groups out anew, settles subtrees,
+  // and plays out leaves of five games whose bonuses come from the game
+  // above; some games worth nothing, so that many totals tie.
+  struct TCase {
+    TBonus bonus;
+    std::array<int, kRounds> points;
+    int open;
+    bool ahead;
+  };
+  const TCase cases[] = {
+      {TBonus::SeedDiff, {1, 2, 4, 8, 16, 32}, 13, false},
+      {TBonus::RelaxedSeedDiff, {1, 0, 4, 8, 16, 32}, 12, true},
+      {TBonus::UpsetTimes, {3, 5, 7, 11, 13, 17}, 13, true},
+  };
+  for (const TCase& c : cases) {
+    TPoolRules rules;
+    rules.bonus = c.bonus;
+    rules.points = c.points;
+    const std::string what = std::string(bonus_name(c.bonus)) + (c.ahead ? ", ahead of order" : "");
+    std::mt19937 rng(2027 + static_cast<unsigned>(c.bonus));
+    const TKey key = c.ahead ? random_key_ahead_of_order(rng, c.open) : random_key(rng, c.open);
+    const std::vector<TEntry> entries =
+        random_entries(rng, key, {.entries = 150, .clones = 0.05, .accuracy = 0.8});
+    TChancesOptions options;
+    options.threads = 3;
+    options.rules = rules;
+    expect_same(compute_chances(key.picks, entries, options),
+                reference_chances(key.picks, entries, rules), 1e-9, what);
   }
 }
 

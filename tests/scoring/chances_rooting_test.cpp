@@ -122,7 +122,12 @@ TEST(ChancesRooting, UnderOtherPointsAndABonusToo) {
   odd.points = {3, 5, 7, 11, 13, 170};
   TPoolRules seed_times;
   seed_times.bonus = TBonus::SeedTimes;
-  for (const TPoolRules& rules : {odd, seed_times}) {
+  TPoolRules seed_diff;
+  seed_diff.bonus = TBonus::SeedDiff;
+  TPoolRules upset_times;
+  upset_times.bonus = TBonus::UpsetTimes;
+  upset_times.points = {1, 0, 4, 8, 16, 32};
+  for (const TPoolRules& rules : {odd, seed_times, seed_diff, upset_times}) {
     for (bool ahead : {false, true}) {
       std::mt19937 rng(ahead ? 31 : 37);
       const TKey key = ahead ? random_key_ahead_of_order(rng, 9) : random_key(rng, 10);
