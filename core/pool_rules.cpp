@@ -64,6 +64,11 @@ int pick_points(const TPoolRules& rules, int r, int winner_seed, int loser_seed,
   return p;
 }
 
+bool bonus_asks_loser(TBonus bonus) {
+  return bonus == TBonus::SeedDiff || bonus == TBonus::RelaxedSeedDiff ||
+         bonus == TBonus::UpsetTimes;
+}
+
 int largest_game_points(const TPoolRules& rules, int r) {
   int most = 0;
   for (int w = 1; w <= 16; ++w)

@@ -49,6 +49,8 @@ bool default_rules(const TPoolRules& rules);
 // winner_seed over one of seed loser_seed; loser_picked: the entry had the
 // loser in that game too (only SeedDiff asks).
 int pick_points(const TPoolRules& rules, int r, int winner_seed, int loser_seed, bool loser_picked);
+// Whether bonus asks for the loser (seed-diff, relaxed-seed-diff, upset-times).
+bool bonus_asks_loser(TBonus bonus);
 // The most one game of round r can earn under rules, and the most a whole
 // bracket can; every table sized by points is sized from these.
 int largest_game_points(const TPoolRules& rules, int r);

@@ -258,8 +258,7 @@ void make_board(const int16 key[][kSlots], std::span<const TEntry> entries,
   for (int r = 0; r < kRounds; ++r)
     for (int j = 0; j < games_in_round(r); ++j)
       if (b.key[r][j] < 0) b.open.push_back({r, j, j << (r + 1)});
-  b.asks_loser = rules.bonus == TBonus::SeedDiff || rules.bonus == TBonus::RelaxedSeedDiff ||
-                 rules.bonus == TBonus::UpsetTimes;
+  b.asks_loser = bonus_asks_loser(rules.bonus);
   b.per_entry = rules.bonus == TBonus::SeedDiff;
   const std::size_t n = entries.size();
   b.pickers.resize(b.open.size());

@@ -59,8 +59,7 @@ void make_tree(const int16 key[][kSlots], TTree& tree, const TPoolRules& rules) 
   tree.largest_total = largest_total(rules);
   // A bonus by the winner's seed alone: the loser does not count.
   tree.uniform = rules.bonus == TBonus::None;
-  tree.by_loser = rules.bonus == TBonus::SeedDiff || rules.bonus == TBonus::RelaxedSeedDiff ||
-                  rules.bonus == TBonus::UpsetTimes;
+  tree.by_loser = bonus_asks_loser(rules.bonus);
   int common = 0;
   for (int r = 0; r < kRounds; ++r) {
     for (int j = 0; j < games_in_round(r); ++j) {

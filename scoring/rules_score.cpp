@@ -4,11 +4,6 @@
 
 namespace {
 
-bool bonus_asks_loser(TBonus bonus) {
-  return bonus == TBonus::SeedDiff || bonus == TBonus::RelaxedSeedDiff ||
-         bonus == TBonus::UpsetTimes;
-}
-
 // The feeder of game (r, j), r > 0, that team did not come from.
 int other_feeder(int team, int r, int j) {
   return (team >> r) == 2 * j ? 2 * j + 1 : 2 * j;
