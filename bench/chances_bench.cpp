@@ -109,7 +109,8 @@ void BM_ChancesNoGuide(benchmark::State& state) {
 }
 
 // Under the pool's rules, for the cost of each bonus against the default
-// (rules 0): 1 seed, 2 seed-times, 3 the points 10-20-40-80-160-320.
+// (rules 0): 1 seed, 2 seed-times, 3 the points 10-20-40-80-160-320, and the
+// bonuses by the loser: 4 seed-diff, 5 relaxed-seed-diff, 6 upset-times.
 void BM_ChancesRules(benchmark::State& state) {
   TPoolRules rules;
   switch (state.range(3)) {
@@ -121,6 +122,15 @@ void BM_ChancesRules(benchmark::State& state) {
       break;
     case 3:
       rules.points = {10, 20, 40, 80, 160, 320};
+      break;
+    case 4:
+      rules.bonus = TBonus::SeedDiff;
+      break;
+    case 5:
+      rules.bonus = TBonus::RelaxedSeedDiff;
+      break;
+    case 6:
+      rules.bonus = TBonus::UpsetTimes;
       break;
     default:
       break;
@@ -161,6 +171,7 @@ BENCHMARK(BM_ChancesPayout)
 BENCHMARK(BM_ChancesRules)
     ->ArgNames({"open", "threads", "places", "rules"})
     ->ArgsProduct({{21}, {1}, {1}, {0, 1, 2, 3}})
+    ->ArgsProduct({{21}, {1}, {0}, {0, 1, 2, 3, 4, 5, 6}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -168,6 +179,7 @@ BENCHMARK(BM_ChancesRules)
     ->ArgNames({"open", "threads", "places", "rules"})
     ->ArgsProduct({{27}, {2}, {1}, {0, 2}})
     ->ArgsProduct({{31}, {2}, {0, 1}, {0, 2}})
+    ->ArgsProduct({{31}, {2}, {0}, {4, 5, 6}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -41,12 +41,13 @@ inline __m128i load_part(const TLanes& v, int part) {
 
 // out = base + the sum of points (one per game of a leaf) lane by lane, and
 // top the greater of itself and out lane by lane (out itself when first).
+template <int Count = kLeafGames>
 inline void add_lanes(int16 base, const TLanes* const* points, TLanes& out, TLanes& top,
                       bool first) {
 #if defined(__SSE2__)
   for (int part = 0; part < kLeafLanes / 8; ++part) {
     __m128i sum = _mm_set1_epi16(base);
-    for (int i = 0; i < kLeafGames; ++i) sum = _mm_add_epi16(sum, load_part(*points[i], part));
+    for (int i = 0; i < Count; ++i) sum = _mm_add_epi16(sum, load_part(*points[i], part));
     _mm_store_si128(reinterpret_cast<__m128i*>(out.lane + 8 * part), sum);
     const __m128i now = first ? sum : _mm_max_epi16(sum, load_part(top, part));
     _mm_store_si128(reinterpret_cast<__m128i*>(top.lane + 8 * part), now);
@@ -54,7 +55,7 @@ inline void add_lanes(int16 base, const TLanes* const* points, TLanes& out, TLan
 #else
   for (int l = 0; l < kLeafLanes; ++l) {
     int sum = base;
-    for (int i = 0; i < kLeafGames; ++i) sum += points[i]->lane[l];
+    for (int i = 0; i < Count; ++i) sum += points[i]->lane[l];
     out.lane[l] = static_cast<int16>(sum);
     top.lane[l] = first ? out.lane[l] : std::max(top.lane[l], out.lane[l]);
   }
@@ -77,6 +78,13 @@ inline TLanes lanes_of(unsigned lanes, int16 value) {
   for (int l = 0; l < kLeafLanes; ++l)
     out.lane[l] = static_cast<int16>(-static_cast<int>(lanes >> l & 1) & value);
 #endif
+  return out;
+}
+
+// a + b lane by lane.
+inline TLanes sum_lanes(const TLanes& a, const TLanes& b) {
+  TLanes out;
+  for (int l = 0; l < kLeafLanes; ++l) out.lane[l] = static_cast<int16>(a.lane[l] + b.lane[l]);
   return out;
 }
 
@@ -220,10 +228,11 @@ struct TWalker::TLeaf {
   int8 team[kLeafGames][kLeafLanes + 1] = {};
   unsigned wins[kLeafGames][kLeafLanes + 1] = {};
   TLanes points[kLeafGames][kLeafLanes + 1] = {};
-  // Under a bonus by the loser (coin leaves): loser_points[i][slot][2 *
-  // right + bonus] (see loser_points), plain_earn[i][slot], and the winner
+  // Under a bonus by the loser (coin leaves, see loser_points): by game and
+  // slot, own_points[..][right], above_points and plain_earn; and the winner
   // of the game above game i whose loser game i's winner is (kNoEvent).
-  TLanes loser_points[kLeafGames][3][4] = {};
+  TLanes own_points[kLeafGames][3][2] = {};
+  TLanes above_points[kLeafGames][3] = {};
   int16 plain_earn[kLeafGames][3] = {};
   int8 above[kLeafGames] = {};
   std::uint8_t slot_of[kLeafGames][kTeams + 1] = {};
@@ -552,16 +561,17 @@ void TWalker::play_leaf(const TNode& node, int16 least, bool coins) {
       earn[i] = node.earn + row;
       event[i] = node.event_pick + row;
     }
-    for (int i = leaf.games; i < kLeafGames; ++i) points[i] = &leaf.points[i][0];
+    const TLanes* both[2 * kLeafGames];
+    const TLanes* none = &leaf.points[0][0];
+    for (int i = 0; i < 2 * kLeafGames; ++i) both[i] = none;
     for (int c = 0; c < count; ++c) {
       const int k = slots[c];
       for (int i = 0; i < leaf.games; ++i) {
         const int j = leaf.slot_of[i][rows[i][k] + 1];
-        const int right = earn[i][k] != leaf.plain_earn[i][j];
-        const int bonus = event[i][k] == leaf.above[i];
-        points[i] = &leaf.loser_points[i][j][2 * right + bonus];
+        both[2 * i] = j ? &leaf.own_points[i][j][earn[i][k] != leaf.plain_earn[i][j]] : none;
+        both[2 * i + 1] = event[i][k] == leaf.above[i] ? &leaf.above_points[i][j] : none;
       }
-      add_lanes(node.s[k], points, totals[c], top, c == 0);
+      add_lanes<2 * kLeafGames>(node.s[k], both, totals[c], top, c == 0);
     }
   } else {
     for (int c = 0; c < count; ++c) {
@@ -595,9 +605,9 @@ void TWalker::play_leaf(const TNode& node, int16 least, bool coins) {
 
 // Under a bonus by the loser, in a leaf whose games each have their two
 // teams known: the points by outcome of a pick of each team, by whether the
-// entry had the loser right there (its earn is not plain_earn) and whether
-// its pick of the game above beat this game's winner (above), which then
-// gives it that game's bonus.
+// entry had the loser right there (its earn is not plain_earn); and the
+// bonus of the game above by the pick here, for the groups whose pick there
+// beat this game's winner (above).
 void TWalker::loser_points(TLeaf& leaf) const {
   for (int i = 0; i < leaf.games; ++i) {
     const int g = leaf.game[i];
@@ -608,35 +618,23 @@ void TWalker::loser_points(TLeaf& leaf) const {
       const int w = state_.winner[x];
       if (w >= 0 && team_game(w, game_round(g)) != g) leaf.above[i] = static_cast<int8>(w);
     }
-    for (int j = 0; j <= 2; ++j) {
-      TLanes earned[2] = {};
-      leaf.plain_earn[i][j] = 0;
-      if (j > 0) {
-        const int team = leaf.team[i][j], other = leaf.team[i][3 - j];
-        for (int right = 0; right < 2; ++right)
-          earned[right] = lanes_of(
-              leaf.wins[i][j],
-              static_cast<int16>(tree_.points[g] + loser_bonus(tree_, g, team, other, right)));
-        leaf.plain_earn[i][j] =
-            static_cast<int16>(tree_.points[g] + loser_bonus(tree_, g, team, other, false));
-      }
-      TLanes bonus = {};
-      if (leaf.above[i] != kNoEvent) {
-        for (int t = 1; t <= 2; ++t) {
-          const TLanes b = lanes_of(
-              leaf.wins[i][t],
-              static_cast<int16>(loser_bonus(tree_, x, leaf.above[i], leaf.team[i][t], t == j)));
-          for (int l = 0; l < kLeafLanes; ++l)
-            bonus.lane[l] = static_cast<int16>(bonus.lane[l] + b.lane[l]);
-        }
-      }
-      for (int right = 0; right < 2; ++right) {
-        leaf.loser_points[i][j][2 * right] = earned[right];
-        TLanes& with = leaf.loser_points[i][j][2 * right + 1];
-        for (int l = 0; l < kLeafLanes; ++l)
-          with.lane[l] = static_cast<int16>(earned[right].lane[l] + bonus.lane[l]);
-      }
+    for (int j = 1; j <= 2; ++j) {
+      const int team = leaf.team[i][j], other = leaf.team[i][3 - j];
+      const int plain = tree_.points[g] + loser_bonus(tree_, g, team, other, false);
+      const int right = tree_.points[g] + loser_bonus(tree_, g, team, other, true);
+      leaf.plain_earn[i][j] = static_cast<int16>(plain);
+      leaf.own_points[i][j][0] = lanes_of(leaf.wins[i][j], static_cast<int16>(plain));
+      leaf.own_points[i][j][1] = right == plain
+                                     ? leaf.own_points[i][j][0]
+                                     : lanes_of(leaf.wins[i][j], static_cast<int16>(right));
     }
+    if (leaf.above[i] == kNoEvent) continue;
+    const auto bonus = [&](int t, bool picked) {
+      return lanes_of(leaf.wins[i][t], static_cast<int16>(loser_bonus(tree_, x, leaf.above[i],
+                                                                      leaf.team[i][t], picked)));
+    };
+    for (int j = 0; j <= 2; ++j)
+      leaf.above_points[i][j] = sum_lanes(bonus(1, j == 1), bonus(2, j == 2));
   }
 }
 
