@@ -53,10 +53,13 @@ inline void add_game_points(const int8* row, int8 team, int16 pts, const int16* 
 inline void add_earned_points(const int8* __restrict row, int8 team, const int16* __restrict earn,
                               const int16* __restrict pot, const int16* s, const int16* mx,
                               int16* cs, int16* cmx, int count) {
+  // With masks, not branches, so that the loop runs eight slots at a time.
   for (int k = 0; k < count; ++k) {
-    const int8 pick = row[k];
-    cs[k] = static_cast<int16>(s[k] + (pick == team ? earn[k] : 0));
-    cmx[k] = static_cast<int16>(mx[k] - ((pick >= 0) & (pick != team) ? pot[k] : 0));
+    const int16 pick = row[k];
+    const int16 right = static_cast<int16>(-(pick == team));
+    const int16 lost = static_cast<int16>(-((pick >= 0) & (pick != team)));
+    cs[k] = static_cast<int16>(s[k] + (right & earn[k]));
+    cmx[k] = static_cast<int16>(mx[k] - (lost & pot[k]));
   }
 }
 
@@ -69,10 +72,11 @@ inline void add_loser_bonus(const int8* __restrict row, const int8* __restrict e
                             const int16* __restrict event_most, int8 winner, int8 loser,
                             int16 right_bonus, int16 other_bonus, int16* s, int16* mx, int count) {
   for (int k = 0; k < count; ++k) {
-    const int16 bonus = row[k] == loser ? right_bonus : other_bonus;
-    const bool theirs = event_pick[k] == winner;
-    s[k] = static_cast<int16>(s[k] + (theirs ? bonus : 0));
-    mx[k] = static_cast<int16>(mx[k] - (theirs ? event_most[k] - bonus : 0));
+    const int16 mine = static_cast<int16>(-(row[k] == loser));
+    const int16 theirs = static_cast<int16>(-(event_pick[k] == winner));
+    const int16 bonus = static_cast<int16>((mine & right_bonus) | (~mine & other_bonus));
+    s[k] = static_cast<int16>(s[k] + (theirs & bonus));
+    mx[k] = static_cast<int16>(mx[k] - (theirs & (event_most[k] - bonus)));
   }
 }
 
