@@ -229,10 +229,9 @@ struct TWalker::TLeaf {
   unsigned wins[kLeafGames][kLeafLanes + 1] = {};
   TLanes points[kLeafGames][kLeafLanes + 1] = {};
   // Under a bonus by the loser (coin leaves, see loser_points): by game and
-  // slot, own_points[..][right], above_points and plain_earn; and the winner
+  // slot, own_points[..][2 * bonus + right] and plain_earn; and the winner
   // of the game above game i whose loser game i's winner is (kNoEvent).
-  TLanes own_points[kLeafGames][3][2] = {};
-  TLanes above_points[kLeafGames][3] = {};
+  TLanes own_points[kLeafGames][3][4] = {};
   int16 plain_earn[kLeafGames][3] = {};
   int8 above[kLeafGames] = {};
   std::uint8_t slot_of[kLeafGames][kTeams + 1] = {};
@@ -561,17 +560,16 @@ void TWalker::play_leaf(const TNode& node, int16 least, bool coins) {
       earn[i] = node.earn + row;
       event[i] = node.event_pick + row;
     }
-    const TLanes* both[2 * kLeafGames];
-    const TLanes* none = &leaf.points[0][0];
-    for (int i = 0; i < 2 * kLeafGames; ++i) both[i] = none;
+    for (int i = leaf.games; i < kLeafGames; ++i) points[i] = &leaf.points[i][0];
     for (int c = 0; c < count; ++c) {
       const int k = slots[c];
       for (int i = 0; i < leaf.games; ++i) {
         const int j = leaf.slot_of[i][rows[i][k] + 1];
-        both[2 * i] = j ? &leaf.own_points[i][j][earn[i][k] != leaf.plain_earn[i][j]] : none;
-        both[2 * i + 1] = event[i][k] == leaf.above[i] ? &leaf.above_points[i][j] : none;
+        const int right = earn[i][k] != leaf.plain_earn[i][j];
+        const int bonus = event[i][k] == leaf.above[i];
+        points[i] = &leaf.own_points[i][j][2 * bonus + right];
       }
-      add_lanes<2 * kLeafGames>(node.s[k], both, totals[c], top, c == 0);
+      add_lanes(node.s[k], points, totals[c], top, c == 0);
     }
   } else {
     for (int c = 0; c < count; ++c) {
@@ -633,8 +631,11 @@ void TWalker::loser_points(TLeaf& leaf) const {
       return lanes_of(leaf.wins[i][t], static_cast<int16>(loser_bonus(tree_, x, leaf.above[i],
                                                                       leaf.team[i][t], picked)));
     };
-    for (int j = 0; j <= 2; ++j)
-      leaf.above_points[i][j] = sum_lanes(bonus(1, j == 1), bonus(2, j == 2));
+    for (int j = 0; j <= 2; ++j) {
+      const TLanes above = sum_lanes(bonus(1, j == 1), bonus(2, j == 2));
+      for (int right = 0; right < 2; ++right)
+        leaf.own_points[i][j][2 + right] = sum_lanes(leaf.own_points[i][j][right], above);
+    }
   }
 }
 
