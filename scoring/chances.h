@@ -31,9 +31,9 @@ constexpr int kUnknownPlace = -1;
 constexpr std::uint64_t kMaxSamples = 274'877'906'688;  // 2^38 - 256
 
 // Chances are worked out for every pool whose totals stay within
-// kChancesMaxTotal; callers refuse the others. A bonus by the winner alone
-// (none, seed, seed-times) is played out by the fast engine; a bonus by the
-// loser, and the payouts, by playing out every outcome plainly (see
+// kChancesMaxTotal; callers refuse the others. Every bonus is played out by
+// the fast engine. The payouts, and under a bonus by the loser the places
+// and any sampling, come from playing out every outcome plainly (see
 // chances_playout.h), sampled beyond its bound.
 constexpr int kChancesMaxTotal = 16000;
 // Whether the chances count a pool's rules: every bonus, and every total the
@@ -159,7 +159,7 @@ struct TChancesResult {
   bool payouts_exact = true;
   std::uint64_t payout_outcomes = 0;
   // False when the needs, champions and rooting guide were not worked out
-  // (the plain play-out of a bonus by the loser leaves them empty).
+  // (outcomes sampled under a bonus by the loser leave them empty).
   bool needs_known = true;
 };
 
@@ -177,5 +177,8 @@ struct TChancesResult {
 // runs (n > kMaxExactGames or force_sampling) estimate counts and chances,
 // leave places unknown, and give needs and champions of the sampled outcomes
 // only. The rooting guide comes from the same walk (or the same samples).
+// Under a bonus by the loser places come from the plain play-out while it
+// plays out every outcome (unknown beyond), and sampled runs are its
+// drawings (no needs, champions or guide).
 TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
                                const TChancesOptions& options = {});

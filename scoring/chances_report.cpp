@@ -378,8 +378,8 @@ std::string chances_table(const TChancesResult& result, std::span<const std::str
   }
   if (!result.needs_known && !result.cancelled)
     out +=
-        "\nNeeds, champions and the rooting guide are not worked out under a bonus by the "
-        "loser.\n";
+        "\nNeeds, champions and the rooting guide are not worked out from outcomes sampled "
+        "under a bonus by the loser.\n";
   else if (entries.size() >= result.entries.size()) {
     out += winning_section(result, order, files, entries, teams);
     out += rooting_section(result, order, files, entries, teams);
