@@ -36,6 +36,22 @@ int best_open_points(const TPoolRules& rules, const int16 picks[][kSlots],
   return best;
 }
 
+// The most the bonus of game (r, j), decided for winner while the feeder it
+// did not come from is open, can still add.
+int pending_bonus(const TPoolRules& rules, const int16 picks[][kSlots], const int16 key[][kSlots],
+                  int r, int j, int winner) {
+  const int p = rules.points[static_cast<std::size_t>(r)];
+  const int feeder = other_feeder(winner, r, j);
+  const int picked = picks[r - 1][feeder];
+  int best = 0;
+  const int first = feeder << r;
+  for (int t = first; t < first + (1 << r); ++t) {
+    if (!can_reach(key, t, r - 1)) continue;
+    best = std::max(best, pick_points(rules, r, team_seed(winner), team_seed(t), t == picked) - p);
+  }
+  return best;
+}
+
 }  // namespace
 
 int game_loser(const int16 key[][kSlots], int r, int j) {
@@ -67,7 +83,13 @@ TEntryScore score_picks(const TPoolRules& rules, int16 picks[][kSlots],
       int16 pick = picks[r][j];
       const bool decided = rslt_key[r][j] != -1;
       const bool right = decided && pick == rslt_key[r][j];
-      if (right) round_points += right_pick_points(rules, picks, rslt_key, r, j);
+      if (right) {
+        round_points += right_pick_points(rules, picks, rslt_key, r, j);
+        // A key entered ahead of order: the loser of a right pick may still
+        // be open, and with it the bonus.
+        if (r > 0 && bonus_asks_loser(rules.bonus) && game_loser(rslt_key, r, j) < 0)
+          s.remaining += pending_bonus(rules, picks, rslt_key, r, j, pick);
+      }
       if (decided && !right) pick = -1;
       if (r > 0) {
         const int16 a = picks[r - 1][2 * j];

@@ -188,6 +188,16 @@ TEST(RulesScore, RemainingPointsCountTheBestLoserThatCanStillComeThrough) {
   EXPECT_EQ(scored(with(TBonus::SeedDiff), entry, key).remaining, 1 + 10);
   EXPECT_EQ(scored(with(TBonus::RelaxedSeedDiff), entry, key).remaining, 1 + 2 + 13 - 5);
   EXPECT_EQ(scored(with(TBonus::SeedTimes), entry, key).remaining, 5 + 2 * 13);
+  // Entered ahead of order: round 2 decided for 7 while its loser (4 or 5)
+  // is still open. The pick has the round's points (beside round 1's
+  // 1 + 13 - 4 over 6); its bonus is still to be won: 13 - 5 over 4 (the
+  // loser the entry has), 13 - 12 over 5.
+  key[1][1] = 7;
+  const TEntryScore diff = scored(with(TBonus::SeedDiff), entry, key);
+  EXPECT_EQ(diff.total, 10 + 2);
+  EXPECT_EQ(diff.remaining, 1 + 8);
+  EXPECT_EQ(scored(with(TBonus::RelaxedSeedDiff), entry, key).remaining, 1 + 8);
+  EXPECT_EQ(scored(with(TBonus::UpsetTimes), entry, key).remaining, 1 + 6 - 2);
 }
 
 TEST(RulesScore, TheDefaultRulesScoreAsAlways) {
