@@ -62,16 +62,6 @@ bool take_chances_parts(const std::vector<std::string>& args, TChancesParts& par
 bool write_chances_part_file(const TChancesParts& parts, const TChancesPartsPool& pool,
                              const TChancesOptions& options,
                              const std::function<void(const TMessage&)>& report) {
-  // The samplings count no bonus by the loser; the plain play-out that
-  // draws for them is not split into shards.
-  const int open = kGames - decided_games(pool.key);
-  if (bonus_asks_loser(pool.rules.bonus) && (open > kMaxExactGames || options.force_sampling)) {
-    std::fprintf(stderr,
-                 "quorvane-batch: under a bonus by the loser a shard plays out every outcome, "
-                 "up to %d open games; the key has %d open: run chances without --shard\n",
-                 kMaxExactGames, open);
-    return false;
-  }
   TChancesOptions with_rules = options;
   with_rules.rules = pool.rules;
   const std::string text = chances_part(

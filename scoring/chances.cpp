@@ -490,41 +490,6 @@ void take_payouts(const TPlayout& p, TChancesResult& result) {
   }
 }
 
-// Every figure from the plain play-out: no needs, champions or rooting guide.
-TChancesResult played_out(const int16 key[][kSlots], std::span<const TEntry> entries,
-                          const TChancesOptions& options) {
-  const TPlayout p = play_out(key, entries, options, options.real_total);
-  TChancesResult result;
-  result.open_games = p.open_games;
-  result.exact = p.exact;
-  result.outcomes = p.outcomes;
-  result.cancelled = p.cancelled;
-  result.needs_known = false;
-  result.places_known = p.exact && options.places && !p.cancelled && !entries.empty();
-  if (!p.exact) result.margin = 100.0 * 1.96 * std::sqrt(0.25 / static_cast<double>(p.outcomes));
-  const double outcomes = static_cast<double>(std::max<uint64>(p.outcomes, 1));
-  for (const TPlayoutEntry& pe : p.entries) {
-    TEntryChances e;
-    e.total = pe.total;
-    e.max_total = pe.max_total;
-    if (!p.cancelled) {
-      e.won_alone = pe.won_alone;
-      e.tied_first = pe.tied_first;
-      e.chance = 100.0 * static_cast<double>(pe.won_alone) / outcomes;
-      e.tie_chance = 100.0 * static_cast<double>(pe.tied_first) / outcomes;
-      e.seeded_chance = 100.0 * pe.seeded_alone;
-      e.seeded_tie_chance = 100.0 * pe.seeded_tied;
-      if (result.places_known) {
-        e.best_place = pe.best_place;
-        e.worst_place = pe.worst_place;
-      }
-    }
-    result.entries.push_back(std::move(e));
-  }
-  if (!p.cancelled && wants_payouts(options)) take_payouts(p, result);
-  return result;
-}
-
 }  // namespace
 
 bool chances_count_rules(const TPoolRules& rules) {
@@ -544,16 +509,13 @@ TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry
   {
     const TShape shape(key, entries, options.rules, options.rooting);
     by_loser = shape.tree->by_loser;
-    // The sampling counts no bonus by the loser: the plain play-out draws.
-    if (by_loser && (shape.tree->open > kMaxExactGames || options.force_sampling))
-      return played_out(key, entries, options);
     TRunPart part;
     const bool finished = run_part_of(shape, options, TSlice{}, part);
     result = result_of(shape, entries, part, !finished);
   }
   // Under a bonus by the loser, places come from the plain play-out where
   // it plays out every outcome.
-  const bool places = by_loser && options.places && !entries.empty() &&
+  const bool places = by_loser && options.places && result.exact && !entries.empty() &&
                       result.open_games <= kMaxPlaceGames &&
                       playout_exact(result.open_games, entries.size());
   const bool payouts = wants_payouts(options);

@@ -32,9 +32,9 @@ constexpr std::uint64_t kMaxSamples = 274'877'906'688;  // 2^38 - 256
 
 // Chances are worked out for every pool whose totals stay within
 // kChancesMaxTotal; callers refuse the others. Every bonus is played out by
-// the fast engine. The payouts, and under a bonus by the loser the places
-// and any sampling, come from playing out every outcome plainly (see
-// chances_playout.h), sampled beyond its bound.
+// the fast engine. The payouts, and under a bonus by the loser the places,
+// come from playing out every outcome plainly (see chances_playout.h),
+// sampled beyond its bound.
 constexpr int kChancesMaxTotal = 16000;
 // Whether the chances count a pool's rules: every bonus, and every total the
 // rules allow within kChancesMaxTotal.
@@ -158,9 +158,6 @@ struct TChancesResult {
   bool payouts = false;
   bool payouts_exact = true;
   std::uint64_t payout_outcomes = 0;
-  // False when the needs, champions and rooting guide were not worked out
-  // (outcomes sampled under a bonus by the loser leave them empty).
-  bool needs_known = true;
 };
 
 // Plays out the open games of key (winners, -1 where open) for the picks of
@@ -178,7 +175,6 @@ struct TChancesResult {
 // leave places unknown, and give needs and champions of the sampled outcomes
 // only. The rooting guide comes from the same walk (or the same samples).
 // Under a bonus by the loser places come from the plain play-out while it
-// plays out every outcome (unknown beyond), and sampled runs are its
-// drawings (no needs, champions or guide).
+// plays out every outcome (unknown beyond).
 TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
                                const TChancesOptions& options = {});

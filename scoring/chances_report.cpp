@@ -376,11 +376,7 @@ std::string chances_table(const TChancesResult& result, std::span<const std::str
                   table_percent(e.seeded_tie_chance).c_str());
     out += buf;
   }
-  if (!result.needs_known && !result.cancelled)
-    out +=
-        "\nNeeds, champions and the rooting guide are not worked out from outcomes sampled "
-        "under a bonus by the loser.\n";
-  else if (entries.size() >= result.entries.size()) {
+  if (entries.size() >= result.entries.size()) {
     out += winning_section(result, order, files, entries, teams);
     out += rooting_section(result, order, files, entries, teams);
   }

@@ -76,6 +76,9 @@ void add_row(const Points* __restrict row, int16* __restrict totals, int count) 
 
 TSampleRows::TSampleRows(const TTree& tree, const TGroups& groups)
     : padded((groups.count + kLanes - 1) / kLanes * kLanes) {
+  // Under a bonus by the loser each draw counts every game's points itself
+  // (see TSampler::add_loser_points).
+  if (tree.by_loser) return;
   // Bundles: the open games in turn, as many together as their combinations
   // of winners fit in kBundleRows rows (a game with more candidates alone).
   wide = tree.largest_game > kNarrowPoints;
@@ -170,6 +173,7 @@ void TSampler::draw(uint64 seed, uint64 block, bool seeded, int count, TTally& t
       win[r] |= uint64{1} << winner[g];
     }
     std::copy(groups_.total.begin(), groups_.total.end(), totals);
+    if (tree_.by_loser) add_loser_points(winner, totals);
     for (size_t b = 0; b < rows_.first_row.size(); ++b) {
       int row = rows_.first_row[b];
       for (int i = rows_.start[b]; i < rows_.start[b + 1]; ++i) {
@@ -194,6 +198,51 @@ void TSampler::draw(uint64 seed, uint64 block, bool seeded, int count, TTally& t
       tally_first(tally, k, tie, 1, win, winner[kFinal]);
       uint64* by_next = tally.first_if_a.data() + static_cast<size_t>(k) * next_.count;
       for (int n = 0; n < next_.count; ++n) by_next[n] += first_team[n];
+    }
+  }
+}
+
+// Under a bonus by the loser: the points of every open game of a drawn
+// outcome (winner), with its bonus, and the bonus of each right pick of the
+// key whose loser was open.
+void TSampler::add_loser_points(const int8* winner, int16* totals) const {
+  const int n = groups_.count;
+  for (int h = 0; h < tree_.open; ++h) {
+    const int g = tree_.open_game[h];
+    const int r = game_round(g);
+    const int8 w = winner[g];
+    const int8* row = groups_.picks.data() + static_cast<size_t>(h) * n;
+    const int f = r == 0 ? -1 : other_feeder(g, w);
+    if (f < 0 || tree_.winner[f] >= 0) {
+      // The loser was known before: what a right pick earns is in earn.
+      const int16* earn = groups_.earn.data() + static_cast<size_t>(h) * n;
+      for (int k = 0; k < n; ++k)
+        totals[k] = static_cast<int16>(totals[k] + (-static_cast<int16>(row[k] == w) & earn[k]));
+    } else {
+      const int8 loser = winner[f];
+      const int8* feeder = groups_.picks.data() + static_cast<size_t>(tree_.open_index[f]) * n;
+      const int16 right =
+          static_cast<int16>(tree_.points[g] + loser_bonus(tree_, g, w, loser, true));
+      const int16 other =
+          static_cast<int16>(tree_.points[g] + loser_bonus(tree_, g, w, loser, false));
+      for (int k = 0; k < n; ++k) {
+        const int16 mine = static_cast<int16>(-(feeder[k] == loser));
+        const int16 pts = static_cast<int16>((mine & right) | (~mine & other));
+        totals[k] = static_cast<int16>(totals[k] + (-static_cast<int16>(row[k] == w) & pts));
+      }
+    }
+    // The game above decided by the key, its loser now known.
+    if (g == kFinal) continue;
+    const int x = parent_game(g);
+    const int above = tree_.winner[x];
+    if (above < 0 || team_game(above, r) == g) continue;
+    const int8* event = groups_.event_pick.data() + static_cast<size_t>(h) * n;
+    const int16 right = static_cast<int16>(loser_bonus(tree_, x, above, w, true));
+    const int16 other = static_cast<int16>(loser_bonus(tree_, x, above, w, false));
+    for (int k = 0; k < n; ++k) {
+      const int16 mine = static_cast<int16>(-(row[k] == w));
+      const int16 bonus = static_cast<int16>((mine & right) | (~mine & other));
+      totals[k] = static_cast<int16>(totals[k] + (-static_cast<int16>(event[k] == above) & bonus));
     }
   }
 }

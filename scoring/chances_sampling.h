@@ -46,6 +46,7 @@ class TSampler {
   void draw(uint64 seed, uint64 block, bool seeded, int count, TTally& tally);
 
  private:
+  void add_loser_points(const int8* winner, int16* totals) const;
   const TTree& tree_;
   const TGroups& groups_;
   const TSampleRows& rows_;

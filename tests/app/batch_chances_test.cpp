@@ -370,23 +370,6 @@ TEST(BatchChances, RootingGuideGivesEachContenderEveryNextGameBothWays) {
 // Shards as an operator runs them, one process each: the merged parts write
 // the bytes one run writes, for 1, 3 and 8 shards; parts that do not make one
 // run are refused and write nothing.
-TEST(BatchChances, NoShardsOfASampledRunUnderABonusByTheLoser) {
-  TestPool pool;
-  TPicks p;
-  first_team_key(p, 2);  // 15 open: every outcome played out, shards allowed
-  write_varied_pool(pool, p, 10, 300, 5);
-  pool.write("POOL.QVS", "bonus = seed-diff\n");
-  EXPECT_EQ(run_batch_in(pool.dir(), "chances --shard 1/2 --out part1").status, 0);
-  first_team_key(p, 0);  // 63 open: sampled
-  write_key(pool, p);
-  const TBatchRun refused = run_batch_in(pool.dir(), "chances --shard 1/2 --out part2");
-  EXPECT_NE(refused.status, 0);
-  EXPECT_NE(refused.err.find("under a bonus by the loser a shard plays out every outcome"),
-            std::string::npos)
-      << refused.err;
-  EXPECT_FALSE(pool.exists("part2"));
-}
-
 TEST(BatchChances, ShardsMergeIntoTheFilesOfOneRun) {
   TestPool pool;
   TPicks p;

@@ -158,9 +158,7 @@ TEST(ChancesPayout, LoserBonusesMatchAPlainRescoringOfEveryOutcome) {
       TChancesOptions options;
       options.threads = 2;
       options.rules = rules;
-      const TChancesResult got = compute_chances(key.picks, entries, options);
-      EXPECT_TRUE(got.needs_known) << what;
-      expect_same(got, want, 1e-9, what);
+      expect_same(compute_chances(key.picks, entries, options), want, 1e-9, what);
 
       options.force_sampling = true;
       options.samples = 20000;
@@ -171,8 +169,7 @@ TEST(ChancesPayout, LoserBonusesMatchAPlainRescoringOfEveryOutcome) {
         const TEntryChances& e = estimate.entries[i];
         const TEntryChances& x = want.entries[i];
         EXPECT_EQ(e.total, x.total) << what << ", sampled, entry " << i;
-        // Sampled: the scoring's bound, never below what a draw reached.
-        EXPECT_GE(e.max_total, x.max_total) << what << ", sampled, entry " << i;
+        EXPECT_EQ(e.max_total, x.max_total) << what << ", sampled, entry " << i;
         EXPECT_NEAR(e.chance, x.chance, 2 * estimate.margin) << what << ", sampled, entry " << i;
         EXPECT_NEAR(e.seeded_chance, x.seeded_chance, 2 * estimate.margin)
             << what << ", sampled, entry " << i;
