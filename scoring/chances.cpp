@@ -537,7 +537,11 @@ TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry
   // Cancelled: only the totals and most, as a cancelled walk leaves them.
   result.cancelled = true;
   result.places_known = false;
-  for (TEntryChances& e : result.entries)
-    e = TEntryChances{.total = e.total, .max_total = e.max_total};
+  for (TEntryChances& e : result.entries) {
+    TEntryChances kept;
+    kept.total = e.total;
+    kept.max_total = e.max_total;
+    e = std::move(kept);
+  }
   return result;
 }
