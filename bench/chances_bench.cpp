@@ -180,6 +180,7 @@ BENCHMARK(BM_ChancesRules)
     ->ArgsProduct({{27}, {2}, {1}, {0, 2}})
     ->ArgsProduct({{31}, {2}, {0, 1}, {0, 2}})
     ->ArgsProduct({{31}, {2}, {0}, {4, 5, 6}})
+    ->ArgsProduct({{63}, {2}, {0}, {0, 4}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

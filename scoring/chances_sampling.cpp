@@ -76,9 +76,14 @@ void add_row(const Points* __restrict row, int16* __restrict totals, int count) 
 
 TSampleRows::TSampleRows(const TTree& tree, const TGroups& groups)
     : padded((groups.count + kLanes - 1) / kLanes * kLanes) {
-  // Under a bonus by the loser each draw counts every game's points itself
-  // (see TSampler::add_loser_points).
-  if (tree.by_loser) return;
+  // Under a bonus by the loser only the first round's games, whose losers
+  // are known with their winners, are in bundles; each draw counts the
+  // others itself (see TSampler::add_loser_points).
+  const auto bundled = [&](int g) { return !tree.by_loser || game_round(g) == 0; };
+  const auto points_of = [&](int g, int team) {
+    return tree.by_loser ? tree.points[g] + loser_bonus(tree, g, team, team ^ 1, true)
+                         : int{tree.team_points[g][team]};
+  };
   // Bundles: the open games in turn, as many together as their combinations
   // of winners fit in kBundleRows rows (a game with more candidates alone).
   wide = tree.largest_game > kNarrowPoints;
@@ -88,6 +93,7 @@ TSampleRows::TSampleRows(const TTree& tree, const TGroups& groups)
   int points = 0;        // of the one being filled
   for (int h = 0; h < tree.open; ++h) {
     const int g = tree.open_game[h];
+    if (!bundled(g)) continue;
     const int candidates = std::popcount(tree.candidates[g]);
     int index = 0;
     for (uint64 left = tree.candidates[g]; left; left &= left - 1)
@@ -123,7 +129,7 @@ TSampleRows::TSampleRows(const TTree& tree, const TGroups& groups)
         for (int n = c / stride[i] % std::popcount(left); n > 0; --n) left &= left - 1;
         const int team = std::countr_zero(left);
         const int h = tree.open_index[g];
-        const int pts = tree.team_points[g][team];
+        const int pts = points_of(g, team);
         for (int k = 0; k < groups.count; ++k) {
           const int add = groups.pick(h, k) == team ? pts : 0;
           if (wide)
@@ -213,7 +219,9 @@ void TSampler::add_loser_points(const int8* winner, int16* totals) const {
     const int8 w = winner[g];
     const int8* row = groups_.picks.data() + static_cast<size_t>(h) * n;
     const int f = r == 0 ? -1 : other_feeder(g, w);
-    if (f < 0 || tree_.winner[f] >= 0) {
+    if (f < 0) {
+      // The first round's points are in the bundles' rows.
+    } else if (tree_.winner[f] >= 0) {
       // The loser was known before: what a right pick earns is in earn.
       const int16* earn = groups_.earn.data() + static_cast<size_t>(h) * n;
       for (int k = 0; k < n; ++k)
