@@ -11,6 +11,7 @@
 #include "scoring/chances.h"
 #include "ui/chances_table.h"
 #include "ui/chances_texts.h"
+#include "ui/known_chances.h"
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
 #include "ui/print_checked.h"
@@ -35,6 +36,9 @@ void TMyWindow::CmScoreChances() {
     command.play_out(options);
   });
   if (command.result().cancelled) return;
+  // The panel shows these figures too while they are of the pool it scores.
+  known_chances_->Keep(pool_dir(), command.pool(), command.result());
+  refresh_standings();
 
   if (TRunStatus st = command.write_table(); st.stopped && st.message) {
     show_message(*this, *st.message);

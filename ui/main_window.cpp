@@ -12,6 +12,7 @@
 #include "sys/directory.h"
 #include "sys/read_on_change.h"
 #include "ui/command_ids.h"
+#include "ui/known_chances.h"
 #include "ui/message_boxes.h"
 #include "ui/my_window.h"
 #include "ui/pool_watch.h"
@@ -95,6 +96,7 @@ TMyWindow::TMyWindow(TWindow* parent) : TWindow(parent, nullptr) {
   set_geometry(*this);
   Printer = new TPrinter;
   print_results_flag = 0;
+  known_chances_ = std::make_unique<TKnownChances>();
   standings_panel_ = std::make_unique<TStandingsPanel>(*this, FolderWatcher(), TaskRunner());
   marks_key_ = std::make_unique<TSavedKey>();
   bracket_regions_ = std::make_unique<TReadOnChange<std::vector<std::string>>>();

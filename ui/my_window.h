@@ -26,6 +26,7 @@
 class TOutputFile;
 struct TRunStatus;
 class TScoringRun;
+class TKnownChances;
 class TStandingsPanel;
 class TFolderWatch;
 class TSavedKey;
@@ -290,6 +291,9 @@ class TMyWindow : public TWindow {
   // refresh after a save or a scoring run.
   TStandingsPanel& StandingsPanel() { return *standings_panel_; }
   void refresh_standings();
+  // The Chances dialog's last exact result, which the panel shows where it
+  // is of the pool as the panel scores it (ui/known_chances.h).
+  const TKnownChances& known_chances() const { return *known_chances_; }
 
  private:
   // The what-if mode, and the key as saved while it is on.
@@ -332,6 +336,7 @@ class TMyWindow : public TWindow {
   void start_in_pool();
 
   std::unique_ptr<TStandingsPanel> standings_panel_;
+  std::unique_ptr<TKnownChances> known_chances_;
   std::unique_ptr<TFolderWatch> folder_watch_;
   // The key the marks are drawn against, read once and again when it changed.
   std::unique_ptr<TSavedKey> marks_key_;

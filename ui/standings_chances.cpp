@@ -6,10 +6,10 @@
 #include "scoring/always_ahead.h"
 #include "sys/processors.h"
 
-bool panel_chances_exact(int open_games, std::size_t entries, int threads) {
+bool panel_chances_exact(int open_games, std::size_t entries, int threads, double exact_work) {
   if (open_games > kMaxPlaceGames) return false;
   return std::ldexp(static_cast<double>(entries + kPanelOutcomeCost), open_games) <=
-         kPanelExactWorkPerThread * std::max(threads, 1);
+         exact_work * std::max(threads, 1);
 }
 
 std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& standings,
@@ -42,7 +42,8 @@ std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& s
 }
 
 TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& standings,
-                             const std::atomic<bool>* stop, int threads, bool every_outcome) {
+                             const std::atomic<bool>* stop, int threads, bool every_outcome,
+                             double exact_work) {
   std::vector<TEntry> ranked;
   ranked.reserve(standings.entries.size());
   for (const TPoolEntry& e : standings.entries) ranked.push_back(e.entry);
@@ -53,17 +54,19 @@ TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& st
   options.cancel = stop;
   if (every_outcome) {
     options.places = false;
-  } else if (!panel_chances_exact(kGames - decided_games(key), ranked.size(), options.threads)) {
+  } else if (!panel_chances_exact(kGames - decided_games(key), ranked.size(), options.threads,
+                                  exact_work)) {
     options.force_sampling = true;
     options.samples = kPanelSamples;
   }
   return compute_chances(key, ranked, options);
 }
 
-bool panel_settles_later(const TChancesResult& sampled, std::size_t entries, int threads) {
+bool panel_settles_later(const TChancesResult& sampled, std::size_t entries, int threads,
+                         double exact_work) {
   if (sampled.exact || sampled.cancelled || sampled.entries.empty() ||
       sampled.open_games > kMaxExactGames)
     return false;
   return std::ldexp(static_cast<double>(entries + kPanelOutcomeCost), sampled.open_games) <=
-         kPanelSettleWork * kPanelExactWorkPerThread * std::max(threads, 1);
+         kPanelSettleWork * exact_work * std::max(threads, 1);
 }

@@ -24,8 +24,9 @@ constexpr int kPanelOutcomeCost = 24;
 constexpr std::uint64_t kPanelSamples = 200'000;
 
 // Whether the panel plays out every outcome of open games for entries on
-// threads.
-bool panel_chances_exact(int open_games, std::size_t entries, int threads);
+// threads, with exact_work of it for each thread.
+bool panel_chances_exact(int open_games, std::size_t entries, int threads,
+                         double exact_work = kPanelExactWorkPerThread);
 
 // Of each ranked entry of standings (scored against key) that cannot win: the
 // first entry ranked above it that is ahead of it in every outcome, or -1.
@@ -42,10 +43,12 @@ std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& s
 // settles who can still win.
 TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& standings,
                              const std::atomic<bool>* stop = nullptr, int threads = 0,
-                             bool every_outcome = false);
+                             bool every_outcome = false,
+                             double exact_work = kPanelExactWorkPerThread);
 // Whether a sampled result of entries on threads is followed by a pass
 // playing every outcome out: while that is at most kPanelSettleWork times
 // the work played out at once (about 8 s: 24 open games for 1000 entries on
 // two threads, 26 on eight), up to kMaxExactGames.
 constexpr double kPanelSettleWork = 8;
-bool panel_settles_later(const TChancesResult& sampled, std::size_t entries, int threads);
+bool panel_settles_later(const TChancesResult& sampled, std::size_t entries, int threads,
+                         double exact_work = kPanelExactWorkPerThread);

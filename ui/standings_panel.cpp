@@ -15,6 +15,7 @@
 #include "scoring/payouts.h"
 #include "scoring/pool.h"
 #include "sys/processors.h"
+#include "ui/known_chances.h"
 #include "ui/lock_flags.h"
 #include "ui/my_window.h"
 #include "ui/pool_watch.h"
@@ -371,26 +372,33 @@ void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standin
                                    bool what_if, bool every_outcome) {
   panel_.SetStatus(every_outcome ? kStatusEveryOutcome : kStatusChances);
   chances_task_.reset();
-  chances_task_ = tasks_.StartTask([this, standings, key, what_if, every_outcome,
-                                    folder = task_folder_](
-                                       const std::atomic<bool>& stop) -> TTaskResult {
-    const TChancesResult chances = panel_chances(key.picks, *standings, &stop, 0, every_outcome);
-    if (stop || chances.cancelled) return {};
-    TStandingsExtras extras;
-    extras.what_if = what_if;
-    extras.chances = &chances;
-    extras.ahead = always_ahead(key.picks, *standings, &chances);
-    if (stop) return {};
-    auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
-    flag_lock_changes(folder, *shown);
-    const bool settle = !every_outcome && panel_settles_later(chances, standings->entries.size(),
-                                                              usable_processors());
-    return [this, shown, standings, key, what_if, settle] {
-      Take(std::move(*shown));
-      panel_.SetStatus("");
-      if (settle) StartChances(standings, key, what_if, true);
-    };
-  });
+  // The Chances dialog's figures where it played out this very pool: no
+  // work, and exact where the panel's own would be sampled.
+  std::shared_ptr<const TChancesResult> known =
+      window_.known_chances().For(task_folder_, key.picks, *standings);
+  chances_task_ =
+      tasks_.StartTask([this, standings, key, what_if, every_outcome, known, work = exact_work_,
+                        folder = task_folder_](const std::atomic<bool>& stop) -> TTaskResult {
+        TChancesResult own;
+        if (!known) own = panel_chances(key.picks, *standings, &stop, 0, every_outcome, work);
+        const TChancesResult& chances = known ? *known : own;
+        if (stop || chances.cancelled) return {};
+        TStandingsExtras extras;
+        extras.what_if = what_if;
+        extras.chances = &chances;
+        extras.ahead = always_ahead(key.picks, *standings, &chances);
+        if (stop) return {};
+        auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
+        flag_lock_changes(folder, *shown);
+        const bool settle =
+            !every_outcome &&
+            panel_settles_later(chances, standings->entries.size(), usable_processors(), work);
+        return [this, shown, standings, key, what_if, settle] {
+          Take(std::move(*shown));
+          panel_.SetStatus("");
+          if (settle) StartChances(standings, key, what_if, true);
+        };
+      });
 }
 
 void TStandingsPanel::Take(TShownStandings shown) {

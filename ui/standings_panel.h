@@ -20,6 +20,7 @@
 #include "framework/list_panel.h"
 #include "scoring/pool.h"
 #include "scoring/pool_standings.h"
+#include "ui/standings_chances.h"
 
 class TMyWindow;
 
@@ -106,6 +107,9 @@ class TStandingsPanel {
   const std::vector<std::string>& Files() const { return files_; }
   // The figures last shown of the entry in file, or null.
   const TEntryFigures* Figures(const std::string& file) const;
+  // The work played out at once for each thread (kPanelExactWorkPerThread
+  // unless set lower, to see what a larger pool would show).
+  void SetExactWork(double work_per_thread) { exact_work_ = work_per_thread; }
 
  private:
   std::string Folder() const;
@@ -140,4 +144,5 @@ class TStandingsPanel {
   // when the pool changes.
   std::unique_ptr<TBackgroundTask> chances_task_;
   std::vector<TEntryFigures> figures_;
+  double exact_work_ = kPanelExactWorkPerThread;
 };

@@ -1,18 +1,22 @@
 // The standings panel's chance columns: exact and estimated ("~") figures,
 // Can win filled from the chances, why an entry cannot win (on hover over its
-// "No"), the Payout column only for a pool that pays out, and the figures in
-// the bracket's header.
+// "No"), the Payout column only for a pool that pays out, the figures in
+// the bracket's header, and the Chances dialog's exact figures where they are
+// of the pool the panel scores.
 #include "ui/standings_chances.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/file_names.h"
 #include "framework/headless/recording_dc.h"
+#include "ui/command_ids.h"
+#include "ui/known_chances.h"
 #include "ui/shown_view.h"
 #include "ui/standings_panel.h"
 #include "ui/window_fixture.h"
@@ -216,6 +220,166 @@ TEST(StandingsChances, SampledChancesAreSettledByAPassOverEveryOutcome) {
     EXPECT_EQ(every.entries[i].won_alone, plain.entries[i].won_alone);
     EXPECT_EQ(every.entries[i].tied_first, plain.entries[i].tied_first);
   }
+}
+
+// The Chances dialog's exact result is taken for the very pool it played
+// out, in the order of the standings, and for nothing else.
+TEST(KnownChances, TakenOnlyForTheSameFolderKeyRulesAndEntries) {
+  TPicks key, p;
+  first_team_key(key, 3);
+  std::vector<TEntry> brackets(4);
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < brackets.size(); ++i) {
+    varied_bracket(p, 40u + static_cast<unsigned>(i));
+    std::memcpy(brackets[i].picks, p, sizeof p);
+    files.push_back("ENTRY00" + std::to_string(i) + ".QVR");
+  }
+  const TPool pool("/pool", std::vector<std::string>(kTeams, "T"), key, brackets, files);
+  TChancesOptions options;
+  options.threads = 1;
+  const TChancesResult result = pool.chances(key, options);
+  const TPoolStandings standings = pool.standings(key);
+  TKnownChances known;
+  EXPECT_FALSE(known.For("/pool", key, standings));
+  known.Keep("/pool", pool, result);
+  const auto taken = known.For("/pool", key, standings);
+  ASSERT_TRUE(taken);
+  ASSERT_EQ(taken->entries.size(), standings.entries.size());
+  EXPECT_TRUE(taken->exact);
+  for (std::size_t i = 0; i < standings.entries.size(); ++i) {
+    const std::string& file = standings.entries[i].file_name;
+    const std::size_t was = static_cast<std::size_t>(file[7] - '0');
+    EXPECT_EQ(taken->entries[i].total, standings.entries[i].score.total) << file;
+    EXPECT_EQ(taken->entries[i].won_alone, result.entries[was].won_alone) << file;
+    EXPECT_EQ(taken->entries[i].best_place, result.entries[was].best_place) << file;
+  }
+
+  TPoolKey what_if;
+  std::memcpy(what_if.picks, key, sizeof key);
+  what_if.picks[3][0] = what_if.picks[2][0];  // one hypothetical winner more
+  TPoolKey other_key;
+  std::memcpy(other_key.picks, key, sizeof key);
+  other_key.picks[2][0] = other_key.picks[1][1];  // a decided game's other team
+  EXPECT_FALSE(known.For("/pool", what_if.picks, standings));
+  EXPECT_FALSE(known.For("/pool", other_key.picks, standings));
+  EXPECT_FALSE(known.For("/other", key, standings));
+  const struct {
+    const char* change;
+    void (*apply)(TPoolStandings&);
+  } kChanges[] = {
+      {"a pick", [](TPoolStandings& s) { s.entries[1].entry.picks[5][0] ^= 1; }},
+      {"a tie-break guess", [](TPoolStandings& s) { s.entries[2].entry.tie_break = 140; }},
+      {"a file", [](TPoolStandings& s) { s.entries[0].file_name = "ENTRY009.QVR"; }},
+      {"an entry less", [](TPoolStandings& s) { s.entries.pop_back(); }},
+      {"an entry more", [](TPoolStandings& s) { s.entries.push_back(s.entries[0]); }},
+      {"the points", [](TPoolStandings& s) { s.rules.points[5] = 64; }},
+  };
+  for (const auto& c : kChanges) {
+    TPoolStandings changed = standings;
+    c.apply(changed);
+    EXPECT_FALSE(known.For("/pool", key, changed)) << c.change;
+  }
+
+  // Only an exact, whole result is kept; a new one replaces the old.
+  TChancesResult sampled = result;
+  sampled.exact = false;
+  known.Keep("/pool", pool, sampled);
+  EXPECT_FALSE(known.For("/pool", key, standings));
+  known.Keep("/pool", pool, result);
+  TChancesResult cancelled = result;
+  cancelled.cancelled = true;
+  known.Keep("/pool", pool, cancelled);
+  EXPECT_FALSE(known.For("/pool", key, standings));
+}
+
+// A pool the panel only samples (its work lowered as for one far beyond
+// what it plays out itself): once Scoring/Chances has played it out, the
+// panel shows the dialog's exact figures, until anything it was worked out
+// from changes.
+class StandingsKnownChances : public WindowTest {
+ protected:
+  StandingsKnownChances() {
+    first_team_key(key, 3);
+    write_key(pool, key);
+    for (int i = 0; i < 6; ++i) {
+      varied_bracket(picks[i], 40u + static_cast<unsigned>(i));
+      write_entry(pool, file(i), "LAST" + std::to_string(i), "FIRST", picks[i]);
+    }
+    w().StandingsPanel().SetExactWork(1);
+  }
+  static std::string file(int i) { return "ENTRY00" + std::to_string(i) + ".QVR"; }
+  TListPanel& panel() { return w().StandingsPanel().Panel(); }
+  // Every chance shown marked as estimated.
+  bool sampled() {
+    const auto& rows = panel().Rows();
+    bool all = !rows.empty();
+    for (const TListRow& row : rows) all &= row[kStandingsFirst].text.rfind('~', 0) == 0;
+    return all;
+  }
+  TPicks key;
+  TPicks picks[6];
+  TShownView view;
+};
+
+TEST_F(StandingsKnownChances, ThePanelTakesTheDialogsExactFiguresWhileThePoolIsTheSame) {
+  panel().Attach(&view);
+  EXPECT_TRUE(sampled());
+  EXPECT_EQ(texts(panel().Rows(), kStandingsBest), std::vector<std::string>(6, ""));
+
+  ASSERT_TRUE(w().HandleCommand(CM_SCORECHANCES));
+  ASSERT_EQ(pool.ui.tables.size(), 1u);
+  const TTable& t = pool.ui.tables[0];
+  ASSERT_EQ(t.rows.size(), 6u);
+  const auto& rows = panel().Rows();
+  ASSERT_EQ(rows.size(), 6u);
+  for (const TListRow& row : rows) {
+    const std::string& entry = row[kStandingsEntry].text;
+    const std::vector<std::string>* shown = nullptr;
+    for (const auto& r : t.rows)
+      if (r[1] == entry) shown = &r;
+    ASSERT_NE(shown, nullptr) << entry;
+    // Name, File, Total, Max, Best, Worst, First %, ..., Won alone, Tied.
+    EXPECT_EQ(row[kStandingsBest].text, (*shown)[4]) << entry;
+    EXPECT_EQ(row[kStandingsWorst].text, (*shown)[5]) << entry;
+    EXPECT_EQ(row[kStandingsFirst].text.find('~'), std::string::npos) << entry;
+    const bool first = (*shown)[shown->size() - 2] != "0" || shown->back() != "0";
+    EXPECT_EQ(row[kStandingsCanWin].text, first ? "Yes" : "No") << entry;
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%.1f%%", std::stod((*shown)[6]));
+    if (row[kStandingsFirst].text.find_first_of("<>") == std::string::npos)
+      EXPECT_EQ(row[kStandingsFirst].text, percent) << entry;
+  }
+  EXPECT_EQ(panel().Note().find("estimated"), std::string::npos) << panel().Note();
+
+  // A changed entry: sampled again; as it was: the dialog's figures again.
+  TPicks changed;
+  std::memcpy(changed, picks[2], sizeof changed);
+  changed[5][0] = changed[5][0] == changed[4][0] ? changed[4][1] : changed[4][0];
+  write_entry(pool, file(2), "LAST2", "FIRST", changed);
+  w().StandingsPanel().Refresh();
+  EXPECT_TRUE(sampled());
+  write_entry(pool, file(2), "LAST2", "FIRST", picks[2]);
+  w().StandingsPanel().Refresh();
+  EXPECT_FALSE(sampled());
+
+  // Another key, saved or hypothetical: sampled.
+  TPicks other;
+  std::memcpy(other, key, sizeof other);
+  other[2][0] = other[1][1];
+  write_key(pool, other);
+  w().StandingsPanel().Refresh();
+  EXPECT_TRUE(sampled());
+  write_key(pool, key);
+  w().StandingsPanel().Refresh();
+  EXPECT_FALSE(sampled());
+  TPoolKey what_if;
+  std::memcpy(what_if.picks, key, sizeof key);
+  what_if.picks[3][0] = what_if.picks[2][0];
+  w().StandingsPanel().SetKey(what_if);
+  EXPECT_TRUE(sampled());
+  w().StandingsPanel().SetKey(std::nullopt);
+  EXPECT_FALSE(sampled());
+  panel().Attach(nullptr);
 }
 
 // Rounds 1 and 2 decided. AHL picked the first team everywhere; BOYD the
