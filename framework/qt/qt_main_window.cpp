@@ -377,11 +377,50 @@ void TQtFrameWindow::KeepOnScreen() {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect avail = screen->availableGeometry();
-  if (!isMaximized() && !isFullScreen() && geometry().width() <= avail.width() &&
-      geometry().height() <= avail.height())
+  if (isMaximized() || isFullScreen()) {
+    // The size it takes when restored was kept too, maybe on a larger
+    // screen: it is brought inside this one once the window is restored.
+    clampRestored_ = !avail.contains(normalGeometry());
+  } else if (geometry().width() <= avail.width() && geometry().height() <= avail.height()) {
     setGeometry(clamped_to(geometry(), avail));
+  }
   for (TQtListDock* dock : docks_)
     if (dock->isFloating()) dock->setGeometry(clamped_to(dock->geometry(), avail));
+}
+
+void TQtFrameWindow::DockKeptPanels() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  // A maximised window is as wide as the screen once shown.
+  const int w =
+      (isMaximized() || isFullScreen()) && screen ? screen->availableGeometry().width() : width();
+  fitting_ = true;
+  for (std::size_t d = 0; d < docks_.size(); ++d) {
+    TQtListDock* dock = docks_[d];
+    if (!dock->isFloating()) continue;
+    if (panel_floats(w, dock->LeastWidth())) {
+      autoFloated_[d] = true;  // docks as the window widens
+    } else {
+      dock->setFloating(false);
+      autoFloated_[d] = false;
+    }
+  }
+  fitting_ = false;
+}
+
+void TQtFrameWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  constexpr Qt::WindowStates kNotNormal =
+      Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+  if (event->type() != QEvent::WindowStateChange || !clampRestored_ || (windowState() & kNotNormal))
+    return;
+  clampRestored_ = false;
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // Its frame inside the screen too.
+  const QRect inner = geometry(), outer = frameGeometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  setGeometry(clamped_to(normalGeometry(), screen->availableGeometry().marginsRemoved(frame)));
 }
 
 void TQtFrameWindow::moveEvent(QMoveEvent* event) {

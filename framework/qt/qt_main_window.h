@@ -65,15 +65,22 @@ class TQtFrameWindow : public QMainWindow {
   QAction* CommandAction(int id) const;
   // The first window's size: about 80% of the screen's height, centred.
   void SizeToScreen();
-  // A kept window whose size fits the screen it opens on moved inside it, and
-  // floating panels brought inside it too.
+  // A kept window whose size fits the screen it opens on moved inside it (a
+  // maximised one's normal size too, for when it is restored), and floating
+  // panels brought inside it too.
   void KeepOnScreen();
+  // Panels kept floating dock again where the window is wide enough for them
+  // beside the bracket (the rule that floats them at small widths); the
+  // others stay floating, and dock once it is widened.
+  void DockKeptPanels();
 
  protected:
   // Closing through the window manager asks the close query first.
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  // A window restored from maximised takes its kept size inside the screen.
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildMenu(const TMenuResource& menu);
@@ -96,4 +103,6 @@ class TQtFrameWindow : public QMainWindow {
   std::vector<bool> autoFloated_;
   std::vector<bool> userDocked_;
   bool fitting_ = false;
+  // Kept maximised with a restored size off this screen.
+  bool clampRestored_ = false;
 };

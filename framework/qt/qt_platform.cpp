@@ -39,10 +39,12 @@ QMainWindow* TQtPlatform::CreateMainWindow(TFrameWindow& frame) {
   if (TQtClientWidget* client = mainWindow_->Client()) widgets_[&client->Window()] = client;
   // A size kept on a larger screen would leave part of the window off this
   // one: it starts as on a first run instead. A size that fits is moved
-  // inside the screen, and so are floating panels.
+  // inside the screen, and so are floating panels; those with room beside
+  // the bracket dock.
   const bool restored = qt_restore_window(*mainWindow_);
   if (restored) mainWindow_->KeepOnScreen();
   if (!restored || !qt_fits_screen(*mainWindow_)) mainWindow_->SizeToScreen();
+  if (restored) mainWindow_->DockKeptPanels();
   return mainWindow_.get();
 }
 

@@ -24,6 +24,7 @@
 #include "core/file_names.h"
 #include "framework/message_box.h"
 #include "framework/pool_dialogs.h"
+#include "framework/qt/qt_dock_fit.h"
 #include "framework/qt/qt_fixture.h"
 #include "framework/qt/qt_list_dock.h"
 #include "framework/qt/qt_main_window.h"
@@ -257,6 +258,54 @@ TEST_F(BracketWindow, AKeptWindowAndAFloatingPanelAreBroughtInsideTheScreen) {
   dock = static_cast<TQtFrameWindow*>(frame)->Docks().at(0);
   EXPECT_TRUE(dock->isFloating());
   EXPECT_TRUE(avail.contains(dock->geometry()));
+}
+
+// A maximised window comes back maximised; restored, it takes the size it
+// was kept at (on a larger screen) inside this one.
+TEST_F(BracketWindow, AMaximisedWindowsRestoredSizeIsBroughtInsideTheScreen) {
+  pool.write("SETUP.QVS", standard_setup());
+  open_window();
+  const QRect avail = frame->screen()->availableGeometry();
+  frame->show();
+  frame->setGeometry(QRect(avail.topLeft() + QPoint(200, 100), avail.size() + QSize(320, 280)));
+  frame->showMaximized();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(frame->isMaximized());
+  ASSERT_FALSE(avail.contains(frame->normalGeometry()));
+  qt.DestroyMainWindow();
+  frame = qt.CreateMainWindow(*app.GetMainWindow());
+  EXPECT_TRUE(frame->isMaximized());
+  frame->show();
+  frame->showNormal();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(avail.contains(frame->geometry()))
+      << frame->geometry().x() << "," << frame->geometry().y() << " " << frame->geometry().width()
+      << "x" << frame->geometry().height() << " in " << avail.width() << "x" << avail.height();
+}
+
+// A panel left floating docks again where the window it opens in has room
+// for it beside the bracket, and stays floating where it has not.
+TEST_F(BracketWindow, AFloatingPanelIsKeptDockedWhereTheWindowHasRoom) {
+  pool.write("SETUP.QVS", standard_setup());
+  open_window();
+  auto* qframe = static_cast<TQtFrameWindow*>(frame);
+  auto* dock = qframe->Docks().at(0);
+  const int least = dock->LeastWidth();
+  frame->show();
+  frame->resize(kBracketLeastWidth + least + 100, 500);
+  dock->setFloating(true);
+  QCoreApplication::processEvents();
+  qframe->DockKeptPanels();
+  EXPECT_FALSE(dock->isFloating());
+  dock->setFloating(true);
+  frame->resize(kBracketLeastWidth + least - 100, 500);
+  QCoreApplication::processEvents();
+  qframe->DockKeptPanels();
+  EXPECT_TRUE(dock->isFloating());
+  // It floated for want of room: widened, the window docks it.
+  frame->resize(kBracketLeastWidth + least + kDockReturnMargin + 100, 500);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(dock->isFloating());
 }
 
 // The check marks of the View menu follow the window when the menu opens.
