@@ -12,6 +12,11 @@ QRect clamped_to(const QRect& geometry, const QRect& avail) {
   return r;
 }
 
+int floating_width(const QRect& avail, int final_right, int natural) {
+  const int clear = avail.right() - final_right;
+  return std::max(std::min(natural, clear), std::min(natural, kFloatingLeastWidth));
+}
+
 QRect floating_place(const QRect& avail, const QRect& window, int width) {
   const QRect place(avail.right() + 1 - width, window.top(), width, window.height());
   return clamped_to(place, avail);

@@ -25,3 +25,10 @@ QRect clamped_to(const QRect& geometry, const QRect& avail);
 // Where a panel floats: width pixels at the right edge of avail, beside the
 // top of the window, as tall as the window.
 QRect floating_place(const QRect& avail, const QRect& window, int width);
+// A floating panel is never made narrower than this.
+constexpr int kFloatingLeastWidth = 300;
+// How wide a panel whose columns need natural pixels floats at the right edge
+// of avail: no wider than those, and clear of the bracket's final, whose right
+// edge is at final_right, unless that would make it narrower than
+// kFloatingLeastWidth.
+int floating_width(const QRect& avail, int final_right, int natural);

@@ -360,9 +360,14 @@ void TQtFrameWindow::FitDocks() {
     if (panel_docks_again(width(), least)) userDocked_[d] = false;
     if (!dock->isFloating() && !userDocked_[d] && panel_floats(width(), least)) {
       dock->setFloating(true);
-      // As narrow as its columns that do not give way allow where the screen
-      // is small, so that it covers as little of the bracket as it can.
-      const int w = std::max(least, std::min(dock->NaturalWidth(), avail.width() / 3));
+      // At the screen's right edge, clear of the bracket's final where there
+      // is room: its columns narrow and give way as they do when docked. With
+      // the panel gone the bracket stands centred in the window, as wide as
+      // the client's height allows, its final in the middle quarter.
+      const int bracket =
+          std::min(width(), client_ ? client_->height() * kClientWidth / kClientHeight : width());
+      const int final_right = frameGeometry().center().x() + bracket / 8;
+      const int w = floating_width(avail, final_right, dock->NaturalWidth());
       dock->setGeometry(floating_place(avail, frameGeometry(), w));
       autoFloated_[d] = true;
     } else if (dock->isFloating() && autoFloated_[d] && panel_docks_again(width(), least)) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "framework/message_box.h"
+#include "framework/qt/qt_dock_fit.h"
 #include "framework/qt/qt_fixture.h"
 #include "framework/qt/qt_list_dock.h"
 #include "framework/qt/qt_main_window.h"
@@ -230,6 +231,29 @@ namespace {
 
 void settle() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// A floating panel stands at the screen's right edge, clear of the bracket's
+// final where that leaves it a readable width, and no wider than its columns.
+TEST(FloatingPanel, StandsClearOfTheFinalWhereThereIsRoom) {
+  const QRect laptop(0, 0, 1000, 650);
+  const struct {
+    int finalRight, natural, width;
+    bool clear;
+  } kCases[] = {
+      {594, 520, 405, true},   // 1000x650: the final's right edge at 594
+      {594, 350, 350, true},   // the columns need less
+      {800, 520, 300, false},  // little room: narrow, but readable
+      {800, 250, 250, false},
+  };
+  for (const auto& c : kCases) {
+    const int w = floating_width(laptop, c.finalRight, c.natural);
+    EXPECT_EQ(w, c.width) << c.finalRight << " " << c.natural;
+    const QRect place = floating_place(laptop, QRect(25, 40, 950, 590), w);
+    EXPECT_EQ(place.right(), laptop.right());
+    EXPECT_EQ(place.height(), 590);
+    EXPECT_EQ(place.left() > c.finalRight, c.clear) << c.finalRight << " " << c.natural;
+  }
 }
 
 // Too narrow for the bracket and the panel's columns that do not give way,
