@@ -29,7 +29,8 @@ struct TTableColumn {
   std::string title;
   bool numeric = false;  // sorted by value, aligned right
   // Where the dialog is too narrow for every column: narrows to its title,
-  // then hides, before the first column (the one worth reading) gives way.
+  // then hides, before the stretching column (the one worth reading) gives
+  // way.
   bool yields = false;
   std::string tip;  // what the column holds, shown over its title
 };
@@ -43,6 +44,10 @@ struct TTable {
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> details;  // by row
   int sort_column = -1;              // the column the table is first sorted by
+  // The column that takes the room the others leave and narrows last of all,
+  // cut short where even its title is all there is room for: the first (a
+  // name) unless a long one is better cut than the others.
+  int stretch_column = 0;
   bool sort_descending = false;
   // The order the rows are laid out in before that sort, as indices into
   // rows (empty: as given). Sorting keeps the order of equal cells, so this

@@ -28,6 +28,9 @@ void TMyWindow::CmScoreFinalFour() {
                    {kFinalFourColumnFirst},
                    {kFinalFourColumnTotal, true}};
   table.sort_column = 0;
+  // A long outcome is cut short (it stands whole in the details) before the
+  // names of those who finish first.
+  table.stretch_column = 1;
   if (report.paid) table.columns.push_back({kFinalFourColumnPayout, true});
   for (const TFinalFourOutcome& o : report.outcomes) {
     std::string first;

@@ -164,7 +164,7 @@ void TQtPlatform::ShowTable(TWindow* parent, const TTable& table) {
   grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
   grid->resizeColumnsToContents();
   // Every column within the dialog's width, with no scrolling across: those
-  // that give way narrow and hide before the first one is cut. Only where
+  // that give way narrow and hide before the stretching one is cut. Only where
   // even the columns that stay do not fit does the table scroll across.
   std::vector<TColumnNeed> needs(table.columns.size());
   const QHeaderView* header = grid->horizontalHeader();
@@ -174,7 +174,7 @@ void TQtPlatform::ShowTable(TWindow* parent, const TTable& table) {
     needs[c].least =
         header->fontMetrics().horizontalAdvance(qt_text(table.columns[c].title.c_str())) +
         2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
-    needs[c].stretch = c == 0;
+    needs[c].stretch = static_cast<int>(c) == table.stretch_column;
     needs[c].yields = table.columns[c].yields;
   }
   auto fit = [grid, needs] {

@@ -511,4 +511,45 @@ TEST_F(QtDialogs, TableSortsFromTheOrderLaidOutAndFitsItsWidth) {
   EXPECT_FALSE(scrolls);
 }
 
+// A table whose long column is the one to cut (the final-four outcomes):
+// it takes what the others leave, cut short, and the names beside it stay
+// whole, with no scrolling across.
+TEST_F(QtDialogs, ALongColumnChosenToStretchIsCutBeforeTheNames) {
+  TQtPlatform real;
+  TTable table;
+  table.caption = "Final Four";
+  table.columns = {{"#", true}, {"Outcome"}, {"First"}, {"Total", true}};
+  table.stretch_column = 1;
+  std::string outcome;
+  for (int g = 0; g < 7; ++g) outcome += "Elkridge Mountainee over Brookfield State \xc3\x9c, ";
+  const std::string names = "Łukasiewicz-Ébène, Zoë; Worthington-Blakesly, Bernard";
+  for (int r = 0; r < 40; ++r) {
+    table.rows.push_back({std::to_string(r + 1), outcome, names, "487"});
+    table.details.push_back(outcome);
+  }
+  table.sort_column = 0;
+  int number = 0, first = 0, first_needs = 0, columns_width = 0, room = 0;
+  bool scrolls = true;
+  when_shown<QDialog>([&](QDialog& d) {
+    d.resize(1200, 640);
+    QApplication::processEvents();
+    auto* grid = d.findChild<QTableWidget*>();
+    ASSERT_NE(grid, nullptr);
+    for (int c = 0; c < grid->columnCount(); ++c)
+      if (!grid->isColumnHidden(c)) columns_width += grid->columnWidth(c);
+    number = grid->columnWidth(0);
+    first = grid->columnWidth(2);
+    first_needs = grid->fontMetrics().horizontalAdvance(QString::fromStdString(names));
+    room = grid->viewport()->width();
+    scrolls = grid->horizontalScrollBar()->isVisible();
+    d.reject();
+  });
+  real.ShowTable(nullptr, table);
+  EXPECT_GT(room, 0);
+  EXPECT_LE(columns_width, room);
+  EXPECT_FALSE(scrolls);
+  EXPECT_GE(first, first_needs);
+  EXPECT_LT(number, 100);
+}
+
 }  // namespace
