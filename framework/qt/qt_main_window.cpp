@@ -344,6 +344,10 @@ void TQtFrameWindow::ScheduleSave() {
 
 void TQtFrameWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  if (restoring_) {
+    restoring_ = false;
+    BringInside();
+  }
   ScheduleSave();
   dockTimer_.start();
 }
@@ -384,8 +388,9 @@ void TQtFrameWindow::KeepOnScreen() {
   const QRect avail = screen->availableGeometry();
   if (isMaximized() || isFullScreen()) {
     // The size it takes when restored was kept too, maybe on a larger
-    // screen: it is brought inside this one once the window is restored.
-    clampRestored_ = !avail.contains(normalGeometry());
+    // screen: it is brought inside this one once the window is restored
+    // (the desktop restores the size the window opened at).
+    offScreenWhenRestored_ = !avail.contains(normalGeometry());
   } else if (geometry().width() <= avail.width() && geometry().height() <= avail.height()) {
     setGeometry(clamped_to(geometry(), avail));
   }
@@ -416,16 +421,25 @@ void TQtFrameWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   constexpr Qt::WindowStates kNotNormal =
       Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
-  if (event->type() != QEvent::WindowStateChange || !clampRestored_ || (windowState() & kNotNormal))
+  if (event->type() != QEvent::WindowStateChange || !offScreenWhenRestored_ ||
+      (windowState() & kNotNormal))
     return;
-  clampRestored_ = false;
+  // The desktop may give it its restored size now or only next.
+  offScreenWhenRestored_ = false;
+  if (!BringInside()) restoring_ = true;
+}
+
+bool TQtFrameWindow::BringInside() {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
+  if (!screen) return false;
   // Its frame inside the screen too.
   const QRect inner = geometry(), outer = frameGeometry();
   const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
-  setGeometry(clamped_to(normalGeometry(), screen->availableGeometry().marginsRemoved(frame)));
+  const QRect avail = screen->availableGeometry().marginsRemoved(frame);
+  if (avail.contains(inner)) return false;
+  setGeometry(clamped_to(inner, avail));
+  return true;
 }
 
 void TQtFrameWindow::moveEvent(QMoveEvent* event) {

@@ -88,6 +88,9 @@ class TQtFrameWindow : public QMainWindow {
   // A submenu of item built when it opens, from the client window's items.
   void AddDynamicMenu(QMenu& parent, const TMenuItemResource& item);
   void ScheduleSave();
+  // Moves (and shrinks) the window, with its frame, inside the screen; false
+  // when it lies inside already.
+  bool BringInside();
   // A panel squeezed below the width of its columns that do not give way
   // floats; one floated so docks again once there is room (qt_dock_fit.h).
   void FitDocks();
@@ -103,6 +106,8 @@ class TQtFrameWindow : public QMainWindow {
   std::vector<bool> autoFloated_;
   std::vector<bool> userDocked_;
   bool fitting_ = false;
-  // Kept maximised with a restored size off this screen.
-  bool clampRestored_ = false;
+  // Kept maximised with a restored size off this screen, and restored from
+  // maximised before the desktop gave it that size.
+  bool offScreenWhenRestored_ = false;
+  bool restoring_ = false;
 };
