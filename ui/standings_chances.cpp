@@ -52,6 +52,9 @@ TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& st
   options.rules = standings.rules;
   options.rooting = false;
   options.cancel = stop;
+  // The Exp. column: the expected winnings of a pool that pays out.
+  options.expected = true;
+  options.real_total = standings.real_total;
   if (every_outcome) {
     options.places = false;
   } else if (!panel_chances_exact(kGames - decided_games(key), ranked.size(), options.threads,

@@ -220,6 +220,20 @@ TEST(StandingsChances, SampledChancesAreSettledByAPassOverEveryOutcome) {
     EXPECT_EQ(every.entries[i].won_alone, plain.entries[i].won_alone);
     EXPECT_EQ(every.entries[i].tied_first, plain.entries[i].tied_first);
   }
+
+  // A pool that pays out: the panel's figures carry the expected winnings,
+  // as the Chances dialog's do.
+  f.s.rules.fee_cents = 1000;
+  f.s.rules.payouts = {7000, 3000};
+  options.rules = f.s.rules;
+  options.expected = true;
+  const TChancesResult paid = panel_chances(key, f.s, nullptr, 1, false);
+  const TChancesResult dialog = compute_chances(key, entries, options);
+  ASSERT_TRUE(paid.payouts);
+  for (std::size_t i = 0; i < dialog.entries.size(); ++i) {
+    EXPECT_DOUBLE_EQ(paid.entries[i].expected, dialog.entries[i].expected);
+    EXPECT_DOUBLE_EQ(paid.entries[i].seeded_expected, dialog.entries[i].seeded_expected);
+  }
 }
 
 // The Chances dialog's exact result is taken for the very pool it played
