@@ -4,7 +4,8 @@
 // games; and before any game is played (63 open), estimated from the default
 // samples. BM_ChancesNoGuide leaves the rooting guide out; BM_ChancesRules
 // plays out under other points and the bonuses by the winner; BM_ChancesPayout
-// the expected winnings and the bonuses by the loser.
+// the expected winnings and the bonuses by the loser. BM_PlaceSearch times the
+// search for best and worst places alone, as a run finds them at 31 open games.
 //
 // The pool: a result key drawn by the seeded odds and decided up to the point
 // where n games are open (rounds from the last one back, then the earliest
@@ -13,13 +14,19 @@
 // in twenty a copy of another.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "core/bracket.h"
 #include "scoring/chances.h"
+#include "scoring/chances_groups.h"
+#include "scoring/chances_places.h"
+#include "scoring/chances_tree.h"
 
 namespace {
 
@@ -161,6 +168,81 @@ void BM_ChancesPayout(benchmark::State& state) {
     benchmark::DoNotOptimize(result.entries.data());
   }
 }
+
+// The search for best and worst places alone, for every group on n threads,
+// as a run with places by search calls it: the worst place only for groups
+// that can finish first. Which can is found beforehand by the search for the
+// best place (1 exactly for those). The counter check sums every place, so
+// that two builds can be held against each other.
+struct TSearchCase {
+  chances_detail::TTree tree;
+  chances_detail::TGroups groups;
+  std::vector<char> first;
+};
+
+const TSearchCase& search_case_for(int open) {
+  static std::vector<std::unique_ptr<TSearchCase>> cases;
+  static std::vector<int> opens;
+  for (size_t i = 0; i < opens.size(); ++i)
+    if (opens[i] == open) return *cases[i];
+  auto c = std::make_unique<TSearchCase>();
+  const TBenchPool& pool = pool_for(open);
+  chances_detail::make_tree(pool.key, c->tree);
+  chances_detail::make_groups(c->tree, pool.entries, c->groups);
+  const std::atomic<bool> stop{false};
+  chances_detail::TPlaceSearch search(c->tree, c->groups, nullptr, &stop);
+  c->first.resize(c->groups.count);
+  for (int g = 0; g < c->groups.count; ++g) {
+    int best = 0;
+    search.find_best(g, best);
+    c->first[g] = best == 1;
+  }
+  opens.push_back(open);
+  cases.push_back(std::move(c));
+  return *cases.back();
+}
+
+void BM_PlaceSearch(benchmark::State& state) {
+  const TSearchCase& c = search_case_for(static_cast<int>(state.range(0)));
+  const int threads = static_cast<int>(state.range(1));
+  const int n = c.groups.count;
+  std::vector<int> best(n), worst(n);
+  for (auto _ : state) {
+    std::atomic<int> next{0};
+    const std::atomic<bool> stop{false};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t) {
+      pool.emplace_back([&] {
+        chances_detail::TPlaceSearch search(c.tree, c.groups, nullptr, &stop);
+        for (int g; (g = next.fetch_add(1)) < n;) {
+          best[g] = 1;
+          search.find(g, c.first[g], best[g], worst[g]);
+        }
+      });
+    }
+    for (std::thread& t : pool) t.join();
+  }
+  double check = 0;
+  for (int g = 0; g < n; ++g) check += best[g] * 1.0 + worst[g] * 1000.0 + (g % 7) * worst[g];
+  state.counters["groups"] = n;
+  state.counters["check"] = check;
+}
+
+BENCHMARK(BM_PlaceSearch)
+    ->ArgNames({"open", "threads"})
+    ->Args({21, 2})
+    ->Args({25, 2})
+    ->Args({27, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_PlaceSearch)
+    ->ArgNames({"open", "threads"})
+    ->Args({29, 2})
+    ->Args({31, 2})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK(BM_ChancesPayout)
     ->ArgNames({"open", "threads", "places", "rules"})
