@@ -16,8 +16,11 @@ constexpr int8 kNoNeed = -1;
 // A need is kept as its open game, plus this where the team the group picked
 // there must win (else e's team must not).
 constexpr int8 kWinsNeed = 64;
-// Spare counts ahead of the tally, for the slots without a need.
-constexpr int kSpare = 8;
+// Copies of the tally, side by side, so that the adds of slots in turn do
+// not wait on each other. Ahead of the needs two sinks: the slots without a
+// need and the slots that are not open.
+constexpr int kBanks = 4;
+constexpr int kSinks = 2;
 // Needs are looked for in the highest open game of each branch and the games
 // right below it: deeper ones seldom tell more.
 constexpr int kNeedDepth = 1;
@@ -36,7 +39,7 @@ template <bool Top>
 void needs_of_game(const int8* __restrict row, const int8* __restrict up_row,
                    const int8* __restrict up_chain, int8 y, int8 pts, int8 h,
                    const int8* __restrict slack, int8* __restrict chain, int8* __restrict need_game,
-                   int count) {
+                   int8* __restrict need_code, int count) {
   const int8 e_live = static_cast<int8>(-(y >= 0));
   for (int k = 0; k < count; ++k) {
     const int8 x = row[k];
@@ -56,6 +59,8 @@ void needs_of_game(const int8* __restrict row, const int8* __restrict up_row,
     const int8 was = need_game[k];
     const int8 take = static_cast<int8>(-(was == kNoNeed) & (wins | loses));
     need_game[k] = static_cast<int8>((take & (h | (wins & kWinsNeed))) | (~take & was));
+    const int8 code = static_cast<int8>((wins & x) | (~wins & (kLoses + y)));
+    need_code[k] = static_cast<int8>((take & code) | (~take & need_code[k]));
   }
 }
 
@@ -65,7 +70,8 @@ TPassBound::TPassBound(const TTree& tree, int groups) : tree_(tree) {
   slack_.resize(groups);
   chain_.resize(static_cast<size_t>(tree.open) * groups);
   need_game_.resize(groups);
-  tally_.assign(kSpare + static_cast<size_t>(tree.open) * kCodes, 0);
+  need_code_.resize(groups);
+  tally_.assign(static_cast<size_t>(kBanks) * (kSinks + tree.open * kCodes), 0);
 }
 
 int TPassBound::reach(const TWalkState& state) {
@@ -92,6 +98,7 @@ void TPassBound::find_needs(const TPassSlots& slots, const int8* mine, const TWa
   const int count = slots.count;
   int8* slack = slack_.data();
   int8* need_game = need_game_.data();
+  int8* need_code = need_code_.data();
   const int16* __restrict sigma = slots.sigma;
   const int16* __restrict tau = slots.tau;
   for (int k = 0; k < count; ++k) {
@@ -115,35 +122,43 @@ void TPassBound::find_needs(const TPassSlots& slots, const int8* mine, const TWa
       const int up = tree_.open_index[parent_game(g)];
       needs_of_game<false>(row, slots.picks + static_cast<size_t>(up) * slots.stride,
                            chain_.data() + static_cast<size_t>(up) * count, mine[h], pts,
-                           static_cast<int8>(h), slack, chain, need_game, count);
+                           static_cast<int8>(h), slack, chain, need_game, need_code, count);
     } else {
       needs_of_game<true>(row, nullptr, nullptr, mine[h], pts, static_cast<int8>(h), slack, chain,
-                          need_game, count);
+                          need_game, need_code, count);
     }
   }
-  int free_weight = 0;
-  for (int k = 0; k < count; ++k)
-    free_weight += static_cast<int16>(-(need_game[k] == kNoNeed)) & slots.weight[k];
-  free_weight_ = free_weight;
-  // Tally by need after the spare counts, where the slots without one go in
-  // turn, so that the adds do not wait on each other.
+  // Tally by need, each slot into one of kBanks copies of the tally in turn,
+  // so that the adds do not wait on each other; the slots without a need go
+  // to the bank's spare count, which then holds their weight.
   int* tally = tally_.data();
+  const int16* __restrict weight = slots.weight;
   for (int k = 0; k < count; ++k) {
     const int need = need_game[k];
-    int at = k % kSpare;
-    if (need >= 0) {
-      const int h = need & (kWinsNeed - 1);
-      at = kSpare + h * kCodes +
-           (need & kWinsNeed ? slots.picks[static_cast<size_t>(h) * slots.stride + k]
-                             : kLoses + mine[h]);
-    }
-    tally[at] += slots.weight[k];
+    const int has = -(need >= 0);
+    const int at = (has & (kSinks + (need & (kWinsNeed - 1)) * kCodes + need_code[k])) |
+                   (~has & (need == kNotOpen));
+    tally[at * kBanks + (k & (kBanks - 1))] += weight[k];
   }
+  int free_weight = 0;
+  for (int b = 0; b < kBanks; ++b) {
+    free_weight += tally[b];
+    tally[b] = tally[kBanks + b] = 0;
+  }
+  free_weight_ = free_weight;
 }
 
 int TPassBound::most_met(const TWalkState& state, int g, int* if_wins) {
   int* tally = tally_.data();
-  std::fill(tally, tally + kSpare, 0);
+  // A need's weight over the banks, which it leaves at 0.
+  auto take = [&](int at) {
+    int sum = 0;
+    for (int b = 0; b < kBanks; ++b) {
+      sum += tally[at * kBanks + b];
+      tally[at * kBanks + b] = 0;
+    }
+    return sum;
+  };
   int total = 0;
   for (int h = tree_.open - 1; h >= 0; --h) {
     const int game = tree_.open_game[h];
@@ -154,15 +169,19 @@ int TPassBound::most_met(const TWalkState& state, int g, int* if_wins) {
       fa = game_id(r - 1, 2 * (game - game_id(r, 0)));
       fb = fa + 1;
     }
-    int* needs = tally + kSpare + h * kCodes;
+    const int needs = kSinks + h * kCodes;
+    int wins[kTeams], loses[kTeams];
     int lose_total = 0;
-    for (uint64 left = tree_.candidates[game]; left; left &= left - 1)
-      lose_total += needs[kLoses + std::countr_zero(left)];
+    for (uint64 left = tree_.candidates[game]; left; left &= left - 1) {
+      const int t = std::countr_zero(left);
+      wins[t] = take(needs + t);
+      loses[t] = take(needs + kLoses + t);
+      lose_total += loses[t];
+    }
     int most = 0;
     for (uint64 left = tree_.candidates[game]; left; left &= left - 1) {
       const int t = std::countr_zero(left);
-      int v = needs[t] + lose_total - needs[kLoses + t];
-      needs[t] = needs[kLoses + t] = 0;
+      int v = wins[t] + lose_total - loses[t];
       if (r > 0) {
         const bool from_a = tree_.candidates[fa] >> t & 1;
         const int own = from_a ? fa : fb, other = from_a ? fb : fa;

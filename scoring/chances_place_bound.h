@@ -59,10 +59,10 @@ class TPassBound {
   int below_[kGames] = {};  // per open game: games between it and the highest open above
   // Per slot: sigma within a byte, and its need: the game, and whether a
   // team must win it (-2 not open, -1 none).
-  std::vector<int8> slack_, need_game_;
+  std::vector<int8> slack_, need_game_, need_code_;  // need_code_: the code of the need
   std::vector<int8> chain_;  // per open game and slot: what x losing there costs f
-  // Weight of each need (open game * 128 + code, after spare counts); kept at
-  // 0 between calls.
+  // Weight of each need (by open game * 128 + code, after two sinks), in
+  // banks side by side; kept at 0 between calls.
   std::vector<int> tally_;
   int free_weight_ = 0;
   int total_ = 0;
