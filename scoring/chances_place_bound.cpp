@@ -148,7 +148,7 @@ void TPassBound::find_needs(const TPassSlots& slots, const int8* mine, const TWa
   free_weight_ = free_weight;
 }
 
-int TPassBound::most_met(const TWalkState& state, int g, int* if_wins) {
+int TPassBound::most_met(const int8* mine, const TWalkState& state, int g, int* if_wins) {
   int* tally = tally_.data();
   // A need's weight over the banks, which it leaves at 0.
   auto take = [&](int at) {
@@ -178,6 +178,9 @@ int TPassBound::most_met(const TWalkState& state, int g, int* if_wins) {
       loses[t] = take(needs + kLoses + t);
       lose_total += loses[t];
     }
+    // The most where the winner plays no further, which is then never e's
+    // pick: that team won the game when it was free.
+    const int barred = mine[h];
     int most = 0;
     for (uint64 left = tree_.candidates[game]; left; left &= left - 1) {
       const int t = std::countr_zero(left);
@@ -189,7 +192,7 @@ int TPassBound::most_met(const TWalkState& state, int g, int* if_wins) {
         if (state.winner[other] < 0) v += most_[other];
       }
       best_[game][t] = v;
-      most = std::max(most, v);
+      if (t != barred) most = std::max(most, v);
     }
     most_[game] = most;
     if (game == kFinal || state.winner[parent_game(game)] >= 0) total += most;
@@ -205,7 +208,7 @@ int TPassBound::most_met(const TWalkState& state, int g, int* if_wins) {
 int TPassBound::most_passing(const TPassSlots& slots, const int8* mine, const TWalkState& state,
                              int g, int least_sigma, int* if_wins) {
   find_needs(slots, mine, state, least_sigma);
-  return most_met(state, g, if_wins);
+  return most_met(mine, state, g, if_wins);
 }
 
 }  // namespace chances_detail

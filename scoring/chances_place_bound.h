@@ -52,7 +52,7 @@ class TPassBound {
  private:
   void find_needs(const TPassSlots& slots, const int8* mine, const TWalkState& state,
                   int least_sigma);
-  int most_met(const TWalkState& state, int g, int* if_wins);
+  int most_met(const int8* mine, const TWalkState& state, int g, int* if_wins);
 
   const TTree& tree_;
   int reach_[kGames] = {};  // per open game: the most a need there can cost
