@@ -17,10 +17,8 @@ constexpr int8 kNoNeed = -1;
 // there must win (else e's team must not).
 constexpr int8 kWinsNeed = 64;
 // Copies of the tally, side by side, so that the adds of slots in turn do
-// not wait on each other. Ahead of the needs two sinks: the slots without a
-// need and the slots that are not open.
+// not wait on each other.
 constexpr int kBanks = 4;
-constexpr int kSinks = 2;
 // Needs are looked for in the highest open game of each branch and the games
 // right below it: deeper ones seldom tell more.
 constexpr int kNeedDepth = 1;
@@ -71,7 +69,9 @@ TPassBound::TPassBound(const TTree& tree, int groups) : tree_(tree) {
   chain_.resize(static_cast<size_t>(tree.open) * groups);
   need_game_.resize(groups);
   need_code_.resize(groups);
-  tally_.assign(static_cast<size_t>(kBanks) * (kSinks + tree.open * kCodes), 0);
+  need_at_.resize(groups);
+  need_weight_.resize(groups);
+  tally_.assign(static_cast<size_t>(kBanks) * tree.open * kCodes, 0);
 }
 
 int TPassBound::reach(const TWalkState& state) {
@@ -128,23 +128,22 @@ void TPassBound::find_needs(const TPassSlots& slots, const int8* mine, const TWa
                           need_game, need_code, count);
     }
   }
-  // Tally by need, each slot into one of kBanks copies of the tally in turn,
-  // so that the adds do not wait on each other; the slots without a need go
-  // to the bank's spare count, which then holds their weight.
-  int* tally = tally_.data();
+  // The slots with a need, listed without branches, then tallied by need in
+  // kBanks copies of the tally in turn, so that the adds do not wait on each
+  // other.
   const int16* __restrict weight = slots.weight;
+  int* __restrict at = need_at_.data();
+  int16* __restrict at_weight = need_weight_.data();
+  int listed = 0, free_weight = 0;
   for (int k = 0; k < count; ++k) {
     const int need = need_game[k];
-    const int has = -(need >= 0);
-    const int at = (has & (kSinks + (need & (kWinsNeed - 1)) * kCodes + need_code[k])) |
-                   (~has & (need == kNotOpen));
-    tally[at * kBanks + (k & (kBanks - 1))] += weight[k];
+    at[listed] = (need & (kWinsNeed - 1)) * kCodes + need_code[k];
+    at_weight[listed] = weight[k];
+    listed += need >= 0;
+    free_weight += -(need == kNoNeed) & weight[k];
   }
-  int free_weight = 0;
-  for (int b = 0; b < kBanks; ++b) {
-    free_weight += tally[b];
-    tally[b] = tally[kBanks + b] = 0;
-  }
+  int* tally = tally_.data();
+  for (int i = 0; i < listed; ++i) tally[at[i] * kBanks + (i & (kBanks - 1))] += at_weight[i];
   free_weight_ = free_weight;
 }
 
@@ -169,7 +168,7 @@ int TPassBound::most_met(const int8* mine, const TWalkState& state, int g, int* 
       fa = game_id(r - 1, 2 * (game - game_id(r, 0)));
       fb = fa + 1;
     }
-    const int needs = kSinks + h * kCodes;
+    const int needs = h * kCodes;
     int wins[kTeams], loses[kTeams];
     int lose_total = 0;
     for (uint64 left = tree_.candidates[game]; left; left &= left - 1) {
