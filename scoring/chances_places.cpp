@@ -75,6 +75,63 @@ TPlaceCounts step(const int8* __restrict row, const int16* __restrict pts_row, c
   return {can_pass, past, settled, needy, least};
 }
 
+// The games of a path won by one team, for points the same for every team:
+// step<Count, false> for each in turn, in one pass over the slots.
+template <int Len, bool Count>
+TPlaceCounts step_path(const int8* const* rows, const TStep* steps, const int16* __restrict sigma,
+                       const int16* __restrict tau, int16* __restrict cs, int16* __restrict ct,
+                       const int16* __restrict weight, int count, int16 reach) {
+  int can_pass = 0, past = 0, settled = 0, needy = 0;
+  int16 least = SHRT_MAX;
+  const int8* __restrict row[Len];
+  int8 w[Len], y[Len];
+  int16 pts[Len], e_won[Len], e_lost[Len];
+  for (int i = 0; i < Len; ++i) {
+    row[i] = rows[i];
+    w[i] = steps[i].w;
+    y[i] = steps[i].y;
+    pts[i] = steps[i].f_won_pts;
+    e_won[i] = steps[i].e_won;
+    e_lost[i] = steps[i].e_lost;
+  }
+  for (int k = 0; k < count; ++k) {
+    int16 s = sigma[k], t = tau[k];
+    for (int i = 0; i < Len; ++i) {
+      const int8 x = row[i][k];
+      const int16 other = static_cast<int16>(-(x != y[i]));
+      const int16 f_lost = static_cast<int16>(-((x >= 0) & (x != w[i])) & pts[i]);
+      const int16 f_won = static_cast<int16>(-(x == w[i]) & pts[i]);
+      s = static_cast<int16>(s - (other & (f_lost + e_won[i])));
+      t = static_cast<int16>(t - (other & (e_lost[i] + f_won)));
+    }
+    cs[k] = s;
+    ct[k] = t;
+    if constexpr (Count) add_counts(s, t, weight[k], reach, can_pass, past, settled, needy, least);
+  }
+  return {can_pass, past, settled, needy, least};
+}
+
+template <bool Count>
+TPlaceCounts step_path(int len, const int8* const* rows, const TStep* steps, const int16* sigma,
+                       const int16* tau, int16* cs, int16* ct, const int16* weight, int count,
+                       int16 reach) {
+  static_assert(kRounds == 6, "a path is at most one game a round");
+  switch (len) {
+    case 1:
+      return step_path<1, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach);
+    case 2:
+      return step_path<2, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach);
+    case 3:
+      return step_path<3, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach);
+    case 4:
+      return step_path<4, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach);
+    case 5:
+      return step_path<5, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach);
+    default:
+      return step_path<6, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach);
+  }
+}
+
 }  // namespace
 
 struct TPlaceSearch::TLevel {
@@ -217,6 +274,19 @@ void TPlaceSearch::play(const TNode& node, TNode& child, int depth, int g, int t
   child.tau = level.tau.data();
   len = play_winner(tree_, state_, g, team, path);
   const int16 reach = static_cast<int16>(worst ? bound_.reach(state_) : 0);
+  if (tree_.uniform) {
+    const int8* rows[kRounds];
+    TStep steps[kRounds];
+    for (int i = 0; i < len; ++i) {
+      const int h = path[i];
+      rows[i] = node.picks + static_cast<size_t>(h) * node.stride;
+      steps[i] =
+          make_step(static_cast<int8>(team), mine_[h], tree_.team_points[tree_.open_game[h]]);
+    }
+    counts = step_path<true>(len, rows, steps, node.sigma, node.tau, child.sigma, child.tau,
+                             node.weight, node.count, reach);
+    return;
+  }
   for (int i = 0; i < len; ++i) {
     const int h = path[i];
     const TStep st =
