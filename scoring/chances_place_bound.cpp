@@ -53,7 +53,7 @@ void needs_of_game(const int8* __restrict row, const int8* __restrict up_row,
     const int8 s = slack[k];
     const int8 with_e = static_cast<int8>(pts + c);
     const int8 wins = static_cast<int8>(live & -(c >= s));
-    const int8 loses = static_cast<int8>(e_live & other & -(with_e >= s));
+    const int8 loses = Top ? int8{0} : static_cast<int8>(e_live & other & -(with_e >= s));
     const int8 was = need_game[k];
     const int8 take = static_cast<int8>(-(was == kNoNeed) & (wins | loses));
     need_game[k] = static_cast<int8>((take & (h | (wins & kWinsNeed))) | (~take & was));
