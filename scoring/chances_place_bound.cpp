@@ -35,23 +35,25 @@ constexpr int kMostNeedPoints = 42;
 // 0 or -1, so that the loop runs without branches on bytes.
 template <bool Top>
 void needs_of_game(const int8* __restrict row, const int8* __restrict up_row,
-                   const int8* __restrict up_chain, int8 y, int8 pts, int8 h,
+                   const int8* __restrict up_chain, int8 y, int8 y_up, int8 pts, int8 h,
                    const int8* __restrict slack, int8* __restrict chain, int8* __restrict need_game,
                    int8* __restrict need_code, int count) {
-  const int8 e_live = static_cast<int8>(-(y >= 0));
+  const int8 e_live = static_cast<int8>(-((y >= 0) & (Top || y != y_up)));
   for (int k = 0; k < count; ++k) {
     const int8 x = row[k];
     const int8 live = static_cast<int8>(-(x >= 0));
     const int8 other = static_cast<int8>(-(x != y));
     int8 c = static_cast<int8>(pts & live & other);
+    int8 with_e = static_cast<int8>(pts + c);
     if constexpr (Top) {
       chain[k] = c;
     } else {
-      const int8 same_up = static_cast<int8>(-(up_row[k] == x));
+      const int8 up = up_row[k];
+      const int8 same_up = static_cast<int8>(-(up == x));
+      with_e = static_cast<int8>(with_e + (up_chain[k] & -(up != y)));
       c = static_cast<int8>(c + (up_chain[k] & live & same_up));
     }
     const int8 s = slack[k];
-    const int8 with_e = static_cast<int8>(pts + c);
     const int8 wins = static_cast<int8>(live & -(c >= s));
     const int8 loses = Top ? int8{0} : static_cast<int8>(e_live & other & -(with_e >= s));
     const int8 was = need_game[k];
@@ -121,10 +123,10 @@ void TPassBound::find_needs(const TPassSlots& slots, const int8* mine, const TWa
     if (g != kFinal && state.winner[parent_game(g)] < 0) {
       const int up = tree_.open_index[parent_game(g)];
       needs_of_game<false>(row, slots.picks + static_cast<size_t>(up) * slots.stride,
-                           chain_.data() + static_cast<size_t>(up) * count, mine[h], pts,
+                           chain_.data() + static_cast<size_t>(up) * count, mine[h], mine[up], pts,
                            static_cast<int8>(h), slack, chain, need_game, need_code, count);
     } else {
-      needs_of_game<true>(row, nullptr, nullptr, mine[h], pts, static_cast<int8>(h), slack, chain,
+      needs_of_game<true>(row, nullptr, nullptr, mine[h], -1, pts, static_cast<int8>(h), slack, chain,
                           need_game, need_code, count);
     }
   }
