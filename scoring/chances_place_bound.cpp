@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace chances_detail {
 
@@ -71,8 +72,6 @@ TPassBound::TPassBound(const TTree& tree, int groups) : tree_(tree) {
   chain_.resize(static_cast<size_t>(tree.open) * groups);
   need_game_.resize(groups);
   need_code_.resize(groups);
-  need_at_.resize(groups);
-  need_weight_.resize(groups);
   tally_.assign(static_cast<size_t>(kBanks) * tree.open * kCodes, 0);
 }
 
@@ -130,23 +129,36 @@ void TPassBound::find_needs(const TPassSlots& slots, const int8* mine, const TWa
                           need_game, need_code, count);
     }
   }
-  // The slots with a need, listed without branches, then tallied by need in
-  // kBanks copies of the tally in turn, so that the adds do not wait on each
-  // other.
+  // The slots without a need, then those with one, found eight at a time by
+  // the sign bits of their need games (in the order of the bytes of a
+  // little-endian word) and tallied by need in kBanks copies of
+  // the tally in turn, so that the adds do not wait on each other.
   const int16* __restrict weight = slots.weight;
-  int* __restrict at = need_at_.data();
-  int16* __restrict at_weight = need_weight_.data();
-  int listed = 0, free_weight = 0;
-  for (int k = 0; k < count; ++k) {
-    const int need = need_game[k];
-    at[listed] = (need & (kWinsNeed - 1)) * kCodes + need_code[k];
-    at_weight[listed] = weight[k];
-    listed += need >= 0;
-    free_weight += -(need == kNoNeed) & weight[k];
-  }
-  int* tally = tally_.data();
-  for (int i = 0; i < listed; ++i) tally[at[i] * kBanks + (i & (kBanks - 1))] += at_weight[i];
+  int free_weight = 0;
+  for (int k = 0; k < count; ++k) free_weight += -(need_game[k] == kNoNeed) & weight[k];
   free_weight_ = free_weight;
+  int* tally = tally_.data();
+  int listed = 0;
+  if constexpr (std::endian::native != std::endian::little) {
+    for (int k = 0; k < count; ++k) {
+      if (need_game[k] < 0) continue;
+      const int at = (need_game[k] & (kWinsNeed - 1)) * kCodes + need_code[k];
+      tally[at * kBanks + (listed++ & (kBanks - 1))] += weight[k];
+    }
+    return;
+  }
+  for (int from = 0; from < count; from += 8) {
+    uint64 signs = 0;
+    std::memcpy(&signs, need_game + from, std::min(8, count - from));
+    // The bytes past count are 0, which the bound below leaves out.
+    uint64 has = ~signs & 0x8080808080808080ull;
+    for (; has; has &= has - 1) {
+      const int k = from + (std::countr_zero(has) >> 3);
+      if (k >= count) break;
+      const int at = (need_game[k] & (kWinsNeed - 1)) * kCodes + need_code[k];
+      tally[at * kBanks + (listed++ & (kBanks - 1))] += weight[k];
+    }
+  }
 }
 
 int TPassBound::most_met(const int8* mine, const TWalkState& state, int g, int* if_wins) {

@@ -61,9 +61,6 @@ class TPassBound {
   // team must win it (-2 not open, -1 none).
   std::vector<int8> slack_, need_game_, need_code_;  // need_code_: the code of the need
   std::vector<int8> chain_;  // per open game and slot: what x losing there costs f
-  // The slots with a need: where it is tallied, and their weight.
-  std::vector<int> need_at_;
-  std::vector<int16> need_weight_;
   // Weight of each need (by open game * 128 + code), in banks side by side;
   // kept at 0 between calls.
   std::vector<int> tally_;
