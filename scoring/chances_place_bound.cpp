@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "scoring/chances_hot_loops.h"
+
 namespace chances_detail {
 
 namespace {
@@ -35,10 +37,11 @@ constexpr int kMostNeedPoints = 42;
 // are those of the game above, and chain is not needed again. The masks are
 // 0 or -1, so that the loop runs without branches on bytes.
 template <bool Top>
-void needs_of_game(const int8* __restrict row, const int8* __restrict up_row,
-                   const int8* __restrict up_chain, int8 y, int8 y_up, int8 pts, int8 h,
-                   const int8* __restrict slack, int8* __restrict chain, int8* __restrict need_game,
-                   int8* __restrict need_code, int count) {
+QV_INLINE_LOOP void needs_of_game(const int8* __restrict row, const int8* __restrict up_row,
+                                  const int8* __restrict up_chain, int8 y, int8 y_up, int8 pts,
+                                  int8 h, const int8* __restrict slack, int8* __restrict chain,
+                                  int8* __restrict need_game, int8* __restrict need_code,
+                                  int count) {
   const int8 e_live = static_cast<int8>(-((y >= 0) & (Top || y != y_up)));
   for (int k = 0; k < count; ++k) {
     const int8 x = row[k];
@@ -94,8 +97,8 @@ int TPassBound::reach(const TWalkState& state) {
   return most;
 }
 
-void TPassBound::find_needs(const TPassSlots& slots, const int8* mine, const TWalkState& state,
-                            int least_sigma) {
+QV_HOT_LOOPS void TPassBound::find_needs(const TPassSlots& slots, const int8* mine,
+                                         const TWalkState& state, int least_sigma) {
   const int count = slots.count;
   int8* slack = slack_.data();
   int8* need_game = need_game_.data();
@@ -125,8 +128,8 @@ void TPassBound::find_needs(const TPassSlots& slots, const int8* mine, const TWa
                            chain_.data() + static_cast<size_t>(up) * count, mine[h], mine[up], pts,
                            static_cast<int8>(h), slack, chain, need_game, need_code, count);
     } else {
-      needs_of_game<true>(row, nullptr, nullptr, mine[h], -1, pts, static_cast<int8>(h), slack, chain,
-                          need_game, need_code, count);
+      needs_of_game<true>(row, nullptr, nullptr, mine[h], -1, pts, static_cast<int8>(h), slack,
+                          chain, need_game, need_code, count);
     }
   }
   // The slots without a need, then those with one, found eight at a time by

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "scoring/chances_hot_loops.h"
 #include "scoring/chances_totals.h"
 
 namespace chances_detail {
@@ -12,8 +13,8 @@ namespace {
 constexpr uint64 kCheckEvery = 1024;
 
 // The masks are 0 or -1, so that the loops run without branches.
-void add_counts(int16 s, int16 t, int16 w, int16 reach, int& can_pass, int& past, int& settled,
-                int& needy, int16& least) {
+QV_INLINE_LOOP void add_counts(int16 s, int16 t, int16 w, int16 reach, int& can_pass, int& past,
+                               int& settled, int& needy, int16& least) {
   const int16 pass = static_cast<int16>(-(s > 0));
   const int16 gone = static_cast<int16>(-(t < 0));
   const int16 in_reach = static_cast<int16>(pass & ~gone & -(s <= reach));
@@ -55,9 +56,10 @@ TStep make_step(int8 w, int8 y, const int16* by_team) {
 // count_slots takes them). Unless ByTeam every team's right pick there earns
 // the same; else pts_row holds what each slot's pick would earn.
 template <bool Count, bool ByTeam>
-TPlaceCounts step(const int8* __restrict row, const int16* __restrict pts_row, const TStep& st,
-                  const int16* sigma, const int16* tau, int16* cs, int16* ct,
-                  const int16* __restrict weight, int count, int16 reach) {
+QV_INLINE_LOOP TPlaceCounts step(const int8* __restrict row, const int16* __restrict pts_row,
+                                 const TStep& st, const int16* sigma, const int16* tau, int16* cs,
+                                 int16* ct, const int16* __restrict weight, int count,
+                                 int16 reach) {
   int can_pass = 0, past = 0, settled = 0, needy = 0;
   int16 least = SHRT_MAX;
   for (int k = 0; k < count; ++k) {
@@ -78,9 +80,10 @@ TPlaceCounts step(const int8* __restrict row, const int16* __restrict pts_row, c
 // The games of a path won by one team, for points the same for every team:
 // step<Count, false> for each in turn, in one pass over the slots.
 template <int Len, bool Count>
-TPlaceCounts step_path(const int8* const* rows, const TStep* steps, const int16* __restrict sigma,
-                       const int16* __restrict tau, int16* __restrict cs, int16* __restrict ct,
-                       const int16* __restrict weight, int count, int16 reach) {
+QV_INLINE_LOOP TPlaceCounts step_path(const int8* const* rows, const TStep* steps,
+                                      const int16* __restrict sigma, const int16* __restrict tau,
+                                      int16* __restrict cs, int16* __restrict ct,
+                                      const int16* __restrict weight, int count, int16 reach) {
   int can_pass = 0, past = 0, settled = 0, needy = 0;
   int16 least = SHRT_MAX;
   const int8* __restrict row[Len];
@@ -112,9 +115,9 @@ TPlaceCounts step_path(const int8* const* rows, const TStep* steps, const int16*
 }
 
 template <bool Count>
-TPlaceCounts step_path(int len, const int8* const* rows, const TStep* steps, const int16* sigma,
-                       const int16* tau, int16* cs, int16* ct, const int16* weight, int count,
-                       int16 reach) {
+QV_INLINE_LOOP TPlaceCounts step_path(int len, const int8* const* rows, const TStep* steps,
+                                      const int16* sigma, const int16* tau, int16* cs, int16* ct,
+                                      const int16* weight, int count, int16 reach) {
   static_assert(kRounds == 6, "a path is at most one game a round");
   switch (len) {
     case 1:
@@ -266,8 +269,8 @@ bool TPlaceSearch::poll() {
 
 // Team wins free game g: the child of node, at levels_[depth + 1], and its
 // counts (needs looked for when worst).
-void TPlaceSearch::play(const TNode& node, TNode& child, int depth, int g, int team, bool worst,
-                        int8* path, int& len, TPlaceCounts& counts) {
+QV_HOT_LOOPS void TPlaceSearch::play(const TNode& node, TNode& child, int depth, int g, int team,
+                                     bool worst, int8* path, int& len, TPlaceCounts& counts) {
   TLevel& level = levels_[depth + 1];
   child = node;
   child.sigma = level.sigma.data();
