@@ -12,6 +12,13 @@ namespace {
 
 constexpr uint64 kCheckEvery = 1024;
 
+// A node's settled slots are taken out once they are three in four: copying
+// the picks of the slots kept costs about what a few steps over every slot
+// do.
+bool worth_compacting(const TPlaceCounts& counts, int count) {
+  return counts.settled * 4 >= count * 3 && counts.settled >= 32;
+}
+
 // The masks are 0 or -1, so that the loops run without branches.
 QV_INLINE_LOOP void add_counts(int16 s, int16 t, int16 w, int16 reach, int& can_pass, int& past,
                                int& settled, int& needy, int16& least) {
@@ -322,7 +329,7 @@ bool TPlaceSearch::visit_worst(int depth, TNode& node, TPlaceCounts counts) {
   if (ub <= incumbent_) return true;
   int g = next_free_game(tree_, state_);
   if (g < 0) return true;
-  if (counts.settled * 2 >= node.count && counts.settled >= 32) {
+  if (worth_compacting(counts, node.count)) {
     compact(depth, node);
     counts.past = 0;
   }
@@ -394,7 +401,7 @@ bool TPlaceSearch::visit_best(int depth, TNode& node, TPlaceCounts counts) {
   if (lb >= incumbent_) return true;
   const int g = next_free_game(tree_, state_);
   if (g < 0) return true;
-  if (counts.settled * 2 >= node.count && counts.settled >= 32) compact(depth, node);
+  if (worth_compacting(counts, node.count)) compact(depth, node);
 
   // e's team first, then the teams fewest entries picked. e's team losing a
   // free game it reached places e no better than its winning it: so it alone
