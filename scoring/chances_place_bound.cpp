@@ -142,12 +142,15 @@ QV_HOT_LOOPS void TPassBound::find_needs(const TPassSlots& slots, const int8* mi
   free_weight_ = free_weight;
   int* tally = tally_.data();
   int listed = 0;
+  uint64 tallied = 0;
   if constexpr (std::endian::native != std::endian::little) {
     for (int k = 0; k < count; ++k) {
       if (need_game[k] < 0) continue;
-      const int at = (need_game[k] & (kWinsNeed - 1)) * kCodes + need_code[k];
-      tally[at * kBanks + (listed++ & (kBanks - 1))] += weight[k];
+      const int h = need_game[k] & (kWinsNeed - 1);
+      tallied |= uint64{1} << h;
+      tally[(h * kCodes + need_code[k]) * kBanks + (listed++ & (kBanks - 1))] += weight[k];
     }
+    tallied_ = tallied;
     return;
   }
   for (int from = 0; from < count; from += 8) {
@@ -158,10 +161,12 @@ QV_HOT_LOOPS void TPassBound::find_needs(const TPassSlots& slots, const int8* mi
     for (; has; has &= has - 1) {
       const int k = from + (std::countr_zero(has) >> 3);
       if (k >= count) break;
-      const int at = (need_game[k] & (kWinsNeed - 1)) * kCodes + need_code[k];
-      tally[at * kBanks + (listed++ & (kBanks - 1))] += weight[k];
+      const int h = need_game[k] & (kWinsNeed - 1);
+      tallied |= uint64{1} << h;
+      tally[(h * kCodes + need_code[k]) * kBanks + (listed++ & (kBanks - 1))] += weight[k];
     }
   }
+  tallied_ = tallied;
 }
 
 int TPassBound::most_met(const int8* mine, const TWalkState& state, int g, int* if_wins) {
@@ -188,10 +193,11 @@ int TPassBound::most_met(const int8* mine, const TWalkState& state, int g, int* 
     const int needs = h * kCodes;
     int wins[kTeams], loses[kTeams];
     int lose_total = 0;
+    const bool tallied = tallied_ >> h & 1;
     for (uint64 left = tree_.candidates[game]; left; left &= left - 1) {
       const int t = std::countr_zero(left);
-      wins[t] = take(needs + t);
-      loses[t] = take(needs + kLoses + t);
+      wins[t] = tallied ? take(needs + t) : 0;
+      loses[t] = tallied ? take(needs + kLoses + t) : 0;
       lose_total += loses[t];
     }
     // The most where the winner plays no further, which is then never e's

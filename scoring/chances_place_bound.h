@@ -64,6 +64,7 @@ class TPassBound {
   // Weight of each need (by open game * 128 + code), in banks side by side;
   // kept at 0 between calls.
   std::vector<int> tally_;
+  uint64 tallied_ = 0;  // the open games with a need in the tally
   int free_weight_ = 0;
   int total_ = 0;
   int best_[kGames][kTeams] = {};
