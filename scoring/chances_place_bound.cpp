@@ -22,20 +22,16 @@ constexpr int8 kWinsNeed = 64;
 // Copies of the tally, side by side, so that the adds of slots in turn do
 // not wait on each other.
 constexpr int kBanks = 4;
-// Needs are looked for in the highest open game of each branch and the games
-// right below it: deeper ones seldom tell more.
-constexpr int kNeedDepth = 1;
-static_assert(kNeedDepth == 1, "needs_of_game keeps the chains of the highest games only");
-// The needs are worked out in bytes: a need costs at most three games' points
-// (a game's, the one above's, and e's), which must stay below a byte's most.
-constexpr int kMostNeedPoints = 42;
+// Needs are looked for in the highest open game of each branch and the two
+// rounds below it: deeper ones seldom tell more.
+constexpr int kNeedDepth = 2;
 
 // The needs of open game h (pts, e's pick y) for the slots whose need is not
-// found yet. chain: what f's team x losing there costs f. In the highest open
-// game of a branch (Top) x losing costs f only the game's points, and chain
-// is kept for the games below; right below it (not Top) up_row and up_chain
-// are those of the game above, and chain is not needed again. The masks are
-// 0 or -1, so that the loop runs without branches on bytes.
+// found yet. chain: what f's team x losing there costs f, kept for the games
+// below. In the highest open game of a branch (Top) x losing costs f only the
+// game's points; below it (not Top) up_row and up_chain are those of the game
+// above. The masks are 0 or -1, so that the loop runs without branches on
+// bytes.
 template <bool Top>
 QV_INLINE_LOOP void needs_of_game(const int8* __restrict row, const int8* __restrict up_row,
                                   const int8* __restrict up_chain, int8 y, int8 y_up, int8 pts,
@@ -56,6 +52,7 @@ QV_INLINE_LOOP void needs_of_game(const int8* __restrict row, const int8* __rest
       const int8 same_up = static_cast<int8>(-(up == x));
       with_e = static_cast<int8>(with_e + (up_chain[k] & -(up != y)));
       c = static_cast<int8>(c + (up_chain[k] & live & same_up));
+      chain[k] = c;
     }
     const int8 s = slack[k];
     const int8 wins = static_cast<int8>(live & -(c >= s));
@@ -71,6 +68,18 @@ QV_INLINE_LOOP void needs_of_game(const int8* __restrict row, const int8* __rest
 }  // namespace
 
 TPassBound::TPassBound(const TTree& tree, int groups) : tree_(tree) {
+  // The needs are worked out in bytes: what a need costs (a game's points for
+  // f's pick and for e's, and those of the games above it) must fit in one.
+  int most_cost = 0;
+  for (int g = 0; g < kGames; ++g) {
+    int cost = 2 * tree.points[g];
+    for (int up = g, i = 0; i < kNeedDepth && up != kFinal; ++i) {
+      up = parent_game(up);
+      cost += tree.points[up];
+    }
+    most_cost = std::max(most_cost, cost);
+  }
+  needs_fit_ = tree.uniform && most_cost <= 127;
   slack_.resize(groups);
   chain_.resize(static_cast<size_t>(tree.open) * groups);
   need_game_.resize(groups);
@@ -112,10 +121,10 @@ QV_HOT_LOOPS void TPassBound::find_needs(const TPassSlots& slots, const int8* mi
     slack[k] = static_cast<int8>((high & 127) | (low & -128) | (~(high | low) & s));
     need_game[k] = static_cast<int8>(kNotOpen - open);
   }
-  // With games worth more than a byte can add up, or points by the team
-  // picked, no group is held to a need: the bound is then every slot that can
-  // pass e.
-  const bool needs = tree_.uniform && tree_.largest_game <= kMostNeedPoints;
+  // With games worth more than a byte can add up (needs_fit_), or points by
+  // the team picked, no group is held to a need: the bound is then every slot
+  // that can pass e.
+  const bool needs = needs_fit_;
   for (int h = 0; h < tree_.open && needs; ++h) {
     const int g = tree_.open_game[h];
     if (state.winner[g] >= 0 || reach_[h] < least_sigma || below_[h] > kNeedDepth) continue;

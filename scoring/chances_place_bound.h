@@ -6,12 +6,17 @@
 // losing there costs f at least sigma against e: f's points of h and of every
 // open game above it on x's way where f picked x and e did not. Likewise f
 // needs e's team y not to win h when y winning costs f sigma or more: the
-// points e gets there and what f loses with its own team. Each group is held
-// to the first such need from the final down, looked for in the highest open
-// game of each branch and the games right below it; the most weight of needs
-// that one outcome of the open games meets (a walk over the bracket from the
-// first round up, each game keeping the best for each team that can win it)
-// plus the groups that need nothing bounds the groups passing e.
+// points e gets there and what f loses with its own team. The search for the
+// worst place never has e's pick of a free game win it (see
+// chances_places.h), so in the highest open game of a branch y never wins,
+// and below it y wins only by winning the game above too, which costs f that
+// game as well; nor does a team that won a game and played no further ever
+// stop at a game where e picked it. Each group is held to the first such need
+// from the final down, looked for in the highest open game of each branch and
+// the two rounds below it; the most weight of needs that one outcome of the
+// open games meets (a walk over the bracket from the first round up, each
+// game keeping the best for each team that can win it) plus the groups that
+// need nothing bounds the groups passing e.
 #pragma once
 
 #include <vector>
@@ -64,7 +69,8 @@ class TPassBound {
   // Weight of each need (by open game * 128 + code), in banks side by side;
   // kept at 0 between calls.
   std::vector<int> tally_;
-  uint64 tallied_ = 0;  // the open games with a need in the tally
+  uint64 tallied_ = 0;      // the open games with a need in the tally
+  bool needs_fit_ = false;  // whether the needs can be worked out in bytes
   int free_weight_ = 0;
   int total_ = 0;
   int best_[kGames][kTeams] = {};
