@@ -21,7 +21,7 @@ constexpr int8 kNoNeed = -1;
 constexpr int8 kWinsNeed = 64;
 // Copies of the tally, side by side, so that the adds of slots in turn do
 // not wait on each other.
-constexpr int kBanks = 4;
+constexpr int kBanks = 2;
 // Needs are looked for in the highest open game of each branch and the two
 // rounds below it: deeper ones seldom tell more.
 constexpr int kNeedDepth = 2;
