@@ -20,8 +20,9 @@ bool worth_compacting(const TPlaceCounts& counts, int count) {
 }
 
 // The masks are 0 or -1, so that the loops run without branches.
-QV_INLINE_LOOP void add_counts(int16 s, int16 t, int16 w, int16 reach, int& can_pass, int& past,
-                               int& settled, int& needy, int16& least) {
+template <typename Sum>
+QV_INLINE_LOOP void add_counts(int16 s, int16 t, int16 w, int16 reach, Sum& can_pass, Sum& past,
+                               Sum& settled, Sum& needy, int16& least) {
   const int16 pass = static_cast<int16>(-(s > 0));
   const int16 gone = static_cast<int16>(-(t < 0));
   const int16 in_reach = static_cast<int16>(pass & ~gone & -(s <= reach));
@@ -90,7 +91,8 @@ template <int Len, bool Count>
 QV_INLINE_LOOP TPlaceCounts step_path(const int8* const* rows, const TStep* steps,
                                       const int16* __restrict sigma, const int16* __restrict tau,
                                       int16* __restrict cs, int16* __restrict ct,
-                                      const int16* __restrict weight, int count, int16 reach) {
+                                      const int16* __restrict weight, int count, int16 reach,
+                                      int block) {
   int can_pass = 0, past = 0, settled = 0, needy = 0;
   int16 least = SHRT_MAX;
   const int8* __restrict row[Len];
@@ -104,19 +106,31 @@ QV_INLINE_LOOP TPlaceCounts step_path(const int8* const* rows, const TStep* step
     e_won[i] = steps[i].e_won;
     e_lost[i] = steps[i].e_lost;
   }
-  for (int k = 0; k < count; ++k) {
-    int16 s = sigma[k], t = tau[k];
-    for (int i = 0; i < Len; ++i) {
-      const int8 x = row[i][k];
-      const int16 other = static_cast<int16>(-(x != y[i]));
-      const int16 f_lost = static_cast<int16>(-((x >= 0) & (x != w[i])) & pts[i]);
-      const int16 f_won = static_cast<int16>(-(x == w[i]) & pts[i]);
-      s = static_cast<int16>(s - (other & (f_lost + e_won[i])));
-      t = static_cast<int16>(t - (other & (e_lost[i] + f_won)));
+  // The counts are summed in 16 bits over blocks of slots whose weights
+  // cannot add up past them.
+  for (int from = 0; from < count; from += block) {
+    const int to = std::min(count, from + block);
+    int16 block_pass = 0, block_past = 0, block_settled = 0, block_needy = 0;
+    for (int k = from; k < to; ++k) {
+      int16 s = sigma[k], t = tau[k];
+      for (int i = 0; i < Len; ++i) {
+        const int8 x = row[i][k];
+        const int16 other = static_cast<int16>(-(x != y[i]));
+        const int16 f_lost = static_cast<int16>(-((x >= 0) & (x != w[i])) & pts[i]);
+        const int16 f_won = static_cast<int16>(-(x == w[i]) & pts[i]);
+        s = static_cast<int16>(s - (other & (f_lost + e_won[i])));
+        t = static_cast<int16>(t - (other & (e_lost[i] + f_won)));
+      }
+      cs[k] = s;
+      ct[k] = t;
+      if constexpr (Count)
+        add_counts(s, t, weight[k], reach, block_pass, block_past, block_settled, block_needy,
+                   least);
     }
-    cs[k] = s;
-    ct[k] = t;
-    if constexpr (Count) add_counts(s, t, weight[k], reach, can_pass, past, settled, needy, least);
+    can_pass += block_pass;
+    past += block_past;
+    settled += block_settled;
+    needy += block_needy;
   }
   return {can_pass, past, settled, needy, least};
 }
@@ -124,21 +138,21 @@ QV_INLINE_LOOP TPlaceCounts step_path(const int8* const* rows, const TStep* step
 template <bool Count>
 QV_INLINE_LOOP TPlaceCounts step_path(int len, const int8* const* rows, const TStep* steps,
                                       const int16* sigma, const int16* tau, int16* cs, int16* ct,
-                                      const int16* weight, int count, int16 reach) {
+                                      const int16* weight, int count, int16 reach, int block) {
   static_assert(kRounds == 6, "a path is at most one game a round");
   switch (len) {
     case 1:
-      return step_path<1, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach);
+      return step_path<1, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach, block);
     case 2:
-      return step_path<2, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach);
+      return step_path<2, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach, block);
     case 3:
-      return step_path<3, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach);
+      return step_path<3, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach, block);
     case 4:
-      return step_path<4, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach);
+      return step_path<4, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach, block);
     case 5:
-      return step_path<5, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach);
+      return step_path<5, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach, block);
     default:
-      return step_path<6, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach);
+      return step_path<6, Count>(rows, steps, sigma, tau, cs, ct, weight, count, reach, block);
   }
 }
 
@@ -176,7 +190,12 @@ TPlaceSearch::TPlaceSearch(const TTree& tree, const TGroups& groups,
   }
   slots_.resize(groups.count);
   mine_.resize(tree.open);
-  for (int w : groups.weight) weight_.push_back(static_cast<int16>(w));
+  int heaviest = 1;
+  for (int w : groups.weight) {
+    weight_.push_back(static_cast<int16>(w));
+    heaviest = std::max(heaviest, w);
+  }
+  block_ = std::max(1, SHRT_MAX / heaviest);
   if (!tree.uniform) {
     pick_points_.resize(static_cast<size_t>(tree.open) * groups.count);
     for (int h = 0; h < tree.open; ++h) {
@@ -294,7 +313,7 @@ QV_HOT_LOOPS void TPlaceSearch::play(const TNode& node, TNode& child, int depth,
           make_step(static_cast<int8>(team), mine_[h], tree_.team_points[tree_.open_game[h]]);
     }
     counts = step_path<true>(len, rows, steps, node.sigma, node.tau, child.sigma, child.tau,
-                             node.weight, node.count, reach);
+                             node.weight, node.count, reach, block_);
     return;
   }
   for (int i = 0; i < len; ++i) {

@@ -78,6 +78,7 @@ class TPlaceSearch {
   std::vector<int16> pick_points_;       // by open game and group, under points by team
   std::vector<int8> mine_;               // e's pick of each open game
   std::vector<int8> by_favour_[kGames];  // candidates of each open game, most picked first
+  int block_ = 1;                        // slots whose weights cannot add up past 16 bits
   int e_ = 0;
   int incumbent_ = 0;
   uint64 nodes_ = 0;
