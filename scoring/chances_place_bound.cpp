@@ -22,8 +22,8 @@ constexpr int8 kWinsNeed = 64;
 // Copies of the tally, side by side, so that the adds of slots in turn do
 // not wait on each other.
 constexpr int kBanks = 2;
-// Needs are looked for in the highest open game of each branch and the two
-// rounds below it: deeper ones seldom tell more.
+// Needs are looked for in the highest open game of each branch and at most
+// the two rounds below it: deeper ones seldom tell more.
 constexpr int kNeedDepth = 2;
 
 // The needs of open game h (pts, e's pick y) for the slots whose need is not
@@ -69,17 +69,22 @@ QV_INLINE_LOOP void needs_of_game(const int8* __restrict row, const int8* __rest
 
 TPassBound::TPassBound(const TTree& tree, int groups) : tree_(tree) {
   // The needs are worked out in bytes: what a need costs (a game's points for
-  // f's pick and for e's, and those of the games above it) must fit in one.
-  int most_cost = 0;
-  for (int g = 0; g < kGames; ++g) {
-    int cost = 2 * tree.points[g];
-    for (int up = g, i = 0; i < kNeedDepth && up != kFinal; ++i) {
-      up = parent_game(up);
-      cost += tree.points[up];
+  // f's pick and for e's, and those of the games above it down to which needs
+  // are looked for) must fit in one. The rounds below the highest open game
+  // go as deep as that allows.
+  need_depth_ = -1;
+  for (int depth = kNeedDepth; depth >= 0 && tree.uniform && need_depth_ < 0; --depth) {
+    int most_cost = 0;
+    for (int g = 0; g < kGames; ++g) {
+      int cost = 2 * tree.points[g];
+      for (int up = g, i = 0; i < depth && up != kFinal; ++i) {
+        up = parent_game(up);
+        cost += tree.points[up];
+      }
+      most_cost = std::max(most_cost, cost);
     }
-    most_cost = std::max(most_cost, cost);
+    if (most_cost <= 127) need_depth_ = depth;
   }
-  needs_fit_ = tree.uniform && most_cost <= 127;
   slack_.resize(groups);
   chain_.resize(static_cast<size_t>(tree.open) * groups);
   need_game_.resize(groups);
@@ -121,13 +126,13 @@ QV_HOT_LOOPS void TPassBound::find_needs(const TPassSlots& slots, const int8* mi
     slack[k] = static_cast<int8>((high & 127) | (low & -128) | (~(high | low) & s));
     need_game[k] = static_cast<int8>(kNotOpen - open);
   }
-  // With games worth more than a byte can add up (needs_fit_), or points by
-  // the team picked, no group is held to a need: the bound is then every slot
-  // that can pass e.
-  const bool needs = needs_fit_;
+  // With games worth more than a byte can add up, or points by the team
+  // picked (need_depth_ < 0), no group is held to a need: the bound is then
+  // every slot that can pass e.
+  const bool needs = need_depth_ >= 0;
   for (int h = 0; h < tree_.open && needs; ++h) {
     const int g = tree_.open_game[h];
-    if (state.winner[g] >= 0 || reach_[h] < least_sigma || below_[h] > kNeedDepth) continue;
+    if (state.winner[g] >= 0 || reach_[h] < least_sigma || below_[h] > need_depth_) continue;
     const int8* row = slots.picks + static_cast<size_t>(h) * slots.stride;
     const int8 pts = static_cast<int8>(tree_.points[g]);
     int8* chain = chain_.data() + static_cast<size_t>(h) * count;

@@ -69,8 +69,10 @@ class TPassBound {
   // Weight of each need (by open game * 128 + code), in banks side by side;
   // kept at 0 between calls.
   std::vector<int> tally_;
-  uint64 tallied_ = 0;      // the open games with a need in the tally
-  bool needs_fit_ = false;  // whether the needs can be worked out in bytes
+  uint64 tallied_ = 0;  // the open games with a need in the tally
+  // Rounds below the highest open game of a branch where needs are looked
+  // for; -1 for none.
+  int need_depth_ = -1;
   int free_weight_ = 0;
   int total_ = 0;
   int best_[kGames][kTeams] = {};
