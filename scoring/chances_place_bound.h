@@ -13,10 +13,11 @@
 // game as well; nor does a team that won a game and played no further ever
 // stop at a game where e picked it. Each group is held to the first such need
 // from the final down, looked for in the highest open game of each branch and
-// the two rounds below it; the most weight of needs that one outcome of the
-// open games meets (a walk over the bracket from the first round up, each
-// game keeping the best for each team that can win it) plus the groups that
-// need nothing bounds the groups passing e.
+// up to two rounds below it (as deep as their costs fit in bytes); the most
+// weight of needs that one outcome of the open games meets (a walk over the
+// bracket from the first round up, each game keeping the best for each team
+// that can win it) plus the groups that need nothing bounds the groups
+// passing e.
 #pragma once
 
 #include <vector>
