@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "scoring/chances_hot_loops.h"
 #include "scoring/chances_totals.h"
 
 namespace chances_detail {
@@ -651,7 +652,8 @@ void TWalker::give_slot(TLeaf& leaf, int i, int8 team, unsigned wins) {
 // free game first, then those below), into child (which may be node): the
 // points of each, and under a bonus by the loser the bonus of the game above
 // whose loser team now is.
-void TWalker::add_winner(const TNode& node, TNode& child, int team, const int8* path, int len) {
+QV_HOT_LOOPS void TWalker::add_winner(const TNode& node, TNode& child, int team, const int8* path,
+                                      int len) {
   const int16* s = node.s;
   const int16* mx = node.mx;
   for (int p = 0; p < len; ++p) {
@@ -728,7 +730,7 @@ bool TWalker::visit(int depth, TNode& node) {
 
 // Counts the subtree at once when its winners are settled (true), else takes
 // out the groups that cannot reach the top.
-bool TWalker::settle(int depth, TNode& node, bool may_compact, int16& top) {
+QV_HOT_LOOPS bool TWalker::settle(int depth, TNode& node, bool may_compact, int16& top) {
   const int count = node.count;
   const int16* s = node.s;
   const int16* mx = node.mx;
@@ -759,7 +761,7 @@ bool TWalker::settle(int depth, TNode& node, bool may_compact, int16& top) {
 
 // Lays out the groups that can still reach top anew for the levels below,
 // with the picks of the games still open.
-void TWalker::compact(int depth, TNode& node, int top) {
+QV_HOT_LOOPS void TWalker::compact(int depth, TNode& node, int top) {
   TLevel& level = levels_[depth];
   int16* s = node.s;
   int16* mx = node.mx;
