@@ -1,10 +1,9 @@
-// The innermost loops of the chances engine (the walk's, the place search's)
-// run over every slot in bytes and 16-bit counts, which AVX2's vectors, twice
-// as wide, run in about half the time. With glibc on x86-64, QV_HOT_LOOPS
-// builds a function twice (for AVX2 and for the baseline) and the loader
-// picks the one the processor runs; the loops it calls are kept inline
-// (QV_INLINE_LOOP) so that they are built for the same target. Both builds
-// count alike: only integers.
+// The innermost loops of the place search run over every slot in bytes and
+// 16-bit counts, which AVX2's vectors, twice as wide, run in about half the
+// time. With glibc on x86-64, QV_HOT_LOOPS builds a function twice (for AVX2
+// and for the baseline) and the loader picks the one the processor runs; the
+// loops it calls are kept inline (QV_INLINE_LOOP) so that they are built for
+// the same target. Both builds count alike: only integers.
 #pragma once
 
 #include <climits>  // __GLIBC__
