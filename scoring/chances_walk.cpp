@@ -10,7 +10,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "scoring/chances_hot_loops.h"
 #include "scoring/chances_totals.h"
 
 namespace chances_detail {
@@ -652,8 +651,7 @@ void TWalker::give_slot(TLeaf& leaf, int i, int8 team, unsigned wins) {
 // free game first, then those below), into child (which may be node): the
 // points of each, and under a bonus by the loser the bonus of the game above
 // whose loser team now is.
-QV_HOT_LOOPS void TWalker::add_winner(const TNode& node, TNode& child, int team, const int8* path,
-                                      int len) {
+void TWalker::add_winner(const TNode& node, TNode& child, int team, const int8* path, int len) {
   const int16* s = node.s;
   const int16* mx = node.mx;
   for (int p = 0; p < len; ++p) {
@@ -730,7 +728,7 @@ bool TWalker::visit(int depth, TNode& node) {
 
 // Counts the subtree at once when its winners are settled (true), else takes
 // out the groups that cannot reach the top.
-QV_HOT_LOOPS bool TWalker::settle(int depth, TNode& node, bool may_compact, int16& top) {
+bool TWalker::settle(int depth, TNode& node, bool may_compact, int16& top) {
   const int count = node.count;
   const int16* s = node.s;
   const int16* mx = node.mx;
@@ -761,7 +759,7 @@ QV_HOT_LOOPS bool TWalker::settle(int depth, TNode& node, bool may_compact, int1
 
 // Lays out the groups that can still reach top anew for the levels below,
 // with the picks of the games still open.
-QV_HOT_LOOPS void TWalker::compact(int depth, TNode& node, int top) {
+void TWalker::compact(int depth, TNode& node, int top) {
   TLevel& level = levels_[depth];
   int16* s = node.s;
   int16* mx = node.mx;
