@@ -334,10 +334,12 @@ void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* foll
     const int base = lo - pg - pf, top = hi + pg + pf;
     // The totals the groups followed can have here.
     int from = top, to = lo;
+    std::uint8_t wanted = 0;
     for (int i = 0; i < count; ++i) {
       const int v = s[follow[i].group];
       from = std::min(from, v);
       to = std::max(to, v + (follow[i].what & kBest ? pg + pf : 0));
+      wanted |= follow[i].what;
     }
     // above[c][v - base]: the weight of class c above total v, for v from
     // from - pg - pf to to (what the outcomes below read).
@@ -369,13 +371,40 @@ void TPlaceSweep::play_last_two(int depth, const int16* s, const TFollowed* foll
         }
       }
     }
-    // Without branches: the picks are as good as random. An outcome is one
-    // where the group's teams lose (worst) or win (best) both games; any team
-    // in a game where it has none.
     const int* o0 = by_outcome;
     const int* o1 = by_outcome + width;
     const int* o2 = by_outcome + 2 * width;
     const int* o3 = by_outcome + 3 * width;
+    if (!(wanted & kBest)) {
+      // Followed for the worst only: the most weight above each total over
+      // the outcomes where a group's teams lose, by its classes in g and f
+      // (any team in a game where it has none), read once for each group.
+      int* __restrict most = above;  // what above held is read no more
+      for (int c1 = 0; c1 < 3; ++c1) {
+        for (int c2 = 0; c2 < 3; ++c2) {
+          // The four outcomes (g's first or second team winning, f's first,
+          // then f's second), each one a team picked would win replaced by
+          // the same outcome with the other team of that game winning.
+          const int* a = c1 == 1 ? o1 : o0;
+          const int* b = c1 == 2 ? o0 : o1;
+          const int* c = c1 == 1 ? o3 : o2;
+          const int* d = c1 == 2 ? o2 : o3;
+          if (c2 == 1) a = c, b = d;
+          if (c2 == 2) c = a, d = b;
+          int* out = most + (c1 * 3 + c2) * width;
+          for (int i = from - base; i <= to - base; ++i)
+            out[i] = std::max(std::max(a[i], b[i]), std::max(c[i], d[i]));
+        }
+      }
+      for (int i = 0; i < count; ++i) {
+        const int e = follow[i].group;
+        worst_[e] = std::max(worst_[e], 1 + most[(cg[e] * 3 + cf[e]) * width + s[e] - base]);
+      }
+      return;
+    }
+    // Without branches: the picks are as good as random. An outcome is one
+    // where the group's teams lose (worst) or win (best) both games; any team
+    // in a game where it has none.
     for (int i = 0; i < count; ++i) {
       const int e = follow[i].group;
       const int v = s[e] - base;
