@@ -19,6 +19,9 @@ constexpr std::uint8_t kWorst = 1;
 constexpr std::uint8_t kBest = 2;
 // Groups are followed by a flag each while more than one in this many are.
 constexpr int kDense = 8;
+// Nodes with at least this many games left drop the groups whose place the
+// subtree cannot move: below, the check costs about what it saves.
+constexpr int kBoundGames = 6;
 
 // What a group stops being followed for where winner wins a free game and
 // loser is the other team that reached it (or -2 while not known): x is the
@@ -62,6 +65,10 @@ struct TPlaceSweep::TFollowed {
 
 struct TPlaceSweep::TLevel {
   std::vector<int16> s;
+  std::vector<int16> mx;  // the most each group can reach
+  // The groups still followed once those the bounds settle are dropped.
+  std::vector<TFollowed> bounded;
+  std::vector<std::uint8_t> bounded_flags;
   std::vector<TFollowed> follow;
   std::vector<std::uint8_t> flags;  // while many are followed: what each group is followed for
   std::vector<int16> at;            // where each group is counted at a last game
@@ -74,7 +81,10 @@ TPlaceSweep::TPlaceSweep(const TTree& tree, const TGroups& groups, const std::at
   levels_.resize(static_cast<size_t>(tree.open) + 2);
   for (TLevel& level : levels_) {
     level.s.resize(n);
+    level.mx.resize(n);
     level.follow.resize(n);
+    level.bounded.resize(n);
+    level.bounded_flags.assign(static_cast<size_t>(n) + 8, 0);
     // Room to read the flags eight at a time.
     level.flags.assign(static_cast<size_t>(n) + 8, 0);
     level.at.resize(n);
@@ -85,6 +95,8 @@ TPlaceSweep::TPlaceSweep(const TTree& tree, const TGroups& groups, const std::at
   range_ = tree.largest_total + 1;
   game_points_ = tree.largest_game;
   width_ = range_ + 4 * game_points_;
+  // Nine classes at the last games, or two counts (most and now) for the
+  // bounds.
   counts_.assign(9 * static_cast<size_t>(range_), 0);
   above_.assign(9 * static_cast<size_t>(width_), 0);
   by_outcome_.assign(4 * static_cast<size_t>(width_), 0);
@@ -117,7 +129,9 @@ bool TPlaceSweep::sweep(const TItem& item, std::vector<int>& best, std::vector<i
   const int n = groups_.count;
   TLevel& root = levels_[0];
   int16* s = root.s.data();
+  int16* mx = root.mx.data();
   std::copy(groups_.total.begin(), groups_.total.end(), s);
+  std::copy(groups_.max_total.begin(), groups_.max_total.end(), mx);
   int left = 0;
   for (int k = 0; k < n; ++k) {
     const int what = (worst_[k] < last_place_[k]) | (best_[k] > 1) << 1;
@@ -134,12 +148,12 @@ bool TPlaceSweep::sweep(const TItem& item, std::vector<int>& best, std::vector<i
     const int len = play_winner(tree_, state_, g, item.teams[i], path);
     for (int p = 0; p < len; ++p) {
       const int h = path[p];
-      add_game_points(groups_.picks.data() + static_cast<size_t>(h) * n, item.teams[i],
-                      tree_.team_points[tree_.open_game[h]][item.teams[i]], s, s, n);
+      add_game_points(tree_, tree_.open_game[h], groups_.picks.data() + static_cast<size_t>(h) * n,
+                      item.teams[i], s, mx, s, mx, n);
     }
   }
   if (left == 0) return true;
-  return visit(0, s, root.flags.data(), nullptr, left) && !stopped_;
+  return visit(0, s, mx, root.flags.data(), nullptr, left) && !stopped_;
 }
 
 // What keeps following a group where team wins the free game g (called
@@ -482,9 +496,76 @@ void TPlaceSweep::place_watched(int depth, const int16* s, const TFollowed* foll
   on_node(node);
 }
 
-// The groups followed are in flags while many, else in list.
-bool TPlaceSweep::visit(int depth, const int16* s, const std::uint8_t* flags, const TFollowed* list,
-                        int count) {
+// Drops what the subtree cannot move from the groups followed (count of them,
+// in flags while many, else in list; both told anew): a group's place in
+// every outcome below lies between 1 plus the weight of the others whose
+// total now is above the most it can reach (mx), and 1 plus the weight of
+// the others that can reach above its total now. Returns the groups left.
+int TPlaceSweep::drop_bounded(int depth, const int16* s, const int16* mx,
+                              const std::uint8_t*& flags, const TFollowed*& list, int count) {
+  const int n = groups_.count;
+  TLevel& level = levels_[depth + 1];
+  TFollowed* kept = level.bounded.data();
+  if (flags)
+    count = list_flags(flags, kept);
+  else
+    std::copy(list, list + count, kept);
+  std::uint8_t wanted = 0;
+  for (int i = 0; i < count; ++i) wanted |= kept[i].what;
+  // above_most[v]: the weight of the groups that can reach above v;
+  // above_now[v]: of those above v now.
+  const int range = range_;
+  const int* __restrict weight = groups_.weight.data();
+  int* __restrict above_most = counts_.data();
+  int* __restrict above_now = above_most + range;
+  if (wanted & kWorst) {
+    std::fill(above_most, above_most + range, 0);
+    for (int k = 0; k < n; ++k) above_most[mx[k]] += weight[k];
+    int run = 0;
+    for (int v = range - 1; v >= 0; --v) {
+      const int c = above_most[v];
+      above_most[v] = run;
+      run += c;
+    }
+  }
+  if (wanted & kBest) {
+    std::fill(above_now, above_now + range, 0);
+    for (int k = 0; k < n; ++k) above_now[s[k]] += weight[k];
+    int run = 0;
+    for (int v = range - 1; v >= 0; --v) {
+      const int c = above_now[v];
+      above_now[v] = run;
+      run += c;
+    }
+  }
+  int left = 0;
+  for (int i = 0; i < count; ++i) {
+    const int e = kept[i].group;
+    std::uint8_t what = kept[i].what;
+    // The group itself is above its total now where it can rise.
+    if ((what & kWorst) && 1 + above_most[s[e]] - (mx[e] > s[e] ? weight[e] : 0) <= worst_[e])
+      what &= static_cast<std::uint8_t>(~kWorst);
+    if ((what & kBest) && 1 + above_now[mx[e]] >= best_[e])
+      what &= static_cast<std::uint8_t>(~kBest);
+    kept[left] = {e, what};
+    left += what != 0;
+  }
+  if (flags && left * kDense > n) {
+    std::uint8_t* out = level.bounded_flags.data();
+    std::fill(out, out + n, 0);
+    for (int i = 0; i < left; ++i) out[kept[i].group] = kept[i].what;
+    flags = out;
+  } else {
+    flags = nullptr;
+    list = kept;
+  }
+  return left;
+}
+
+// The groups followed are in flags while many, else in list; mx is the most
+// each group can reach.
+bool TPlaceSweep::visit(int depth, const int16* s, const int16* mx, const std::uint8_t* flags,
+                        const TFollowed* list, int count) {
   if (++nodes_ % kCheckEvery == 0 && (stop_->load(std::memory_order_relaxed) ||
                                       (cancel_ && cancel_->load(std::memory_order_relaxed))))
     stopped_ = true;
@@ -505,8 +586,13 @@ bool TPlaceSweep::visit(int depth, const int16* s, const std::uint8_t* flags, co
       place_node(depth, s, list, count, g, g2, f2);
     return true;
   }
+  if (left_games >= kBoundGames) {
+    count = drop_bounded(depth, s, mx, flags, list, count);
+    if (count == 0) return true;
+  }
   const int saved_next = state_.next;
   int16* child = level.s.data();
+  int16* child_mx = level.mx.data();
   int8 path[kRounds];
   for (uint64 teams = tree_.candidates[g]; teams; teams &= teams - 1) {
     const int8 team = static_cast<int8>(std::countr_zero(teams));
@@ -524,14 +610,22 @@ bool TPlaceSweep::visit(int depth, const int16* s, const std::uint8_t* flags, co
     if (left == 0) continue;
     state_.next = saved_next;
     const int len = play_winner(tree_, state_, g, team, path);
+    // The most each can reach only where the child checks its bounds.
+    const bool bounds = tree_.open - state_.decided >= kBoundGames;
     const int16* from = s;
+    const int16* from_mx = mx;
     for (int p = 0; p < len; ++p) {
       const int h = path[p];
-      add_game_points(groups_.picks.data() + static_cast<size_t>(h) * n, team,
-                      tree_.team_points[tree_.open_game[h]][team], from, child, n);
+      const int8* row = groups_.picks.data() + static_cast<size_t>(h) * n;
+      if (bounds)
+        add_game_points(tree_, tree_.open_game[h], row, team, from, from_mx, child, child_mx, n);
+      else
+        add_game_points(row, team, tree_.team_points[tree_.open_game[h]][team], from, child, n);
       from = child;
+      from_mx = child_mx;
     }
-    const bool ok = visit(depth + 1, child, child_flags, level.follow.data(), left);
+    const bool ok = visit(depth + 1, child, bounds ? child_mx : nullptr, child_flags,
+                          level.follow.data(), left);
     undo_winner(tree_, state_, path, len);
     if (!ok) return false;
   }

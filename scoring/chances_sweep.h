@@ -11,6 +11,12 @@
 // no group is followed is left. Groups are followed by a flag each while
 // many are, then by a list.
 //
+// A group also stops being followed for a place where the subtree cannot
+// better what it has found: for its worst, where 1 plus the weight of the
+// others that can still rise above its total now is no more than its worst so
+// far; for its best, where 1 plus the weight of those already above the most
+// it can reach is no less than its best so far.
+//
 // The last one or two games, free with their two teams known, are played
 // out from one count of the totals by the class of each group's pick there.
 #pragma once
@@ -66,8 +72,10 @@ class TPlaceSweep {
     const int8* parent_row;
     int8 winner, loser;
   };
-  bool visit(int depth, const int16* s, const std::uint8_t* flags, const TFollowed* list,
-             int count);
+  bool visit(int depth, const int16* s, const int16* mx, const std::uint8_t* flags,
+             const TFollowed* list, int count);
+  int drop_bounded(int depth, const int16* s, const int16* mx, const std::uint8_t*& flags,
+                   const TFollowed*& list, int count);
   TKeep keep_rule(int g, int8 team) const;
   int keep_dense(int g, int8 team, const std::uint8_t* from, std::uint8_t* to) const;
   int keep_sparse(int g, int8 team, const TFollowed* from, int count, TFollowed* to) const;
