@@ -46,6 +46,20 @@ int keep_where(const int8* __restrict row, const int8* __restrict parent_row, in
   return left;
 }
 
+// above[v]: the weight of the groups (count of them) whose total is above v,
+// for v from 0 to range - 1.
+void weight_above(const int16* __restrict totals, const int* __restrict weight, int count,
+                  int range, int* __restrict above) {
+  std::fill(above, above + range, 0);
+  for (int k = 0; k < count; ++k) above[totals[k]] += weight[k];
+  int run = 0;
+  for (int v = range - 1; v >= 0; --v) {
+    const int here = above[v];
+    above[v] = run;
+    run += here;
+  }
+}
+
 }  // namespace
 
 // The span of the totals and of the scratch of the last games under the
@@ -224,16 +238,8 @@ int TPlaceSweep::keep_sparse(int g, int8 team, const TFollowed* from, int count,
 
 // A node with every game decided: the place of each group followed.
 void TPlaceSweep::place_all(const int16* s, const TFollowed* follow, int count) {
-  const int n = groups_.count;
-  int* counts = counts_.data();
-  std::fill(counts, counts + range_, 0);
-  for (int k = 0; k < n; ++k) counts[s[k]] += groups_.weight[k];
   int* above = above_.data();
-  int run = 0;
-  for (int v = range_ - 1; v >= 0; --v) {
-    above[v] = run;
-    run += counts[v];
-  }
+  weight_above(s, groups_.weight.data(), groups_.count, range_, above);
   for (int i = 0; i < count; ++i) {
     const int g = follow[i].group;
     const int place = 1 + above[s[g]];
@@ -514,30 +520,11 @@ int TPlaceSweep::drop_bounded(int depth, const int16* s, const int16* mx,
   for (int i = 0; i < count; ++i) wanted |= kept[i].what;
   // above_most[v]: the weight of the groups that can reach above v;
   // above_now[v]: of those above v now.
-  const int range = range_;
-  const int* __restrict weight = groups_.weight.data();
-  int* __restrict above_most = counts_.data();
-  int* __restrict above_now = above_most + range;
-  if (wanted & kWorst) {
-    std::fill(above_most, above_most + range, 0);
-    for (int k = 0; k < n; ++k) above_most[mx[k]] += weight[k];
-    int run = 0;
-    for (int v = range - 1; v >= 0; --v) {
-      const int c = above_most[v];
-      above_most[v] = run;
-      run += c;
-    }
-  }
-  if (wanted & kBest) {
-    std::fill(above_now, above_now + range, 0);
-    for (int k = 0; k < n; ++k) above_now[s[k]] += weight[k];
-    int run = 0;
-    for (int v = range - 1; v >= 0; --v) {
-      const int c = above_now[v];
-      above_now[v] = run;
-      run += c;
-    }
-  }
+  const int* weight = groups_.weight.data();
+  int* above_most = counts_.data();
+  int* above_now = above_most + range_;
+  if (wanted & kWorst) weight_above(mx, weight, n, range_, above_most);
+  if (wanted & kBest) weight_above(s, weight, n, range_, above_now);
   int left = 0;
   for (int i = 0; i < count; ++i) {
     const int e = kept[i].group;
