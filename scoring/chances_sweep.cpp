@@ -47,13 +47,13 @@ int keep_where(const int8* __restrict row, const int8* __restrict parent_row, in
 }
 
 // above[v]: the weight of the groups (count of them) whose total is above v,
-// for v from 0 to range - 1.
-void weight_above(const int16* __restrict totals, const int* __restrict weight, int count,
-                  int range, int* __restrict above) {
-  std::fill(above, above + range, 0);
+// for v from lo to hi (the totals lie there).
+void weight_above(const int16* __restrict totals, const int* __restrict weight, int count, int lo,
+                  int hi, int* __restrict above) {
+  std::fill(above + lo, above + hi + 1, 0);
   for (int k = 0; k < count; ++k) above[totals[k]] += weight[k];
   int run = 0;
-  for (int v = range - 1; v >= 0; --v) {
+  for (int v = hi; v >= lo; --v) {
     const int here = above[v];
     above[v] = run;
     run += here;
@@ -239,7 +239,7 @@ int TPlaceSweep::keep_sparse(int g, int8 team, const TFollowed* from, int count,
 // A node with every game decided: the place of each group followed.
 void TPlaceSweep::place_all(const int16* s, const TFollowed* follow, int count) {
   int* above = above_.data();
-  weight_above(s, groups_.weight.data(), groups_.count, range_, above);
+  weight_above(s, groups_.weight.data(), groups_.count, 0, range_ - 1, above);
   for (int i = 0; i < count; ++i) {
     const int g = follow[i].group;
     const int place = 1 + above[s[g]];
@@ -519,12 +519,18 @@ int TPlaceSweep::drop_bounded(int depth, const int16* s, const int16* mx,
   std::uint8_t wanted = 0;
   for (int i = 0; i < count; ++i) wanted |= kept[i].what;
   // above_most[v]: the weight of the groups that can reach above v;
-  // above_now[v]: of those above v now.
+  // above_now[v]: of those above v now; for v from the least total now to
+  // the most any can reach, where they are read.
+  int16 lo = static_cast<int16>(range_ - 1), hi = 0;
+  for (int k = 0; k < n; ++k) {
+    lo = std::min(lo, s[k]);
+    hi = std::max(hi, mx[k]);
+  }
   const int* weight = groups_.weight.data();
   int* above_most = counts_.data();
   int* above_now = above_most + range_;
-  if (wanted & kWorst) weight_above(mx, weight, n, range_, above_most);
-  if (wanted & kBest) weight_above(s, weight, n, range_, above_now);
+  if (wanted & kWorst) weight_above(mx, weight, n, lo, hi, above_most);
+  if (wanted & kBest) weight_above(s, weight, n, lo, hi, above_now);
   int left = 0;
   for (int i = 0; i < count; ++i) {
     const int e = kept[i].group;
