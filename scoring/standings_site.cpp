@@ -125,6 +125,8 @@ class TSiteBuilder {
     const int open = kGames - decided_games(pool_.key());
     TChancesOptions options = options_.chances;
     options.force_sampling = open > kSiteExactGames;
+    options.expected = true;
+    options.real_total = pool_.key_total();
     result_ = pool_.chances(pool_.key(), options);
   }
 
@@ -162,6 +164,13 @@ class TSiteBuilder {
   }
 
   bool payouts() const { return pool_.rules().fee_cents > 0; }
+  // The expected winnings, where the chances worked them out.
+  bool expected() const { return payouts() && chances_known_ && result_.payouts; }
+  // An entry's expected winnings as shown: "~" before them when estimated.
+  std::string expected_text(const TEntryChances& c) const {
+    return (result_.payouts_exact ? "" : "~") +
+           format_money(pool_.rules(), std::llround(c.expected * 100));
+  }
 
   std::string title() const {
     return options_.pool_name.empty() ? std::string("Standings") : options_.pool_name;
@@ -253,6 +262,9 @@ class TSiteBuilder {
     body += sort_heading("Best", true, "ascending", "the best place it can still finish");
     body += sort_heading("Worst", true, "ascending", "the worst place it can still finish");
     if (payouts()) body += sort_heading("Payout", true, "descending", "what it takes now");
+    if (expected())
+      body += sort_heading("Expected", true, "descending",
+                           "its mean payout over the outcomes, every open game a coin flip");
     body += sort_heading("Entry", false);
     body += "</tr></thead>\n<tbody>\n";
     for (const TSiteEntry& e : entries_) {
@@ -277,6 +289,12 @@ class TSiteBuilder {
       if (payouts()) {
         const long long cents = std::llround(s.payout_cents);
         body += num_cell(std::to_string(cents), esc(format_money(pool_.rules(), cents)));
+      }
+      if (expected()) {
+        body += c ? "<td class=\"num expected\" data-v=\"" +
+                        std::to_string(std::llround(c->expected * 100)) + "\">" +
+                        esc(expected_text(*c)) + "</td>"
+                  : "<td class=\"num expected\" data-v=\"\"></td>";
       }
       body += "<td>" + esc(s.file_name) + "</td>";
       body += "</tr>\n";
@@ -340,6 +358,8 @@ class TSiteBuilder {
     if (payouts())
       body += "<span>Payout " + esc(format_money(pool_.rules(), std::llround(s.payout_cents))) +
               "</span>";
+    if (expected() && e.chances)
+      body += "<span>Expected " + esc(expected_text(*e.chances)) + "</span>";
     if (pool_.rules().tie_breaker != TTieBreaker::None && s.entry.tie_break != kNoTieBreak)
       body += "<span>Tie-breaker guess " + std::to_string(s.entry.tie_break) + "</span>";
     body += "</div>\n</header>\n<main>\n";

@@ -155,6 +155,7 @@ TEST(StandingsSite, PayoutsOnlyWithAFeeAndTheRulesLineOnlyWhenNotTheDefault) {
   TStandingsSite site = standings_site(pool, options());
   ASSERT_FALSE(site.pages.empty());
   EXPECT_EQ(site.pages[0].html.find("Payout"), std::string::npos);
+  EXPECT_EQ(site.pages[0].html.find("Expected"), std::string::npos);
   EXPECT_EQ(site.pages[0].html.find("Rules:"), std::string::npos);
   EXPECT_EQ(site.pages[0].html.find("Pot "), std::string::npos);
 
@@ -178,6 +179,19 @@ TEST(StandingsSite, PayoutsOnlyWithAFeeAndTheRulesLineOnlyWhenNotTheDefault) {
   }
   EXPECT_EQ(paid, 4000);
   EXPECT_NE(page(site, "entry-ENTRY000.html")->html.find("Payout $"), std::string::npos);
+  // Every outcome pays the whole pot out, so the expected winnings add up to
+  // it (each rounded to the cent).
+  EXPECT_NE(index.find("<button type=\"button\">Expected</button>"), std::string::npos);
+  long long expected = 0;
+  int cells = 0;
+  const std::string exp_cell = "<td class=\"num expected\" data-v=\"";
+  for (std::size_t at = 0; (at = index.find(exp_cell, at)) != std::string::npos; ++at) {
+    expected += std::stoll(index.substr(at + exp_cell.size()));
+    ++cells;
+  }
+  EXPECT_EQ(cells, 4);
+  EXPECT_NEAR(static_cast<double>(expected), 4000, 2);
+  EXPECT_NE(page(site, "entry-ENTRY000.html")->html.find("Expected $"), std::string::npos);
 
   // Under a bonus by the winner or by the loser the chances are played out.
   rules.bonus = TBonus::Seed;
