@@ -52,8 +52,9 @@ TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& st
   options.rules = standings.rules;
   options.rooting = false;
   options.cancel = stop;
-  // The Exp. column: the expected winnings of a pool that pays out.
-  options.expected = true;
+  // The Exp. column: the expected winnings of a pool that pays out, worked
+  // out once (the pass over every outcome keeps those of the pass before).
+  options.expected = !every_outcome;
   options.real_total = standings.real_total;
   if (every_outcome) {
     options.places = false;
@@ -63,6 +64,16 @@ TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& st
     options.samples = kPanelSamples;
   }
   return compute_chances(key, ranked, options);
+}
+
+void keep_expected(const TChancesResult& from, TChancesResult& to) {
+  to.payouts = from.payouts;
+  to.payouts_exact = from.payouts_exact;
+  to.payout_outcomes = from.payout_outcomes;
+  for (std::size_t i = 0; i < to.entries.size() && i < from.entries.size(); ++i) {
+    to.entries[i].expected = from.entries[i].expected;
+    to.entries[i].seeded_expected = from.entries[i].seeded_expected;
+  }
 }
 
 bool panel_settles_later(const TChancesResult& sampled, std::size_t entries, int threads,

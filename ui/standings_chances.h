@@ -38,13 +38,17 @@ std::vector<int> always_ahead(const int16 key[][kSlots], const TPoolStandings& s
 
 // The chances of the ranked entries of standings under key, exact or sampled
 // as panel_chances_exact says, on threads (0: every processor); cancelled
-// once stop is set. every_outcome plays every outcome out whatever it costs
-// (up to kMaxExactGames), without places: the pass after a sampled one that
-// settles who can still win.
+// once stop is set, with the expected winnings of a pool that pays out.
+// every_outcome plays every outcome out whatever it costs (up to
+// kMaxExactGames), without places or expected winnings: the pass after a
+// sampled one that settles who can still win (see keep_expected).
 TChancesResult panel_chances(const int16 key[][kSlots], const TPoolStandings& standings,
                              const std::atomic<bool>* stop = nullptr, int threads = 0,
                              bool every_outcome = false,
                              double exact_work = kPanelExactWorkPerThread);
+// The expected winnings of the sampled pass from, kept in to, the pass over
+// every outcome after it (of the same entries, in the same order).
+void keep_expected(const TChancesResult& from, TChancesResult& to);
 // Whether a sampled result of entries on threads is followed by a pass
 // playing every outcome out: while that is at most kPanelSettleWork times
 // the work played out at once (about 8 s: 24 open games for 1000 entries on

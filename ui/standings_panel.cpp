@@ -369,7 +369,8 @@ void TStandingsPanel::Start(const std::string& folder) {
 }
 
 void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standings, TPoolKey key,
-                                   bool what_if, bool every_outcome) {
+                                   bool what_if, std::shared_ptr<const TChancesResult> sampled) {
+  const bool every_outcome = sampled != nullptr;
   panel_.SetStatus(every_outcome ? kStatusEveryOutcome : kStatusChances);
   chances_task_.reset();
   // The Chances dialog's figures where it played out this very pool: no
@@ -377,11 +378,14 @@ void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standin
   std::shared_ptr<const TChancesResult> known =
       window_.known_chances().For(task_folder_, key.picks, *standings);
   chances_task_ =
-      tasks_.StartTask([this, standings, key, what_if, every_outcome, known, work = exact_work_,
+      tasks_.StartTask([this, standings, key, what_if, sampled, known, work = exact_work_,
                         folder = task_folder_](const std::atomic<bool>& stop) -> TTaskResult {
-        TChancesResult own;
-        if (!known) own = panel_chances(key.picks, *standings, &stop, 0, every_outcome, work);
-        const TChancesResult& chances = known ? *known : own;
+        auto own = std::make_shared<TChancesResult>();
+        if (!known) {
+          *own = panel_chances(key.picks, *standings, &stop, 0, sampled != nullptr, work);
+          if (sampled) keep_expected(*sampled, *own);
+        }
+        const TChancesResult& chances = known ? *known : *own;
         if (stop || chances.cancelled) return {};
         TStandingsExtras extras;
         extras.what_if = what_if;
@@ -390,13 +394,12 @@ void TStandingsPanel::StartChances(std::shared_ptr<const TPoolStandings> standin
         if (stop) return {};
         auto shown = std::make_shared<TShownStandings>(shown_standings(*standings, extras));
         flag_lock_changes(folder, *shown);
-        const bool settle =
-            !every_outcome &&
-            panel_settles_later(chances, standings->entries.size(), usable_processors(), work);
-        return [this, shown, standings, key, what_if, settle] {
+        const bool settle = !sampled && panel_settles_later(chances, standings->entries.size(),
+                                                            usable_processors(), work);
+        return [this, shown, standings, key, what_if, settle, own] {
           Take(std::move(*shown));
           panel_.SetStatus("");
-          if (settle) StartChances(standings, key, what_if, true);
+          if (settle) StartChances(standings, key, what_if, own);
         };
       });
 }

@@ -119,10 +119,11 @@ class TStandingsPanel {
   void Take(TShownStandings shown);
   // Plays out the open games of the standings last shown, and finds who is
   // ahead of each entry that cannot win, in the background.
-  // every_outcome: the pass after sampled chances that plays every outcome
-  // out, so that Can win is settled as the Chances dialog settles it.
+  // sampled: the sampled chances shown, for the pass after them that plays
+  // every outcome out, so that Can win is settled as the Chances dialog
+  // settles it (it keeps their expected winnings).
   void StartChances(std::shared_ptr<const TPoolStandings> standings, TPoolKey key, bool what_if,
-                    bool every_outcome = false);
+                    std::shared_ptr<const TChancesResult> sampled = nullptr);
 
   TMyWindow& window_;
   TFolderWatcher& watcher_;

@@ -234,6 +234,14 @@ TEST(StandingsChances, SampledChancesAreSettledByAPassOverEveryOutcome) {
     EXPECT_DOUBLE_EQ(paid.entries[i].expected, dialog.entries[i].expected);
     EXPECT_DOUBLE_EQ(paid.entries[i].seeded_expected, dialog.entries[i].seeded_expected);
   }
+  // The pass over every outcome works them out no second time: it keeps
+  // those of the pass before.
+  TChancesResult settled = panel_chances(key, f.s, nullptr, 1, true);
+  EXPECT_FALSE(settled.payouts);
+  keep_expected(paid, settled);
+  ASSERT_TRUE(settled.payouts);
+  for (std::size_t i = 0; i < settled.entries.size(); ++i)
+    EXPECT_DOUBLE_EQ(settled.entries[i].expected, paid.entries[i].expected);
 }
 
 // The Chances dialog's exact result is taken for the very pool it played
