@@ -23,6 +23,11 @@ constexpr int kNameSize = 21;      // contestant names: 20 characters
 constexpr int games_in_round(int r) {
   return kSlots >> r;
 }
+// The slot of round r - 1 that feeds game (r, j) from the side team did not
+// come from (r > 0): the game whose winner team beats there.
+constexpr int other_feeder_slot(int team, int r, int j) {
+  return (team >> r) == 2 * j ? 2 * j + 1 : 2 * j;
+}
 // Points a right pick of round r earns: 1, 2, 4, 8, 16, 32.
 constexpr int round_points(int r) {
   return 1 << r;

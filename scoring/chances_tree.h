@@ -90,8 +90,7 @@ inline int loser_bonus(const TTree& tree, int g, int winner, int loser, bool pic
 // The feeder of game g (of round 1 on) that team did not come from.
 constexpr int other_feeder(int g, int team) {
   const int r = game_round(g);
-  const int slot = g - game_id(r, 0);
-  return game_id(r - 1, 2 * slot + ((team >> r & 1) ^ 1));
+  return game_id(r - 1, other_feeder_slot(team, r, g - game_id(r, 0)));
 }
 
 // The open games of key, taken as read, as the scoring run scores it: a game

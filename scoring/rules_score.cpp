@@ -4,11 +4,6 @@
 
 namespace {
 
-// The feeder of game (r, j), r > 0, that team did not come from.
-int other_feeder(int team, int r, int j) {
-  return (team >> r) == 2 * j ? 2 * j + 1 : 2 * j;
-}
-
 // Team can still win game (r, s) of key: no decided game on its way there
 // went to another team.
 bool can_reach(const int16 key[][kSlots], int team, int r) {
@@ -19,13 +14,14 @@ bool can_reach(const int16 key[][kSlots], int team, int r) {
   return true;
 }
 
-// The most an open game (r, j) picked for winner can still earn.
+// The most an open game (r, j) picked for winner can still earn (of a game
+// decided for winner while its loser is open, the points and the bonus).
 int best_open_points(const TPoolRules& rules, const int16 picks[][kSlots],
                      const int16 key[][kSlots], int r, int j, int winner) {
   const int w_seed = team_seed(winner);
   if (!bonus_asks_loser(rules.bonus)) return pick_points(rules, r, w_seed, 1, true);
   if (r == 0) return pick_points(rules, r, w_seed, team_seed(winner ^ 1), true);
-  const int feeder = other_feeder(winner, r, j);
+  const int feeder = other_feeder_slot(winner, r, j);
   const int picked = picks[r - 1][feeder];
   int best = rules.points[static_cast<std::size_t>(r)];
   const int first = feeder << r;
@@ -36,29 +32,13 @@ int best_open_points(const TPoolRules& rules, const int16 picks[][kSlots],
   return best;
 }
 
-// The most the bonus of game (r, j), decided for winner while the feeder it
-// did not come from is open, can still add.
-int pending_bonus(const TPoolRules& rules, const int16 picks[][kSlots], const int16 key[][kSlots],
-                  int r, int j, int winner) {
-  const int p = rules.points[static_cast<std::size_t>(r)];
-  const int feeder = other_feeder(winner, r, j);
-  const int picked = picks[r - 1][feeder];
-  int best = 0;
-  const int first = feeder << r;
-  for (int t = first; t < first + (1 << r); ++t) {
-    if (!can_reach(key, t, r - 1)) continue;
-    best = std::max(best, pick_points(rules, r, team_seed(winner), team_seed(t), t == picked) - p);
-  }
-  return best;
-}
-
 }  // namespace
 
 int game_loser(const int16 key[][kSlots], int r, int j) {
   const int w = key[r][j];
   if (w < 0 || (w >> (r + 1)) != j) return -1;
   if (r == 0) return w ^ 1;
-  return key[r - 1][other_feeder(w, r, j)];
+  return key[r - 1][other_feeder_slot(w, r, j)];
 }
 
 int right_pick_points(const TPoolRules& rules, const int16 picks[][kSlots],
@@ -68,7 +48,7 @@ int right_pick_points(const TPoolRules& rules, const int16 picks[][kSlots],
   if (loser < 0)
     return bonus_asks_loser(rules.bonus) ? rules.points[static_cast<std::size_t>(r)]
                                          : pick_points(rules, r, team_seed(w), 1, true);
-  const bool loser_picked = r == 0 || picks[r - 1][other_feeder(w, r, j)] == loser;
+  const bool loser_picked = r == 0 || picks[r - 1][other_feeder_slot(w, r, j)] == loser;
   return pick_points(rules, r, team_seed(w), team_seed(loser), loser_picked);
 }
 
@@ -88,7 +68,8 @@ TEntryScore score_picks(const TPoolRules& rules, int16 picks[][kSlots],
         // A key entered ahead of order: the loser of a right pick may still
         // be open, and with it the bonus.
         if (r > 0 && bonus_asks_loser(rules.bonus) && game_loser(rslt_key, r, j) < 0)
-          s.remaining += pending_bonus(rules, picks, rslt_key, r, j, pick);
+          s.remaining += best_open_points(rules, picks, rslt_key, r, j, pick) -
+                         rules.points[static_cast<std::size_t>(r)];
       }
       if (decided && !right) pick = -1;
       if (r > 0) {
