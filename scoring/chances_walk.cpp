@@ -335,12 +335,16 @@ void TWalker::credit(const TNode& node, int slot, bool tie) {
                node.win, state_.winner[kFinal], split_);
 }
 
+// Group g has figures in the item being walked.
+void TWalker::touch(int g) {
+  if (touched_flag_[g]) return;
+  touched_flag_[g] = 1;
+  touched_.push_back(g);
+}
+
 void TWalker::credit_group(int g, bool tie, uint64 count, double mass, const uint64* win,
                            int champion, const TSplit& split) {
-  if (!touched_flag_[g]) {
-    touched_flag_[g] = 1;
-    touched_.push_back(g);
-  }
+  touch(g);
   (tie ? mass_tied_ : mass_alone_)[g] += mass;
   tally_first(*tally_, g, tie, count, win, champion);
   // Half of the outcomes counted together, or none, or all, go to a next
@@ -407,13 +411,8 @@ void TWalker::coin_outcomes(TLeaf& leaf, double mass) {
 void TWalker::credit_leaf(const TNode& node, const TLeaf& leaf, int slot, unsigned lanes,
                           bool tie) {
   const int g = node.group[slot];
-  if (!touched_flag_[g]) {
-    touched_flag_[g] = 1;
-    touched_.push_back(g);
-  }
+  touch(g);
   double mass = 0;
-  uint64 win[kRounds] = {};
-  uint64* champions = tally_->champions.data() + static_cast<size_t>(g) * kTeams;
   // The seeded probability of the outcomes, and of those of them in which
   // the first team of each next game the leaf plays wins.
   double with_a[kLeafGames] = {};
@@ -423,25 +422,24 @@ void TWalker::credit_leaf(const TNode& node, const TLeaf& leaf, int slot, unsign
     mass += m;
     for (int i = 0; i < leaf.played; ++i) with_a[i] += leaf.first_wins[i] >> o & 1 ? m : 0.0;
   }
-  // The teams that win a game of the leaf in every one of the outcomes.
+  // The winners decided above, and the teams that win a game of the leaf in
+  // every one of the outcomes.
+  uint64 win[kRounds];
+  std::copy(node.win, node.win + kRounds, win);
   for (int i = 0; i < leaf.games; ++i) {
     const int r = game_round(leaf.game[i]);
     for (int j = 1; j <= leaf.teams[i]; ++j)
       if (!(lanes & ~leaf.wins[i][j])) win[r] |= uint64{1} << leaf.team[i][j];
   }
   const uint64 count = static_cast<uint64>(lane_count(lanes));
-  if (leaf.champion >= 0) {
-    champions[leaf.champion] += count;
-  } else {
+  (tie ? mass_tied_ : mass_alone_)[g] += mass;
+  tally_first(*tally_, g, tie, count, win, leaf.champion);
+  if (leaf.champion < 0) {  // the final is one of the leaf's games
+    uint64* champions = tally_->champions.data() + static_cast<size_t>(g) * kTeams;
     const int i = leaf.final_at;
     for (int j = 1; j <= leaf.teams[i]; ++j)
       champions[leaf.team[i][j]] += static_cast<uint64>(lane_count(lanes & leaf.wins[i][j]));
   }
-  (tie ? mass_tied_ : mass_alone_)[g] += mass;
-  (tie ? tally_->tied : tally_->alone)[g] += count;
-  tally_->won[g] = 1;
-  uint64* need = &tally_->needs[static_cast<size_t>(g) * kRounds];
-  for (int r = 0; r < kRounds; ++r) need[r] &= node.win[r] | win[r];
   uint64* first = tally_->first_if_a.data() + static_cast<size_t>(g) * next_count_;
   double* next = next_mass_.data() + static_cast<size_t>(g) * 2 * next_count_;
   for (int i = 0; i < leaf.first_won; ++i) {

@@ -100,6 +100,7 @@ class TWalker {
   bool settle(int depth, TNode& node, bool may_compact, int16& top);
   void compact(int depth, TNode& node, int top);
   void add_winner(const TNode& node, TNode& child, int team, const int8* path, int len);
+  void touch(int g);
   void credit(const TNode& node, int slot, bool tie);
   void credit_group(int g, bool tie, uint64 count, double mass, const uint64* win, int champion,
                     const TSplit& split);
