@@ -165,15 +165,7 @@ TEST(ChancesPayout, LoserBonusesMatchAPlainRescoringOfEveryOutcome) {
       const TChancesResult estimate = compute_chances(key.picks, entries, options);
       EXPECT_FALSE(estimate.exact);
       EXPECT_EQ(estimate.outcomes, 20000u);
-      for (size_t i = 0; i < entries.size(); ++i) {
-        const TEntryChances& e = estimate.entries[i];
-        const TEntryChances& x = want.entries[i];
-        EXPECT_EQ(e.total, x.total) << what << ", sampled, entry " << i;
-        EXPECT_EQ(e.max_total, x.max_total) << what << ", sampled, entry " << i;
-        EXPECT_NEAR(e.chance, x.chance, 2 * estimate.margin) << what << ", sampled, entry " << i;
-        EXPECT_NEAR(e.seeded_chance, x.seeded_chance, 2 * estimate.margin)
-            << what << ", sampled, entry " << i;
-      }
+      expect_within_margin(estimate, want, what);
     }
   }
 }

@@ -176,3 +176,17 @@ void expect_same(const TChancesResult& got, const TChancesResult& want, double t
     EXPECT_NEAR(g.seeded_tie_chance, w.seeded_tie_chance, tolerance) << where;
   }
 }
+
+void expect_within_margin(const TChancesResult& estimate, const TChancesResult& want,
+                          const std::string& what) {
+  ASSERT_EQ(estimate.entries.size(), want.entries.size()) << what;
+  for (size_t i = 0; i < want.entries.size(); ++i) {
+    const TEntryChances& e = estimate.entries[i];
+    const TEntryChances& x = want.entries[i];
+    EXPECT_EQ(e.total, x.total) << what << ", sampled, entry " << i;
+    EXPECT_EQ(e.max_total, x.max_total) << what << ", sampled, entry " << i;
+    EXPECT_NEAR(e.chance, x.chance, 2 * estimate.margin) << what << ", sampled, entry " << i;
+    EXPECT_NEAR(e.seeded_chance, x.seeded_chance, 2 * estimate.margin)
+        << what << ", sampled, entry " << i;
+  }
+}

@@ -29,3 +29,8 @@ std::string describe(const TEntryChances& e);
 // (percentage points).
 void expect_same(const TChancesResult& got, const TChancesResult& want, double tolerance,
                  const std::string& what);
+// A sampled run against the exact figures want: the same totals and most,
+// chances within twice the estimate's margin (a 95% one, and many chances
+// are held to it).
+void expect_within_margin(const TChancesResult& estimate, const TChancesResult& want,
+                          const std::string& what);

@@ -63,20 +63,10 @@ TEST(ChancesRules, MatchesAPlainRescoringOfEveryOutcomeUnderThePoints) {
         expect_same(compute_chances(key.picks, entries, options), want, 1e-9,
                     what + (search ? ", places by search" : ""));
       }
-      // Sampled: the same totals and most, chances within twice the margin
-      // (a 95% one, and many chances are held to it).
       options.force_sampling = true;
       options.samples = 20000;
       const TChancesResult estimate = compute_chances(key.picks, entries, options);
-      for (size_t i = 0; i < entries.size(); ++i) {
-        const TEntryChances& e = estimate.entries[i];
-        const TEntryChances& x = want.entries[i];
-        EXPECT_EQ(e.total, x.total) << what << ", sampled, entry " << i;
-        EXPECT_EQ(e.max_total, x.max_total) << what << ", sampled, entry " << i;
-        EXPECT_NEAR(e.chance, x.chance, 2 * estimate.margin) << what << ", sampled, entry " << i;
-        EXPECT_NEAR(e.seeded_chance, x.seeded_chance, 2 * estimate.margin)
-            << what << ", sampled, entry " << i;
-      }
+      expect_within_margin(estimate, want, what);
     }
   }
 }
