@@ -18,21 +18,41 @@
 
 namespace {
 
-// Loads the form in a frame of a page of its own, then in it clicks the first
-// team of every game, changes its mind on game 1 (the team it took out loses
-// its later picks, which are clicked again), types the names and checks
-// that names of teams show as text; what it found goes into the element
+// A page that loads the form in a frame of its own (width x height) and runs
+// steps on the frame's document d, with click(game, side) and type(id, text)
+// at hand; what they push on out, and the form's text, go into the element
 // "result" of the page chromium prints.
-constexpr char kDriver[] = R"html(<!DOCTYPE html>
+std::string driver(int width, int height, const char* steps) {
+  return std::string(R"html(<!DOCTYPE html>
 <html><body><pre id="result">not run</pre>
-<iframe id="form" src="form.html" width="1200" height="900"></iframe>
+<iframe id="form" src="form.html" width=")html") +
+         std::to_string(width) + "\" height=\"" + std::to_string(height) + R"html("></iframe>
 <script>
 document.getElementById("form").addEventListener("load", function () {
   const out = [];
   try {
     const d = this.contentDocument;
     const click = (g, side) => d.querySelector('button[data-game="' + g + '"][data-side="' + side + '"]').click();
-    for (let g = 1; g <= 63; ++g) click(g, 0);
+    const type = (id, text) => {
+      const input = d.getElementById(id);
+      input.value = text;
+      input.dispatchEvent(new Event("input"));
+    };
+)html" + steps +
+         R"html(    out.push("TEXT-BEGIN\n" + d.getElementById("text").value + "TEXT-END");
+  } catch (e) {
+    out.push("failed: " + e);
+  }
+  document.getElementById("result").textContent = out.join("\n");
+});
+</script></body></html>
+)html";
+}
+
+// Clicks the first team of every game, changes its mind on game 1 (the team
+// it took out loses its later picks, which are clicked again), types the
+// names and checks that names of teams show as text.
+constexpr char kSteps[] = R"js(    for (let g = 1; g <= 63; ++g) click(g, 0);
     const championBefore = d.querySelector('button[data-game="63"].picked').textContent;
     click(1, 1);
     out.push("game 33 cleared: " + (d.querySelector('button[data-game="33"].picked') === null));
@@ -40,41 +60,16 @@ document.getElementById("form").addEventListener("load", function () {
     click(1, 0);
     for (const g of [33, 49, 57, 61, 63]) click(g, 0);
     out.push("champion again: " + (d.querySelector('button[data-game="63"].picked').textContent === championBefore));
-    const type = (id, text) => {
-      const input = d.getElementById(id);
-      input.value = text;
-      input.dispatchEvent(new Event("input"));
-    };
     type("last_name", "  <i>O'Brien</i> ");
     type("first_name", "Ren\u00e9e");
     out.push("markup as text: " + (d.querySelector("i, b") === null) + " " +
              (d.body.textContent.indexOf("<\/script><b>x") >= 0));
     out.push("status: " + d.getElementById("status").textContent);
-    out.push("TEXT-BEGIN\n" + d.getElementById("text").value + "TEXT-END");
-  } catch (e) {
-    out.push("failed: " + e);
-  }
-  document.getElementById("result").textContent = out.join("\n");
-});
-</script></body></html>
-)html";
+)js";
 
 // Under the final-total tie-breaker: the rules' line and the guess field
 // show; a guess that is no number is named, a good one goes into the text.
-constexpr char kTieDriver[] = R"html(<!DOCTYPE html>
-<html><body><pre id="result">not run</pre>
-<iframe id="form" src="form.html" width="390" height="800"></iframe>
-<script>
-document.getElementById("form").addEventListener("load", function () {
-  const out = [];
-  try {
-    const d = this.contentDocument;
-    for (let g = 1; g <= 63; ++g) d.querySelector('button[data-game="' + g + '"][data-side="0"]').click();
-    const type = (id, text) => {
-      const input = d.getElementById(id);
-      input.value = text;
-      input.dispatchEvent(new Event("input"));
-    };
+constexpr char kTieSteps[] = R"js(    for (let g = 1; g <= 63; ++g) click(g, 0);
     type("last_name", "Lee");
     out.push("rules: " + (d.getElementById("rules").hidden ? "hidden" : d.getElementById("rules").textContent));
     out.push("guess field: " + (d.getElementById("tie_label").hidden ? "hidden" : "shown"));
@@ -82,14 +77,7 @@ document.getElementById("form").addEventListener("load", function () {
     out.push("bad guess: " + d.getElementById("status").textContent);
     type("tie_breaker", " 0143 ");
     out.push("status: " + d.getElementById("status").textContent);
-    out.push("TEXT-BEGIN\n" + d.getElementById("text").value + "TEXT-END");
-  } catch (e) {
-    out.push("failed: " + e);
-  }
-  document.getElementById("result").textContent = out.join("\n");
-});
-</script></body></html>
-)html";
+)js";
 
 TEST(EntryFormBrowser, AFormFilledInByABrowserImportsIntoThePool) {
   const std::string browser = chromium_path();
@@ -103,7 +91,7 @@ TEST(EntryFormBrowser, AFormFilledInByABrowserImportsIntoThePool) {
   const std::string page = pool.read("form.html");
   EXPECT_EQ(page.find("</script><b>"), std::string::npos);
   EXPECT_EQ(page.find("://"), std::string::npos) << "the page loads nothing";
-  pool.write("driver.html", kDriver);
+  pool.write("driver.html", driver(1200, 900, kSteps));
 
   const std::string dom = dumped_page(browser, pool.path("profile"), pool.path("driver.html"));
   ASSERT_FALSE(dom.empty());
@@ -141,8 +129,8 @@ TEST(EntryFormBrowser, AFormFilledInByABrowserImportsIntoThePool) {
 }
 
 // The driver page in headless chromium: the text of its page once run.
-std::string run_driver(const std::string& browser, const TestPool& pool, const char* driver) {
-  pool.write("driver.html", driver);
+std::string run_driver(const std::string& browser, const TestPool& pool, const std::string& page) {
+  pool.write("driver.html", page);
   return dumped_page(browser, pool.path("profile"), pool.path("driver.html"));
 }
 
@@ -153,13 +141,13 @@ TEST(EntryFormBrowser, UnderTheFinalTotalTieBreakerTheFormAsksForTheGuess) {
   pool.write("SETUP.QVS", standard_setup());
   ASSERT_EQ(run_batch_in(pool.dir(), "entry-form form.html").status, 0);
   EXPECT_EQ(pool.read("form.html").find("\"tie_breaker\":true"), std::string::npos);
-  std::string dom = run_driver(browser, pool, kTieDriver);
+  std::string dom = run_driver(browser, pool, driver(390, 800, kTieSteps));
   EXPECT_NE(dom.find("rules: hidden\nguess field: hidden"), std::string::npos)
       << dom.substr(0, 800);
 
   pool.write("POOL.QVS", "tie-breaker = final-total\nfee = 5\n");
   ASSERT_EQ(run_batch_in(pool.dir(), "entry-form form.html").status, 0);
-  dom = run_driver(browser, pool, kTieDriver);
+  dom = run_driver(browser, pool, driver(390, 800, kTieSteps));
   for (const char* says :
        {"rules: Rules: points 1-2-4-8-16-32, tie-breaker final-total, fee $5.00, payouts 100",
         "guess field: shown", "bad guess: The tie-breaker is a whole number of points, 0 to 9999.",
