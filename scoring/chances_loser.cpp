@@ -94,7 +94,7 @@ void loser_picks(const TTree& tree, const TEntry& entry, TLoserPicks& out) {
   // The most it reaches: for each game and each team that can win it, the
   // most the games of its part of the bracket can add with that team
   // winning, from the first round up.
-  static thread_local int value[kGames][kTeams];
+  int value[kGames][kTeams];
   for (int g = 0; g < kGames; ++g) {
     const int r = game_round(g);
     const int p = pick[g];

@@ -244,14 +244,10 @@ void TSampler::add_loser_points(const int8* winner, int16* totals) const {
     const int x = parent_game(g);
     const int above = tree_.winner[x];
     if (above < 0 || team_game(above, r) == g) continue;
-    const int8* event = groups_.event_pick.data() + static_cast<size_t>(h) * n;
-    const int16 right = static_cast<int16>(loser_bonus(tree_, x, above, w, true));
-    const int16 other = static_cast<int16>(loser_bonus(tree_, x, above, w, false));
-    for (int k = 0; k < n; ++k) {
-      const int16 mine = static_cast<int16>(-(row[k] == w));
-      const int16 bonus = static_cast<int16>((mine & right) | (~mine & other));
-      totals[k] = static_cast<int16>(totals[k] + (-static_cast<int16>(event[k] == above) & bonus));
-    }
+    add_loser_bonus<false>(
+        row, groups_.event_pick.data() + static_cast<size_t>(h) * n, nullptr,
+        static_cast<int8>(above), w, static_cast<int16>(loser_bonus(tree_, x, above, w, true)),
+        static_cast<int16>(loser_bonus(tree_, x, above, w, false)), totals, nullptr, n);
   }
 }
 

@@ -67,7 +67,8 @@ inline void add_earned_points(const int8* __restrict row, int8 team, const int16
 // there), the game above it won by winner. The groups whose pick there was
 // winner (event_pick) get its bonus, right_bonus where they picked loser
 // here too, else other_bonus, and give up the rest of the most they counted
-// on (event_most). In place.
+// on (event_most), when Most. In place.
+template <bool Most = true>
 inline void add_loser_bonus(const int8* __restrict row, const int8* __restrict event_pick,
                             const int16* __restrict event_most, int8 winner, int8 loser,
                             int16 right_bonus, int16 other_bonus, int16* s, int16* mx, int count) {
@@ -76,7 +77,7 @@ inline void add_loser_bonus(const int8* __restrict row, const int8* __restrict e
     const int16 theirs = static_cast<int16>(-(event_pick[k] == winner));
     const int16 bonus = static_cast<int16>((mine & right_bonus) | (~mine & other_bonus));
     s[k] = static_cast<int16>(s[k] + (theirs & bonus));
-    mx[k] = static_cast<int16>(mx[k] - (theirs & (event_most[k] - bonus)));
+    if constexpr (Most) mx[k] = static_cast<int16>(mx[k] - (theirs & (event_most[k] - bonus)));
   }
 }
 
