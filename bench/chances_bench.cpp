@@ -7,11 +7,7 @@
 // the expected winnings and the bonuses by the loser. BM_PlaceSearch times the
 // search for best and worst places alone, as a run finds them at 31 open games.
 //
-// The pool: a result key drawn by the seeded odds and decided up to the point
-// where n games are open (rounds from the last one back, then the earliest
-// open round's first games), and brackets filled in before the tournament,
-// each a random bracket leaning to the favourites more than the odds do, one
-// in twenty a copy of another.
+// The pool: make_late_pool (late_pool.h), 1000 entries.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -23,6 +19,7 @@
 #include <vector>
 
 #include "core/bracket.h"
+#include "late_pool.h"
 #include "scoring/chances.h"
 #include "scoring/chances_groups.h"
 #include "scoring/chances_places.h"
@@ -30,67 +27,22 @@
 
 namespace {
 
-struct TBenchPool {
-  int16 key[kRounds][kSlots];
-  std::vector<TEntry> entries;
-};
-
-// a or b: a with probability weighing the seeds to the given power.
-int draw_winner(std::mt19937_64& rng, int a, int b, double lean) {
-  const double sa = std::pow(team_seed(a), lean), sb = std::pow(team_seed(b), lean);
-  return std::uniform_real_distribution<>(0, sa + sb)(rng) < sb ? a : b;
-}
-
-void draw_bracket(std::mt19937_64& rng, double lean, int16 picks[][kSlots]) {
-  for (int r = 0; r < kRounds; ++r) {
-    for (int j = 0; j < games_in_round(r); ++j) {
-      const int a = r == 0 ? 2 * j : picks[r - 1][2 * j];
-      const int b = r == 0 ? 2 * j + 1 : picks[r - 1][2 * j + 1];
-      picks[r][j] = static_cast<int16>(draw_winner(rng, a, b, lean));
-    }
-  }
-}
-
-TBenchPool make_pool(int open, int entries, unsigned seed) {
-  std::mt19937_64 rng(seed);
-  TBenchPool pool;
-  draw_bracket(rng, 1.0, pool.key);
-  // Open the latest rounds whole, then the first games of the round before.
-  int left = open;
-  for (int r = kRounds - 1; r >= 0 && left > 0; --r) {
-    const int games = std::min(left, games_in_round(r));
-    for (int j = 0; j < games; ++j) pool.key[r][j] = -1;
-    left -= games;
-  }
-  pool.entries.resize(entries);
-  for (int e = 0; e < entries; ++e) {
-    TEntry& entry = pool.entries[e];
-    if (e > 0 && rng() % 20 == 0) {
-      entry = pool.entries[rng() % e];
-    } else {
-      draw_bracket(rng, 1.6, entry.picks);
-    }
-    std::snprintf(entry.last_name, sizeof entry.last_name, "ENTRANT%d", e);
-  }
-  return pool;
-}
-
-const TBenchPool& pool_for(int open) {
-  static std::vector<TBenchPool> pools;
-  for (const TBenchPool& p : pools) {
+const TLatePool& pool_for(int open) {
+  static std::vector<TLatePool> pools;
+  for (const TLatePool& p : pools) {
     int n = 0;
     for (int r = 0; r < kRounds; ++r)
       for (int j = 0; j < games_in_round(r); ++j) n += p.key[r][j] < 0;
     if (n == open) return p;
   }
-  pools.push_back(make_pool(open, 1000, 20240321));
+  pools.push_back(make_late_pool(open, 1000, 20240321));
   return pools.back();
 }
 
 // Args: open games, threads, places; the rooting guide unless told; the
 // pool's rules.
 void run_chances(benchmark::State& state, bool rooting, const TPoolRules& rules = {}) {
-  const TBenchPool& pool = pool_for(static_cast<int>(state.range(0)));
+  const TLatePool& pool = pool_for(static_cast<int>(state.range(0)));
   TChancesOptions options;
   options.rules = rules;
   options.threads = static_cast<int>(state.range(1));
@@ -157,7 +109,7 @@ void BM_ChancesPayout(benchmark::State& state) {
   }
   if (state.range(3) == 1) rules.bonus = TBonus::UpsetTimes;
   if (state.range(3) == 2) rules.bonus = TBonus::SeedDiff;
-  const TBenchPool& pool = pool_for(static_cast<int>(state.range(0)));
+  const TLatePool& pool = pool_for(static_cast<int>(state.range(0)));
   TChancesOptions options;
   options.rules = rules;
   options.threads = static_cast<int>(state.range(1));
@@ -186,7 +138,7 @@ const TSearchCase& search_case_for(int open) {
   for (size_t i = 0; i < opens.size(); ++i)
     if (opens[i] == open) return *cases[i];
   auto c = std::make_unique<TSearchCase>();
-  const TBenchPool& pool = pool_for(open);
+  const TLatePool& pool = pool_for(open);
   chances_detail::make_tree(pool.key, c->tree);
   chances_detail::make_groups(c->tree, pool.entries, c->groups);
   const std::atomic<bool> stop{false};
