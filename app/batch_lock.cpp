@@ -73,6 +73,9 @@ int run_verify(TBatchSession&, const std::vector<std::string>& args) {
     return kVerifyNoLock;
   }
   const std::string time = lock_time_text(check.time);
+  for (const auto& [from, to] : check.renamed)
+    std::printf("%s: renamed %s after the lock, its bytes as locked\n", lock_file_text(to).c_str(),
+                lock_file_text(from).c_str());
   if (check.intact()) {
     std::printf("All %zu entries are as locked at %s.\n", check.sealed, time.c_str());
     return kBatchOk;

@@ -333,6 +333,35 @@ bool TLockCheck::is_added(const std::string& name) const {
   return std::binary_search(added.begin(), added.end(), name);
 }
 
+namespace {
+
+// Moves each removed entry whose bytes and contestant a file added has, the
+// first such in name order, from removed and added into renamed.
+void pair_renamed(const TLockEvent& lock, const std::vector<TSealedEntry>& now, TLockCheck& check) {
+  if (check.removed.empty() || check.added.empty()) return;
+  const auto find = [](const std::vector<TSealedEntry>& in, const std::string& name) {
+    return std::find_if(in.begin(), in.end(),
+                        [&](const TSealedEntry& e) { return e.file_name == name; });
+  };
+  std::vector<std::string> removed;
+  for (const std::string& gone : check.removed) {
+    const TSealedEntry& sealed = *find(lock.entries, gone);
+    const auto same = std::find_if(check.added.begin(), check.added.end(), [&](const auto& name) {
+      const TSealedEntry& e = *find(now, name);
+      return !e.sha256.empty() && e.sha256 == sealed.sha256 && e.contestant == sealed.contestant;
+    });
+    if (same == check.added.end()) {
+      removed.push_back(gone);
+      continue;
+    }
+    check.renamed.emplace_back(gone, *same);
+    check.added.erase(same);
+  }
+  check.removed = std::move(removed);
+}
+
+}  // namespace
+
 TLockCheck check_against(const TLockFile& file, const std::vector<TSealedEntry>& now) {
   TLockCheck check;
   check.status = file.status;
@@ -365,6 +394,7 @@ TLockCheck check_against(const TLockFile& file, const std::vector<TSealedEntry>&
       ++j;
     }
   }
+  pair_renamed(*lock, now, check);
   return check;
 }
 
@@ -453,10 +483,17 @@ std::vector<std::string> lock_list_lines(const TLockEvent& lock) {
 std::string lock_check_summary(const TLockCheck& check) {
   if (!check.locked) return "";
   const std::string time = lock_time_text(check.time);
+  std::string renamed;
+  for (const auto& [from, to] : check.renamed)
+    renamed += (renamed.empty() ? kLockSummaryRenamed : ", ") + lock_file_text(from) +
+               kLockSummaryRenamedTo + lock_file_text(to);
   if (check.intact()) {
     char text[kMessageSize];
     std::snprintf(text, sizeof text, kLockSummaryIntact, time.c_str());
-    return text;
+    if (renamed.empty()) return text;
+    std::string out = text;
+    out.back() = ';';
+    return out + " " + renamed + ".";
   }
   std::string parts;
   for (const auto& [word, names] :
@@ -465,5 +502,6 @@ std::string lock_check_summary(const TLockCheck& check) {
     if (names->empty()) continue;
     parts += (parts.empty() ? "" : "; ") + std::string(word) + joined(*names);
   }
+  if (!renamed.empty()) parts += "; " + renamed;
   return kLockSummarySince + time + ": " + parts + ".";
 }

@@ -20,6 +20,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // One entry file as sealed.
@@ -78,6 +79,11 @@ struct TLockCheck {
   std::size_t sealed = 0;  // entries it sealed
   // By file name, in name order.
   std::vector<std::string> changed, added, removed;
+  // Entries whose file has another name now, its bytes as sealed (a scoring
+  // run gives an oddly named file a regular name): the sealed name, then the
+  // name now, in the sealed names' order. They are not among added or
+  // removed, and leave the entries intact.
+  std::vector<std::pair<std::string, std::string>> renamed;
 
   bool intact() const { return changed.empty() && added.empty() && removed.empty(); }
   // Whether name is among changed, or among added.

@@ -70,7 +70,8 @@ inline constexpr char kCaptionTeams[] = "Teams";
 inline constexpr char kMsgTeamCount[] = "64 team names are needed; the list has %d.";
 inline constexpr char kMsgTeamBlank[] = "Line %d has no team name.";
 inline constexpr char kMsgTeamTooLong[] =
-    "The team name \"%s\" is longer than the 19 bytes a name may have (a letter such as \"\xC3\xA9\" "
+    "The team name \"%s\" is longer than the 19 bytes a name may have (a letter such as "
+    "\"\xC3\xA9\" "
     "takes 2).";
 inline constexpr char kMsgTeamDuplicate[] = "The team name \"%s\" is in the list twice.";
 inline constexpr char kMsgTeamControl[] =
@@ -198,3 +199,6 @@ inline constexpr char kLockSummarySince[] = "Since the lock at ";
 inline constexpr char kLockSummaryChanged[] = "changed ";
 inline constexpr char kLockSummaryAdded[] = "added ";
 inline constexpr char kLockSummaryRemoved[] = "removed ";
+// "...; renamed A to B, C to D." (the bytes as sealed).
+inline constexpr char kLockSummaryRenamed[] = "renamed ";
+inline constexpr char kLockSummaryRenamedTo[] = " to ";

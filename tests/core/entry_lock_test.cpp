@@ -161,6 +161,38 @@ TEST(EntryLock, CheckNamesEntriesChangedAddedAndRemovedSinceTheLock) {
   EXPECT_EQ(check_entry_lock(pool.dir()).status, TLockRead::Damaged);
 }
 
+TEST(EntryLock, AFileRenamedWithItsBytesAsSealedIsNeitherRemovedNorAdded) {
+  // As a scoring run gives an oddly named entry file a regular name.
+  TestFolder pool;
+  TPicks p;
+  for (int i = 0; i < 3; ++i) {
+    varied_bracket(p, 20 + i);
+    write_entry(pool, "entry 0" + std::to_string(i) + ".qvr", "Last", "Zo\xC3\xAB", p);
+  }
+  ASSERT_EQ(lock_entries(pool.dir(), 1805000000).status, TLockChange::Ok);
+  std::rename(pool.path("entry 00.qvr").c_str(), pool.path("ENTRY000.QVR").c_str());
+  TLockCheck check = check_entry_lock(pool.dir());
+  EXPECT_TRUE(check.intact());
+  using TRenamed = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(check.renamed, (TRenamed{{"entry 00.qvr", "ENTRY000.QVR"}}));
+  EXPECT_EQ(lock_check_summary(check),
+            "Entries as locked at 2027-03-14 04:53:20 UTC; renamed \"entry 00.qvr\" to "
+            "ENTRY000.QVR.");
+
+  // Renamed and changed: removed and added. Another entry's bytes under a
+  // new name do not pair with it.
+  std::rename(pool.path("entry 01.qvr").c_str(), pool.path("ENTRY001.QVR").c_str());
+  pool.write("ENTRY001.QVR", pool.read("ENTRY001.QVR") + "\n");
+  pool.write("ENTRY002.QVR", pool.read("entry 02.qvr"));
+  check = check_entry_lock(pool.dir());
+  EXPECT_EQ(check.added, (std::vector<std::string>{"ENTRY001.QVR", "ENTRY002.QVR"}));
+  EXPECT_EQ(check.removed, std::vector<std::string>{"entry 01.qvr"});
+  EXPECT_EQ(check.renamed, (TRenamed{{"entry 00.qvr", "ENTRY000.QVR"}}));
+  EXPECT_EQ(lock_check_summary(check),
+            "Since the lock at 2027-03-14 04:53:20 UTC: added ENTRY001.QVR, ENTRY002.QVR; removed "
+            "\"entry 01.qvr\"; renamed \"entry 00.qvr\" to ENTRY000.QVR.");
+}
+
 TEST(EntryLock, AHistoryThatWouldGrowPastTheReadersLimitIsNotWritten) {
   TestFolder pool;
   TPicks p;
