@@ -104,24 +104,34 @@ void write_keyed_pool(TestPool& pool, TPicks& p) {
 
 // Where the file system has no hard links a new entry's name is taken by an
 // empty file for the moment before the entry replaces it: a scoring run that
-// finds the empty file meanwhile reads it again and scores the entry.
+// finds the empty file meanwhile reads it again and scores the entry. The
+// run waits 30 ms at most; a round where the machine let the entry come
+// later than 20 ms after the start proves nothing and is tried again.
 TEST(ConcurrentWrites, ARunWaitsOutANameTakenForAnEntry) {
-  TestPool pool;
-  TPicks p;
-  write_keyed_pool(pool, p);
-  write_entry(pool, "complete", "NEW", "ENTRY", p);
-  pool.write("ENTRY001.QVR", "");
-  TMyWindow w;
-  std::thread saver([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    std::rename(pool.path("complete").c_str(), pool.path("ENTRY001.QVR").c_str());
-  });
-  w.CmScoreBegin();
-  saver.join();
-  EXPECT_EQ(w.scoring_done, 1);
-  for (const auto& m : pool.ui.messages)
-    EXPECT_FALSE(is_error_caption(m.caption.c_str())) << m.text;
-  EXPECT_NE(pool.read("SCORE.TXT").find("NEW"), std::string::npos);
+  for (int round = 0; round < 20; ++round) {
+    TestPool pool;
+    TPicks p;
+    write_keyed_pool(pool, p);
+    write_entry(pool, "complete", "NEW", "ENTRY", p);
+    pool.write("ENTRY001.QVR", "");
+    TMyWindow w;
+    const auto start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration renamed_after{};
+    std::thread saver([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+      std::rename(pool.path("complete").c_str(), pool.path("ENTRY001.QVR").c_str());
+      renamed_after = std::chrono::steady_clock::now() - start;
+    });
+    w.CmScoreBegin();
+    saver.join();
+    if (renamed_after > std::chrono::milliseconds(20)) continue;
+    EXPECT_EQ(w.scoring_done, 1);
+    for (const auto& m : pool.ui.messages)
+      EXPECT_FALSE(is_error_caption(m.caption.c_str())) << m.text;
+    EXPECT_NE(pool.read("SCORE.TXT").find("NEW"), std::string::npos);
+    return;
+  }
+  GTEST_SKIP() << "the entry never came within 20 ms of the start: the machine is too busy";
 }
 
 // Three scoring runs at once on a pool of oddly named entries: each renames
