@@ -30,10 +30,10 @@ void make_groups(const TTree& tree, std::span<const TEntry> entries, TGroups& gr
       put(lp.most);
       for (int h = 0; h < n; ++h) {
         put(lp.pick[h]);
-        put(lp.earn[h]);
-        put(lp.pot[h]);
-        put(lp.event_pick[h]);
-        put(lp.event_most[h]);
+        put(lp.cell[h].earn);
+        put(lp.cell[h].pot);
+        put(lp.cell[h].event_pick);
+        put(lp.cell[h].event_most);
       }
       auto [it, added] = index.emplace(key, groups.count);
       if (added) {
@@ -79,18 +79,12 @@ void make_groups(const TTree& tree, std::span<const TEntry> entries, TGroups& gr
   if (tree.by_loser) {
     const size_t cells = static_cast<size_t>(n) * groups.count;
     groups.picks.assign(cells, -1);
-    groups.earn.assign(cells, 0);
-    groups.pot.assign(cells, 0);
-    groups.event_pick.assign(cells, -1);
-    groups.event_most.assign(cells, 0);
+    groups.loser.assign(cells, TLoserCell{});
     for (int g = 0; g < groups.count; ++g) {
       for (int h = 0; h < n; ++h) {
         const size_t at = static_cast<size_t>(h) * groups.count + g;
         groups.picks[at] = loser[g].pick[h];
-        groups.earn[at] = loser[g].earn[h];
-        groups.pot[at] = loser[g].pot[h];
-        groups.event_pick[at] = loser[g].event_pick[h];
-        groups.event_most[at] = loser[g].event_most[h];
+        groups.loser[at] = loser[g].cell[h];
       }
     }
     return;

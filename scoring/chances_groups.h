@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/bracket.h"
+#include "scoring/chances_loser.h"
 #include "scoring/chances_tree.h"
 
 namespace chances_detail {
@@ -26,10 +27,9 @@ struct TGroups {
   std::vector<int16> bound;
   // Under a bonus by the loser (see chances_loser.h), by open game and
   // group like picks: what a right pick earns and the most it can; the pick
-  // of the parent whose bonus the game's winner decides, and its most.
-  std::vector<int16> earn, pot;
-  std::vector<int8> event_pick;
-  std::vector<int16> event_most;
+  // of the parent whose bonus the game's winner decides, and its most; in
+  // one cell, so that laying groups out anew moves one block per slot.
+  std::vector<TLoserCell> loser;
 };
 
 void make_groups(const TTree& tree, std::span<const TEntry> entries, TGroups& groups);

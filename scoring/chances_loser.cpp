@@ -38,10 +38,7 @@ void loser_picks(const TTree& tree, const TEntry& entry, TLoserPicks& out) {
   picks_by_game(entry, pick);
   out = TLoserPicks{};
   out.pick.assign(tree.open, -1);
-  out.earn.assign(tree.open, 0);
-  out.pot.assign(tree.open, 0);
-  out.event_pick.assign(tree.open, -1);
-  out.event_most.assign(tree.open, 0);
+  out.cell.assign(tree.open, TLoserCell{});
   int pending = 0;
   for (int g = 0; g < kGames; ++g) {
     const int r = game_round(g);
@@ -63,8 +60,8 @@ void loser_picks(const TTree& tree, const TEntry& entry, TLoserPicks& out) {
       }
       const int h = tree.open_index[f];
       const int most = best_pending(tree, g, w, f, pick[f]);
-      out.event_pick[h] = static_cast<int8>(w);
-      out.event_most[h] = static_cast<int16>(most);
+      out.cell[h].event_pick = static_cast<int8>(w);
+      out.cell[h].event_most = static_cast<int16>(most);
       pending += most;
       continue;
     }
@@ -81,12 +78,18 @@ void loser_picks(const TTree& tree, const TEntry& entry, TLoserPicks& out) {
       } else {
         most = best_pending(tree, g, p, f, pick[f]);
         const int hf = tree.open_index[f];
-        out.event_pick[hf] = static_cast<int8>(p);
-        out.event_most[hf] = static_cast<int16>(most);
+        out.cell[hf].event_pick = static_cast<int8>(p);
+        out.cell[hf].event_most = static_cast<int16>(most);
       }
     }
-    out.earn[h] = static_cast<int16>(earn);
-    out.pot[h] = static_cast<int16>(earn + most);
+    out.cell[h].earn = static_cast<int16>(earn);
+    out.cell[h].pot = static_cast<int16>(earn + most);
+    if (std::popcount(tree.candidates[g]) == 2) {
+      const int low = std::countr_zero(tree.candidates[g]);
+      const int other = p == low ? 63 - std::countl_zero(tree.candidates[g]) : low;
+      const int plain = tree.points[g] + loser_bonus(tree, g, p, other, false);
+      out.cell[h].coin = static_cast<int8>((p == low ? 1 : 2) + (earn != plain ? 3 : 0));
+    }
     pending += earn + most;
   }
   out.bound = out.total + pending;

@@ -222,10 +222,11 @@ void TSampler::add_loser_points(const int8* winner, int16* totals) const {
     if (f < 0) {
       // The first round's points are in the bundles' rows.
     } else if (tree_.winner[f] >= 0) {
-      // The loser was known before: what a right pick earns is in earn.
-      const int16* earn = groups_.earn.data() + static_cast<size_t>(h) * n;
+      // The loser was known before: what a right pick earns is in its cell.
+      const TLoserCell* cell = groups_.loser.data() + static_cast<size_t>(h) * n;
       for (int k = 0; k < n; ++k)
-        totals[k] = static_cast<int16>(totals[k] + (-static_cast<int16>(row[k] == w) & earn[k]));
+        totals[k] =
+            static_cast<int16>(totals[k] + (-static_cast<int16>(row[k] == w) & cell[k].earn));
     } else {
       const int8 loser = winner[f];
       const int8* feeder = groups_.picks.data() + static_cast<size_t>(tree_.open_index[f]) * n;
@@ -245,8 +246,8 @@ void TSampler::add_loser_points(const int8* winner, int16* totals) const {
     const int above = tree_.winner[x];
     if (above < 0 || team_game(above, r) == g) continue;
     add_loser_bonus<false>(
-        row, groups_.event_pick.data() + static_cast<size_t>(h) * n, nullptr,
-        static_cast<int8>(above), w, static_cast<int16>(loser_bonus(tree_, x, above, w, true)),
+        row, groups_.loser.data() + static_cast<size_t>(h) * n, static_cast<int8>(above), w,
+        static_cast<int16>(loser_bonus(tree_, x, above, w, true)),
         static_cast<int16>(loser_bonus(tree_, x, above, w, false)), totals, nullptr, n);
   }
 }

@@ -4,8 +4,14 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "scoring/chances_loser.h"
 #include "scoring/chances_tree.h"
 
 namespace chances_detail {
@@ -31,15 +37,36 @@ inline void add_game_points(const int8* __restrict row, int8 team, int16 pts, co
   }
 }
 
+// Below this many teams that lose a game, add_game_points takes a pass over
+// the slots for each of them rather than look its points up slot by slot.
+constexpr int kFewTeams = 8;
+
 // add_game_points<true> for game g of tree, by team where the tree's points
-// are.
+// are. The live picks of row are teams that can still win g.
 inline void add_game_points(const TTree& tree, int g, const int8* row, int8 team, const int16* s,
                             const int16* mx, int16* cs, int16* cmx, int count) {
-  if (tree.uniform)
+  if (tree.uniform) {
     add_game_points<true>(row, team, tree.points[g], s, mx, cs, cmx, count);
-  else
+    return;
+  }
+  const uint64 losers = tree.candidates[g] & ~(uint64{1} << team);
+  if (std::popcount(losers) >= kFewTeams) {
     add_game_points<true, true>(row, team, tree.team_points[g][team], s, mx, cs, cmx, count,
                                 tree.team_points[g]);
+    return;
+  }
+  // A pass for team and one for each team that lost, each eight slots at a
+  // time.
+  add_game_points<false>(row, team, tree.team_points[g][team], s, nullptr, cs, nullptr, count);
+  const int16* from = mx;
+  for (uint64 left = losers; left; left &= left - 1) {
+    const int8 lost = static_cast<int8>(std::countr_zero(left));
+    const int16 pts = tree.team_points[g][lost];
+    for (int k = 0; k < count; ++k)
+      cmx[k] = static_cast<int16>(from[k] - (-static_cast<int16>(row[k] == lost) & pts));
+    from = cmx;
+  }
+  if (from != cmx) std::copy(mx, mx + count, cmx);
 }
 
 inline void add_game_points(const int8* row, int8 team, int16 pts, const int16* s, int16* out,
@@ -47,37 +74,107 @@ inline void add_game_points(const int8* row, int8 team, int16 pts, const int16* 
   add_game_points<false>(row, team, pts, s, nullptr, out, nullptr, count);
 }
 
+#if defined(__SSE2__)
+// Eight slots' picks, one 16-bit lane each.
+inline __m128i picks_of(const int8* row) {
+  const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
+  return _mm_srai_epi16(_mm_unpacklo_epi8(bytes, bytes), 8);
+}
+
+// Eight slots' cells, each field in 16-bit lanes.
+struct TCellLanes {
+  __m128i earn, pot, event_most, event_pick;
+};
+
+inline TCellLanes cells_of(const TLoserCell* cell) {
+  static_assert(offsetof(TLoserCell, earn) == 0 && offsetof(TLoserCell, pot) == 2 &&
+                offsetof(TLoserCell, event_most) == 4 && offsetof(TLoserCell, event_pick) == 6);
+  const __m128i* at = reinterpret_cast<const __m128i*>(cell);
+  // Two cells a vector; their first halves (earn, pot) side by side, then
+  // their second (event_most, event_pick).
+  constexpr int kHalves = _MM_SHUFFLE(3, 1, 2, 0);
+  const __m128i c01 = _mm_shuffle_epi32(_mm_loadu_si128(at), kHalves);
+  const __m128i c23 = _mm_shuffle_epi32(_mm_loadu_si128(at + 1), kHalves);
+  const __m128i c45 = _mm_shuffle_epi32(_mm_loadu_si128(at + 2), kHalves);
+  const __m128i c67 = _mm_shuffle_epi32(_mm_loadu_si128(at + 3), kHalves);
+  const __m128i first_lo = _mm_unpacklo_epi64(c01, c23), first_hi = _mm_unpacklo_epi64(c45, c67);
+  const __m128i second_lo = _mm_unpackhi_epi64(c01, c23), second_hi = _mm_unpackhi_epi64(c45, c67);
+  // The low 16 bits of each 32, the next 16, and the third byte, with sign.
+  const auto low = [](__m128i v) { return _mm_srai_epi32(_mm_slli_epi32(v, 16), 16); };
+  const auto high = [](__m128i v) { return _mm_srai_epi32(v, 16); };
+  const auto third = [](__m128i v) { return _mm_srai_epi32(_mm_slli_epi32(v, 8), 24); };
+  return {_mm_packs_epi32(low(first_lo), low(first_hi)),
+          _mm_packs_epi32(high(first_lo), high(first_hi)),
+          _mm_packs_epi32(low(second_lo), low(second_hi)),
+          _mm_packs_epi32(third(second_lo), third(second_hi))};
+}
+#endif
+
 // Under a bonus by the loser: team wins the game of row, a right pick
-// earning what earn says there and a live pick that lost giving up what pot
-// says (see chances_loser.h). The outputs may be the inputs.
-inline void add_earned_points(const int8* __restrict row, int8 team, const int16* __restrict earn,
-                              const int16* __restrict pot, const int16* s, const int16* mx,
+// earning what its cell's earn says there and a live pick that lost giving
+// up what its pot says (see chances_loser.h). The outputs may be the inputs.
+inline void add_earned_points(const int8* __restrict row, int8 team,
+                              const TLoserCell* __restrict cell, const int16* s, const int16* mx,
                               int16* cs, int16* cmx, int count) {
-  // With masks, not branches, so that the loop runs eight slots at a time.
-  for (int k = 0; k < count; ++k) {
+  // With masks, not branches, eight slots at a time.
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i want = _mm_set1_epi16(team), none = _mm_set1_epi16(-1);
+  for (; k + 8 <= count; k += 8) {
+    const TCellLanes c = cells_of(cell + k);
+    const __m128i pick = picks_of(row + k);
+    const __m128i right = _mm_cmpeq_epi16(pick, want);
+    const __m128i lost = _mm_andnot_si128(right, _mm_cmpgt_epi16(pick, none));
+    const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
+    const __m128i most = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mx + k));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cs + k),
+                     _mm_add_epi16(now, _mm_and_si128(right, c.earn)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cmx + k),
+                     _mm_sub_epi16(most, _mm_and_si128(lost, c.pot)));
+  }
+#endif
+  for (; k < count; ++k) {
     const int16 pick = row[k];
     const int16 right = static_cast<int16>(-(pick == team));
     const int16 lost = static_cast<int16>(-((pick >= 0) & (pick != team)));
-    cs[k] = static_cast<int16>(s[k] + (right & earn[k]));
-    cmx[k] = static_cast<int16>(mx[k] - (lost & pot[k]));
+    cs[k] = static_cast<int16>(s[k] + (right & cell[k].earn));
+    cmx[k] = static_cast<int16>(mx[k] - (lost & cell[k].pot));
   }
 }
 
 // Under a bonus by the loser: loser won the game of row (the groups' picks
-// there), the game above it won by winner. The groups whose pick there was
-// winner (event_pick) get its bonus, right_bonus where they picked loser
-// here too, else other_bonus, and give up the rest of the most they counted
-// on (event_most), when Most. In place.
+// there, and their cells), the game above it won by winner. The groups whose
+// pick there was winner (event_pick) get its bonus, right_bonus where they
+// picked loser here too, else other_bonus, and give up the rest of the most
+// they counted on (event_most), when Most. In place.
 template <bool Most = true>
-inline void add_loser_bonus(const int8* __restrict row, const int8* __restrict event_pick,
-                            const int16* __restrict event_most, int8 winner, int8 loser,
-                            int16 right_bonus, int16 other_bonus, int16* s, int16* mx, int count) {
-  for (int k = 0; k < count; ++k) {
+inline void add_loser_bonus(const int8* __restrict row, const TLoserCell* __restrict cell,
+                            int8 winner, int8 loser, int16 right_bonus, int16 other_bonus, int16* s,
+                            int16* mx, int count) {
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i by = _mm_set1_epi16(loser), above = _mm_set1_epi16(winner);
+  const __m128i right = _mm_set1_epi16(right_bonus), other = _mm_set1_epi16(other_bonus);
+  for (; k + 8 <= count; k += 8) {
+    const TCellLanes c = cells_of(cell + k);
+    const __m128i mine = _mm_cmpeq_epi16(picks_of(row + k), by);
+    const __m128i theirs = _mm_cmpeq_epi16(c.event_pick, above);
+    const __m128i bonus = _mm_or_si128(_mm_and_si128(mine, right), _mm_andnot_si128(mine, other));
+    __m128i* now = reinterpret_cast<__m128i*>(s + k);
+    _mm_storeu_si128(now, _mm_add_epi16(_mm_loadu_si128(now), _mm_and_si128(theirs, bonus)));
+    if constexpr (Most) {
+      __m128i* most = reinterpret_cast<__m128i*>(mx + k);
+      const __m128i rest = _mm_and_si128(theirs, _mm_sub_epi16(c.event_most, bonus));
+      _mm_storeu_si128(most, _mm_sub_epi16(_mm_loadu_si128(most), rest));
+    }
+  }
+#endif
+  for (; k < count; ++k) {
     const int16 mine = static_cast<int16>(-(row[k] == loser));
-    const int16 theirs = static_cast<int16>(-(event_pick[k] == winner));
+    const int16 theirs = static_cast<int16>(-(cell[k].event_pick == winner));
     const int16 bonus = static_cast<int16>((mine & right_bonus) | (~mine & other_bonus));
     s[k] = static_cast<int16>(s[k] + (theirs & bonus));
-    if constexpr (Most) mx[k] = static_cast<int16>(mx[k] - (theirs & (event_most[k] - bonus)));
+    if constexpr (Most) mx[k] = static_cast<int16>(mx[k] - (theirs & (cell[k].event_most - bonus)));
   }
 }
 

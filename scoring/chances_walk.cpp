@@ -186,8 +186,7 @@ struct TWalker::TLevel {
   std::vector<int16> s, mx;
   std::vector<int8> picks;
   std::vector<int> weight, group;
-  std::vector<int16> earn, pot, event_most;  // under a bonus by the loser
-  std::vector<int8> event_pick;
+  std::vector<TLoserCell> loser;  // under a bonus by the loser
 };
 
 // The groups still in a subtree (slots), their totals now (s) and most (mx).
@@ -195,10 +194,7 @@ struct TWalker::TNode {
   int count = 0;
   const int8* picks = nullptr;  // row of open game h at picks + h * stride
   // Under a bonus by the loser, rows like picks' (see TGroups).
-  const int16* earn = nullptr;
-  const int16* pot = nullptr;
-  const int8* event_pick = nullptr;
-  const int16* event_most = nullptr;
+  const TLoserCell* loser = nullptr;
   int stride = 0;
   const int* weight = nullptr;
   const int* group = nullptr;
@@ -228,12 +224,16 @@ struct TWalker::TLeaf {
   int8 team[kLeafGames][kLeafLanes + 1] = {};
   unsigned wins[kLeafGames][kLeafLanes + 1] = {};
   TLanes points[kLeafGames][kLeafLanes + 1] = {};
-  // Under a bonus by the loser (coin leaves, see loser_points): by game and
-  // slot, own_points[..][2 * bonus + right] and plain_earn; and the winner
+  // Under a bonus by the loser (coin leaves, see loser_points): by game,
+  // own_points[..][6 * bonus + coin] (coin as in TLoserCell); and the winner
   // of the game above game i whose loser game i's winner is (kNoEvent).
-  TLanes own_points[kLeafGames][3][4] = {};
-  int16 plain_earn[kLeafGames][3] = {};
+  TLanes own_points[kLeafGames][12] = {};
   int8 above[kLeafGames] = {};
+  // The leaf's games, and each game and above, those tables were made for
+  // (tables_games -1: none): leaves met one after the other share many.
+  int tables_games = -1;
+  int8 tables_game[kLeafGames] = {};
+  int8 tables_above[kLeafGames] = {};
   std::uint8_t slot_of[kLeafGames][kTeams + 1] = {};
   // The outcomes in which each next game's first team wins.
   // The next games decided above the leaf by their first team (first_won)
@@ -299,12 +299,7 @@ bool TWalker::walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& ma
   node.group = identity_.data();
   node.s = levels_[0].s.data();
   node.mx = levels_[0].mx.data();
-  if (tree_.by_loser) {
-    node.earn = groups_.earn.data();
-    node.pot = groups_.pot.data();
-    node.event_pick = groups_.event_pick.data();
-    node.event_most = groups_.event_most.data();
-  }
+  if (tree_.by_loser) node.loser = groups_.loser.data();
   std::copy(groups_.total.begin(), groups_.total.end(), node.s);
   std::copy(groups_.bound.begin(), groups_.bound.end(), node.mx);
 
@@ -509,6 +504,7 @@ void TWalker::play_leaf(const TNode& node, int16 least, bool coins) {
     const int g = leaf.game[i];
     if (g == kFinal) leaf.final_at = i;
     rows[i] = node.picks + static_cast<size_t>(tree_.open_index[g]) * node.stride;
+    if (tree_.by_loser) continue;  // see loser_points
     for (int j = 1; j <= leaf.teams[i]; ++j) {
       const int team = leaf.team[i][j];
       leaf.points[i][j] =
@@ -551,21 +547,15 @@ void TWalker::play_leaf(const TNode& node, int16 least, bool coins) {
   TLanes top;
   const TLanes* points[kLeafGames];
   if (tree_.by_loser) {
-    const int16* earn[kLeafGames];
-    const int8* event[kLeafGames];
-    for (int i = 0; i < leaf.games; ++i) {
-      const size_t row = static_cast<size_t>(tree_.open_index[leaf.game[i]]) * node.stride;
-      earn[i] = node.earn + row;
-      event[i] = node.event_pick + row;
-    }
+    const TLoserCell* cells[kLeafGames];
+    for (int i = 0; i < leaf.games; ++i)
+      cells[i] = node.loser + static_cast<size_t>(tree_.open_index[leaf.game[i]]) * node.stride;
     for (int i = leaf.games; i < kLeafGames; ++i) points[i] = &leaf.points[i][0];
     for (int c = 0; c < count; ++c) {
       const int k = slots[c];
       for (int i = 0; i < leaf.games; ++i) {
-        const int j = leaf.slot_of[i][rows[i][k] + 1];
-        const int right = earn[i][k] != leaf.plain_earn[i][j];
-        const int bonus = event[i][k] == leaf.above[i];
-        points[i] = &leaf.own_points[i][j][2 * bonus + right];
+        const TLoserCell& cell = cells[i][k];
+        points[i] = &leaf.own_points[i][6 * (cell.event_pick == leaf.above[i]) + cell.coin];
       }
       add_lanes(node.s[k], points, totals[c], top, c == 0);
     }
@@ -601,10 +591,14 @@ void TWalker::play_leaf(const TNode& node, int16 least, bool coins) {
 
 // Under a bonus by the loser, in a leaf whose games each have their two
 // teams known: the points by outcome of a pick of each team, by whether the
-// entry had the loser right there (its earn is not plain_earn); and the
-// bonus of the game above by the pick here, for the groups whose pick there
-// beat this game's winner (above).
+// entry had the loser right there (see TLoserCell's coin); and the bonus of
+// the game above by the pick here, for the groups whose pick there beat
+// this game's winner (above). A game's tables rest on nothing else (its
+// teams and their outcomes follow from the game and the leaf's games), so
+// those of the leaf before stand where these are the same.
 void TWalker::loser_points(TLeaf& leaf) const {
+  const bool same_lanes = leaf.tables_games == leaf.games;
+  leaf.tables_games = leaf.games;
   for (int i = 0; i < leaf.games; ++i) {
     const int g = leaf.game[i];
     leaf.above[i] = kNoEvent;
@@ -614,15 +608,17 @@ void TWalker::loser_points(TLeaf& leaf) const {
       const int w = state_.winner[x];
       if (w >= 0 && team_game(w, game_round(g)) != g) leaf.above[i] = static_cast<int8>(w);
     }
+    if (same_lanes && leaf.tables_game[i] == g && leaf.tables_above[i] == leaf.above[i]) continue;
+    leaf.tables_game[i] = static_cast<int8>(g);
+    leaf.tables_above[i] = leaf.above[i];
     for (int j = 1; j <= 2; ++j) {
       const int team = leaf.team[i][j], other = leaf.team[i][3 - j];
       const int plain = tree_.points[g] + loser_bonus(tree_, g, team, other, false);
       const int right = tree_.points[g] + loser_bonus(tree_, g, team, other, true);
-      leaf.plain_earn[i][j] = static_cast<int16>(plain);
-      leaf.own_points[i][j][0] = lanes_of(leaf.wins[i][j], static_cast<int16>(plain));
-      leaf.own_points[i][j][1] = right == plain
-                                     ? leaf.own_points[i][j][0]
-                                     : lanes_of(leaf.wins[i][j], static_cast<int16>(right));
+      leaf.own_points[i][j] = lanes_of(leaf.wins[i][j], static_cast<int16>(plain));
+      leaf.own_points[i][3 + j] = right == plain
+                                      ? leaf.own_points[i][j]
+                                      : lanes_of(leaf.wins[i][j], static_cast<int16>(right));
     }
     if (leaf.above[i] == kNoEvent) continue;
     const auto bonus = [&](int t, bool picked) {
@@ -632,7 +628,7 @@ void TWalker::loser_points(TLeaf& leaf) const {
     for (int j = 0; j <= 2; ++j) {
       const TLanes above = sum_lanes(bonus(1, j == 1), bonus(2, j == 2));
       for (int right = 0; right < 2; ++right)
-        leaf.own_points[i][j][2 + right] = sum_lanes(leaf.own_points[i][j][right], above);
+        leaf.own_points[i][6 + 3 * right + j] = sum_lanes(leaf.own_points[i][3 * right + j], above);
     }
   }
 }
@@ -658,8 +654,8 @@ void TWalker::add_winner(const TNode& node, TNode& child, int team, const int8* 
     child.win[game_round(g)] |= uint64{1} << team;
     const size_t row = static_cast<size_t>(h) * node.stride;
     if (tree_.by_loser)
-      add_earned_points(node.picks + row, static_cast<int8>(team), node.earn + row, node.pot + row,
-                        s, mx, child.s, child.mx, node.count);
+      add_earned_points(node.picks + row, static_cast<int8>(team), node.loser + row, s, mx, child.s,
+                        child.mx, node.count);
     else
       add_game_points(tree_, g, node.picks + row, static_cast<int8>(team), s, mx, child.s, child.mx,
                       node.count);
@@ -673,10 +669,10 @@ void TWalker::add_winner(const TNode& node, TNode& child, int team, const int8* 
   const int w = state_.winner[x];
   if (w < 0 || team_game(w, game_round(f)) == f) return;
   const size_t row = static_cast<size_t>(path[0]) * node.stride;
-  add_loser_bonus(
-      node.picks + row, node.event_pick + row, node.event_most + row, static_cast<int8>(w),
-      static_cast<int8>(team), static_cast<int16>(loser_bonus(tree_, x, w, team, true)),
-      static_cast<int16>(loser_bonus(tree_, x, w, team, false)), child.s, child.mx, node.count);
+  add_loser_bonus(node.picks + row, node.loser + row, static_cast<int8>(w), static_cast<int8>(team),
+                  static_cast<int16>(loser_bonus(tree_, x, w, team, true)),
+                  static_cast<int16>(loser_bonus(tree_, x, w, team, false)), child.s, child.mx,
+                  node.count);
 }
 
 bool TWalker::visit(int depth, TNode& node) {
@@ -783,15 +779,9 @@ void TWalker::compact(int depth, TNode& node, int top) {
   level.picks.resize(static_cast<size_t>(tree_.open) * kept);
   keep_open_rows(tree_, state_, node.picks, node.stride, slots_.data(), kept, level.picks.data());
   if (tree_.by_loser) {
-    const auto keep = [&](auto& to, const auto* from) {
-      to.resize(static_cast<size_t>(tree_.open) * kept);
-      keep_open_rows(tree_, state_, from, node.stride, slots_.data(), kept, to.data());
-      return to.data();
-    };
-    node.earn = keep(level.earn, node.earn);
-    node.pot = keep(level.pot, node.pot);
-    node.event_pick = keep(level.event_pick, node.event_pick);
-    node.event_most = keep(level.event_most, node.event_most);
+    level.loser.resize(static_cast<size_t>(tree_.open) * kept);
+    keep_open_rows(tree_, state_, node.loser, node.stride, slots_.data(), kept, level.loser.data());
+    node.loser = level.loser.data();
   }
   node.count = kept;
   node.picks = level.picks.data();
