@@ -211,4 +211,24 @@ inline void keep_open_rows(const TTree& tree, const TWalkState& state, const T* 
   }
 }
 
+// The same for two kinds of rows at once (the picks and their cells), each
+// slot looked up once for both.
+template <typename T, typename U>
+inline void keep_open_rows(const TTree& tree, const TWalkState& state, const T* from,
+                           const U* from_too, int stride, const int* slots, int kept, T* to,
+                           U* to_too) {
+  for (int h = 0; h < tree.open; ++h) {
+    if (state.winner[tree.open_game[h]] >= 0) continue;
+    const T* row = from + static_cast<std::size_t>(h) * stride;
+    const U* row_too = from_too + static_cast<std::size_t>(h) * stride;
+    T* out = to + static_cast<std::size_t>(h) * kept;
+    U* out_too = to_too + static_cast<std::size_t>(h) * kept;
+    for (int i = 0; i < kept; ++i) {
+      const int k = slots[i];
+      out[i] = row[k];
+      out_too[i] = row_too[k];
+    }
+  }
+}
+
 }  // namespace chances_detail

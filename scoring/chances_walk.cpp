@@ -777,11 +777,13 @@ void TWalker::compact(int depth, TNode& node, int top) {
     kept += most >= top;
   }
   level.picks.resize(static_cast<size_t>(tree_.open) * kept);
-  keep_open_rows(tree_, state_, node.picks, node.stride, slots_.data(), kept, level.picks.data());
   if (tree_.by_loser) {
     level.loser.resize(static_cast<size_t>(tree_.open) * kept);
-    keep_open_rows(tree_, state_, node.loser, node.stride, slots_.data(), kept, level.loser.data());
+    keep_open_rows(tree_, state_, node.picks, node.loser, node.stride, slots_.data(), kept,
+                   level.picks.data(), level.loser.data());
     node.loser = level.loser.data();
+  } else {
+    keep_open_rows(tree_, state_, node.picks, node.stride, slots_.data(), kept, level.picks.data());
   }
   node.count = kept;
   node.picks = level.picks.data();
