@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -89,18 +90,22 @@ struct TCellLanes {
 inline TCellLanes cells_of(const TLoserCell* cell) {
   static_assert(offsetof(TLoserCell, earn) == 0 && offsetof(TLoserCell, pot) == 2 &&
                 offsetof(TLoserCell, event_most) == 4 && offsetof(TLoserCell, event_pick) == 6);
-  const __m128i* at = reinterpret_cast<const __m128i*>(cell);
+  const auto load = [cell](int i) {
+    return _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cell) + i));
+  };
+  const __m128 c01 = load(0), c23 = load(1), c45 = load(2), c67 = load(3);
   // Two cells a vector; their first halves (earn, pot) side by side, then
   // their second (event_most, event_pick).
-  constexpr int kHalves = _MM_SHUFFLE(3, 1, 2, 0);
-  const __m128i c01 = _mm_shuffle_epi32(_mm_loadu_si128(at), kHalves);
-  const __m128i c23 = _mm_shuffle_epi32(_mm_loadu_si128(at + 1), kHalves);
-  const __m128i c45 = _mm_shuffle_epi32(_mm_loadu_si128(at + 2), kHalves);
-  const __m128i c67 = _mm_shuffle_epi32(_mm_loadu_si128(at + 3), kHalves);
-  const __m128i first_lo = _mm_unpacklo_epi64(c01, c23), first_hi = _mm_unpacklo_epi64(c45, c67);
-  const __m128i second_lo = _mm_unpackhi_epi64(c01, c23), second_hi = _mm_unpackhi_epi64(c45, c67);
-  // The low 16 bits of each 32, the next 16, and the third byte, with sign.
-  const auto low = [](__m128i v) { return _mm_srai_epi32(_mm_slli_epi32(v, 16), 16); };
+  const auto halves = [](__m128 a, __m128 b, auto which) {
+    return _mm_castps_si128(_mm_shuffle_ps(a, b, decltype(which)::value));
+  };
+  using TFirst = std::integral_constant<int, _MM_SHUFFLE(2, 0, 2, 0)>;
+  using TSecond = std::integral_constant<int, _MM_SHUFFLE(3, 1, 3, 1)>;
+  const __m128i first_lo = halves(c01, c23, TFirst{}), first_hi = halves(c45, c67, TFirst{});
+  const __m128i second_lo = halves(c01, c23, TSecond{}), second_hi = halves(c45, c67, TSecond{});
+  // The low 16 bits of each 32 (times 1 plus the next times 0), the next 16,
+  // and the third byte, with their signs.
+  const auto low = [](__m128i v) { return _mm_madd_epi16(v, _mm_set1_epi32(1)); };
   const auto high = [](__m128i v) { return _mm_srai_epi32(v, 16); };
   const auto third = [](__m128i v) { return _mm_srai_epi32(_mm_slli_epi32(v, 8), 24); };
   return {_mm_packs_epi32(low(first_lo), low(first_hi)),
