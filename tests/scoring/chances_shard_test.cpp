@@ -173,7 +173,7 @@ TEST(ChancesShards, PartsThatDoNotMakeOneRunAreRefused) {
   std::string cut = three[1].text;
   cut.resize(cut.size() / 2);
   std::string bent = three[1].text;
-  bent.replace(bent.find("items "), 6, "items 9");
+  bent.replace(bent.find("end masses"), 10, "end mass");
 
   struct TCase {
     const char* what;
@@ -202,8 +202,8 @@ TEST(ChancesShards, PartsThatDoNotMakeOneRunAreRefused) {
       {"bent", {three[0], {"bent", bent}, three[2]}, "bent is not a chances part"},
       {"not a part", {{"SCORE.TXT", "Standings\n"}}, "SCORE.TXT is not a chances part"},
       {"later format",
-       {{"new", "QUORVANE CHANCES PART 2\n"}},
-       "new is a chances part of format 2; this program reads format 1"},
+       {{"new", "QUORVANE CHANCES PART 3\n"}},
+       "new is a chances part of format 3; this program reads format 2"},
   };
   for (const TCase& c : cases) {
     TChancesResult result;
