@@ -213,6 +213,37 @@ TEST(ChancesShards, PartsThatDoNotMakeOneRunAreRefused) {
   }
 }
 
+TEST(ChancesShards, PastThirtyOneOpenGamesEveryOutcomeWhenAsked) {
+  // 2^32 outcomes, played out fast for a field that is settled in every
+  // item at once (two alike, tied first throughout, and one without picks);
+  // by default sampled, as before.
+  TShardPool pool(32, 1, false, 3232);
+  TEntry none = pool.entries[0];
+  for (auto& round : none.picks) std::fill(std::begin(round), std::end(round), int16{-1});
+  pool.entries = {pool.entries[0], none, pool.entries[0]};
+  pool.files = {"ENTRY0", "ENTRY1", "ENTRY2"};
+  TChancesOptions options;
+  options.threads = 2;
+  options.samples = 2000;
+  EXPECT_FALSE(compute_chances(pool.key.picks, pool.entries, options).exact);
+  options.exact_beyond = true;
+  const TChancesResult one = compute_chances(pool.key.picks, pool.entries, options);
+  ASSERT_TRUE(one.exact);
+  EXPECT_EQ(one.outcomes, std::uint64_t{1} << 32);
+  EXPECT_FALSE(one.places_known);  // beyond what the place search reaches
+  EXPECT_EQ(one.entries[0].tied_first, one.outcomes);
+  EXPECT_NEAR(one.entries[0].seeded_tie_chance, 100.0, 1e-9);
+  EXPECT_EQ(one.entries[1].tied_first + one.entries[1].won_alone, 0u);
+  const std::string want = pool.texts(one);
+  EXPECT_NE(want.find("Outcomes played out: 4294967296, every one (exact)"), std::string::npos);
+  const std::vector<TChancesPartFile> parts = pool.parts(options, 5);
+  EXPECT_NE(parts[0].text.find("run exact 32 "), std::string::npos);
+  EXPECT_EQ(pool.merged(parts), want);
+  // Beyond the most an exact run plays out: sampled.
+  const TShardPool wide(kMaxExactBeyondGames + 1, 3, false, 56);
+  EXPECT_FALSE(compute_chances(wide.key.picks, wide.entries, options).exact);
+}
+
 TEST(ChancesShards, AShardIsTheKthOfN) {
   TChancesShard s;
   EXPECT_TRUE(parse_chances_shard("3/8", s));
