@@ -26,7 +26,6 @@ using chances_detail::make_groups;
 using chances_detail::make_tree;
 using chances_detail::share_threads;
 using chances_detail::TGroups;
-using chances_detail::TItem;
 using chances_detail::TItems;
 using chances_detail::TNextGames;
 using chances_detail::TPlaceSearch;
@@ -155,7 +154,7 @@ uint64 slice_work(uint64 total, size_t mine, size_t items) {
                              static_cast<double>(items));
 }
 
-// Best and worst places of the groups, for the items mine of items and the
+// Best and worst places of the groups, for the items of slice and the
 // groups of slice: by playing out every outcome for every group (a group
 // that finishes first somewhere in them has best place 1), and above
 // kSweepBestGames open games the best places of the others by a search for

@@ -21,9 +21,9 @@
 constexpr int kMaxExactGames = 31;
 // Open games up to which every outcome is played out when asked
 // (TChancesOptions::exact_beyond). Counts are 64 bits wide, so 2^63 outcomes
-// would fit; but at the rate of about 4 * 10^7 outcomes a thread-second 2^55
-// outcomes already take some 250,000 thread-hours (4096 machines of 64
-// threads for an hour), and each open game more doubles it.
+// would fit; but at about 3.7 * 10^7 outcomes a thread-second (1000 entries,
+// 33 open games) 2^55 outcomes already take some 270,000 thread-hours (4096
+// machines of 64 threads for an hour), and each open game more doubles it.
 constexpr int kMaxExactBeyondGames = 55;
 // Open games up to which an exact run also finds best and worst places: every
 // size played out exactly. The search for every entry's extremes grows more
