@@ -1,18 +1,16 @@
 // The work items of an exact run, made one by one by their number, and the
 // seeded sums that add up to the same bits in any order: what lets a run be
 // split over any number of machines and merged back into the figures of one
-// run.
+// run (chances_shard_test.cpp holds the merges).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "scoring/chances.h"
 #include "scoring/chances_fixed.h"
 #include "scoring/chances_part.h"
 #include "scoring/chances_pools.h"
@@ -26,7 +24,6 @@ using chances_detail::make_tree;
 using chances_detail::TFixedSum;
 using chances_detail::TItem;
 using chances_detail::TItems;
-using chances_detail::TRunPart;
 using chances_detail::TSlice;
 using chances_detail::TTree;
 using chances_detail::TWalkState;
@@ -138,58 +135,6 @@ TEST(ChancesFixedSum, AnyOrderGivesTheSameBitsAndTinyOddsStay) {
   EXPECT_FALSE(bad.parse_hex(""));
   EXPECT_FALSE(bad.parse_hex("12g"));
   EXPECT_FALSE(bad.parse_hex(std::string(81, '1')));
-}
-
-// The figures of part_result to the bit.
-std::vector<double> bits_of(const TChancesResult& r) {
-  std::vector<double> out;
-  for (const TEntryChances& e : r.entries) {
-    for (double v : {e.chance, e.tie_chance, e.seeded_chance, e.seeded_tie_chance})
-      out.push_back(v);
-    for (const TRootingChance& c : e.rooting)
-      for (double v : {c.chance_if_a, c.chance_if_b, c.seeded_if_a, c.seeded_if_b})
-        out.push_back(v);
-    out.push_back(static_cast<double>(e.won_alone + e.tied_first));
-  }
-  return out;
-}
-
-TEST(ChancesItems, ManyItemsInAnyNumberOfSlicesAddUpToOneRun) {
-  // Every outcome its own item, or nearly: 2^17 items, their seeded sums in
-  // one sum per group whatever the slices.
-  std::mt19937 rng(4242);
-  const TKey key = random_key(rng, 17);
-  const std::vector<TEntry> entries =
-      random_entries(rng, key, {.entries = 25, .clones = 0.2, .one_pick = 0.05});
-  TChancesOptions options;
-  options.threads = 2;
-  options.places = false;
-  const std::uint64_t items = std::uint64_t{1} << 17;
-  const auto run = [&](int count) {
-    TRunPart whole;
-    for (int k = 1; k <= count; ++k) {
-      TRunPart part;
-      EXPECT_TRUE(chances_detail::run_part(key.picks, entries, options, {k, count}, part, items));
-      EXPECT_EQ(part.items, items);
-      if (k == 1)
-        whole = std::move(part);
-      else
-        chances_detail::add_part(whole, std::move(part));
-    }
-    return chances_detail::part_result(key.picks, entries, {}, whole);
-  };
-  const TChancesResult one = run(1);
-  const std::vector<double> want = bits_of(one);
-  for (int count : {3, 8}) EXPECT_EQ(bits_of(run(count)), want) << count << " slices";
-  // The same figures as a run of the usual items, but for the last bits of
-  // the seeded ones.
-  const TChancesResult usual = compute_chances(key.picks, entries, options);
-  ASSERT_EQ(usual.entries.size(), one.entries.size());
-  for (size_t i = 0; i < one.entries.size(); ++i) {
-    EXPECT_EQ(one.entries[i].won_alone, usual.entries[i].won_alone);
-    EXPECT_NEAR(one.entries[i].seeded_chance, usual.entries[i].seeded_chance, 1e-9);
-    EXPECT_NEAR(one.entries[i].seeded_tie_chance, usual.entries[i].seeded_tie_chance, 1e-9);
-  }
 }
 
 }  // namespace

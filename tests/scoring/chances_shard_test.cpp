@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "scoring/chances.h"
+#include "scoring/chances_part.h"
 #include "scoring/chances_pools.h"
 #include "scoring/chances_report.h"
 
@@ -210,6 +211,42 @@ TEST(ChancesShards, PartsThatDoNotMakeOneRunAreRefused) {
     const std::string why =
         merge_chances_parts(pool.key.picks, pool.entries, {}, pool.checksum(), c.parts, result);
     EXPECT_EQ(why.substr(0, c.message.size()), c.message) << c.what << ": " << why;
+  }
+}
+
+TEST(ChancesShards, ManyItemsInAnyNumberOfSlicesAddUpToOneRun) {
+  // Every outcome its own item: 2^17 items, their seeded sums one sum per
+  // group whatever the slices, to the bit.
+  const TShardPool pool(17, 25, false, 4242);
+  TChancesOptions options;
+  options.threads = 2;
+  options.places = false;
+  const std::uint64_t items = std::uint64_t{1} << 17;
+  const auto run = [&](int count) {
+    chances_detail::TRunPart whole;
+    for (int k = 1; k <= count; ++k) {
+      chances_detail::TRunPart part;
+      EXPECT_TRUE(
+          chances_detail::run_part(pool.key.picks, pool.entries, options, {k, count}, part, items));
+      EXPECT_EQ(part.items, items);
+      if (k == 1)
+        whole = std::move(part);
+      else
+        chances_detail::add_part(whole, std::move(part));
+    }
+    return chances_detail::part_result(pool.key.picks, pool.entries, {}, whole);
+  };
+  const TChancesResult one = run(1);
+  const std::string want = pool.texts(one);
+  for (int count : {3, 8}) EXPECT_EQ(pool.texts(run(count)), want) << count << " slices";
+  // The figures of a run of the usual items, but for the last bits of the
+  // seeded ones.
+  const TChancesResult usual = compute_chances(pool.key.picks, pool.entries, options);
+  ASSERT_EQ(usual.entries.size(), one.entries.size());
+  for (size_t i = 0; i < one.entries.size(); ++i) {
+    EXPECT_EQ(one.entries[i].won_alone, usual.entries[i].won_alone);
+    EXPECT_NEAR(one.entries[i].seeded_chance, usual.entries[i].seeded_chance, 1e-9);
+    EXPECT_NEAR(one.entries[i].seeded_tie_chance, usual.entries[i].seeded_tie_chance, 1e-9);
   }
 }
 
