@@ -272,10 +272,9 @@ namespace {
 
 // The places of the groups found: best (INT_MAX when none found) and worst.
 constexpr uint64 kNoBest = INT_MAX;
-// Bounds a part is read within: the work items of an exact run (about one for
-// every 2^21 outcomes beyond kMaxExactGames) and the groups of a pool of a
-// thousand entries.
-constexpr uint64 kMaxPartItems = uint64{1} << (kMaxExactBeyondGames - 10);
+// Bounds a part is read within: the work items of an exact run (no more than
+// its outcomes) and the groups of a pool of a thousand entries.
+constexpr uint64 kMaxPartItems = uint64{1} << kMaxExactBeyondGames;
 constexpr int kMaxPartGroups = 1 << 16;
 
 std::string part_text(const TRunPart& p, TChancesShard shard, uint64 pool) {
