@@ -43,6 +43,11 @@ bool parse_count(const std::string& text, std::uint64_t& out, std::uint64_t leas
 
 bool parse_args(const std::vector<std::string>& args, TChancesArgs& out) {
   for (std::size_t i = 0; i < args.size(); i += 2) {
+    while (i < args.size() && args[i] == "--exact") {  // the one option without a value
+      out.options.exact_beyond = true;
+      ++i;
+    }
+    if (i == args.size()) break;
     if (i + 1 >= args.size()) return false;
     const std::string& option = args[i];
     const std::string& value = args[i + 1];
@@ -109,7 +114,7 @@ int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
   if (!parse_args(rest, parsed)) {
     std::fputs(
         "quorvane-batch: chances takes [--key FILE] [--threads N] [--csv FILE] [--rooting FILE] "
-        "[--samples N] [--seed N] [--shard K/N --out PART | --merge PART...]\n",
+        "[--samples N] [--seed N] [--exact] [--shard K/N --out PART | --merge PART...]\n",
         stderr);
     return kBatchUsage;
   }
@@ -134,6 +139,14 @@ int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
   if (!gather_batch_chances(owner, command, parsed.key, own_key ? scratch->path() : std::string()))
     return kBatchFailed;
 
+  if (const int open = chances_open_games(command.pool().key());
+      parsed.options.exact_beyond && open > kMaxExactBeyondGames) {
+    std::fprintf(stderr,
+                 "quorvane-batch: --exact plays out at most %d open games, and the key has %d: "
+                 "leave --exact out to sample them\n",
+                 kMaxExactBeyondGames, open);
+    return kBatchFailed;
+  }
   TProgressLine progress;
   parsed.options.progress = [&progress](double f, std::uint64_t n) { progress.Update(f, n); };
   const TPool& pool = command.pool();
@@ -177,11 +190,12 @@ int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
 const TBatchCommandRegistration kChances{
     "chances",
     "chances [--key FILE] [--threads N] [--csv FILE] [--rooting FILE] [--samples N] [--seed N]\n"
-    "                         [--shard K/N --out PART | --merge PART...]\n"
+    "                         [--exact] [--shard K/N --out PART | --merge PART...]\n"
     "                         who can still win: for every entry its chance of finishing "
     "first, best and worst place and what it needs, into CHANCES.TXT (and FILE as CSV); "
     "--rooting: its chance if either team wins each next game, as CSV; --shard: the K-th of "
     "N slices of the run into PART; --merge: the parts of every slice into what one run writes; "
+    "--exact: every outcome played out beyond 31 open games too (up to 55), for shards; "
     "--key: under the key FILE instead of RESULT.QVR, the table on standard output and nothing "
     "written into the pool folder",
     &run_chances};

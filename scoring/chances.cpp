@@ -20,15 +20,13 @@
 
 namespace {
 
+using chances_detail::item_target;
 using chances_detail::kSampleBlock;
 using chances_detail::make_groups;
-using chances_detail::make_items;
 using chances_detail::make_tree;
 using chances_detail::share_threads;
-using chances_detail::TGroupMass;
 using chances_detail::TGroups;
-using chances_detail::TItem;
-using chances_detail::TItemMasses;
+using chances_detail::TItems;
 using chances_detail::TNextGames;
 using chances_detail::TPlaceSearch;
 using chances_detail::TPlaceSweep;
@@ -36,6 +34,7 @@ using chances_detail::TPlaceWay;
 using chances_detail::TRunPart;
 using chances_detail::TSampler;
 using chances_detail::TSampleRows;
+using chances_detail::TSeededSums;
 using chances_detail::TSlice;
 using chances_detail::TTally;
 using chances_detail::TTree;
@@ -44,15 +43,14 @@ using chances_detail::TWalkShared;
 using chances_detail::uint64;
 
 // Work items of an exact run: enough to share out evenly, and the same number
-// whatever the threads, since the seeded sums are added item by item. A small
-// tree gets fewer, each costing a pass over the groups to start.
-constexpr int kItemTarget = 1024;
+// whatever the threads, since the seeded sums are turned into fixed point item
+// by item. A small tree gets fewer, each costing a pass over the groups to
+// start; a run beyond kMaxExactGames gets more, to be shared out over many
+// machines.
+constexpr std::uint64_t kItemTarget = 1024;
 constexpr int kOutcomesPerItem = 2048;
+constexpr int kBeyondOutcomesPerItem = 1 << 21;
 
-int item_target(const TTree& tree) {
-  const double outcomes = std::ldexp(1.0, tree.open);
-  return static_cast<int>(std::clamp(outcomes / kOutcomesPerItem, 16.0, double{kItemTarget}));
-}
 // Places come from playing out every outcome for every group while that is at
 // most this many group outcomes; beyond, from a search for each group. The two
 // cost about the same at 25 open games and 1000 entries.
@@ -156,14 +154,13 @@ uint64 slice_work(uint64 total, size_t mine, size_t items) {
                              static_cast<double>(items));
 }
 
-// Best and worst places of the groups, for the items mine of items and the
+// Best and worst places of the groups, for the items of slice and the
 // groups of slice: by playing out every outcome for every group (a group
 // that finishes first somewhere in them has best place 1), and above
 // kSweepBestGames open games the best places of the others by a search for
 // each, which then costs less than following them through every outcome; or
 // by a search for each group.
-bool place_part(const TShape& shape, const std::vector<TItem>& items, const std::vector<int>& mine,
-                TSlice slice, TRun& run, TRunPart& part) {
+bool place_part(const TShape& shape, const TItems& items, TSlice slice, TRun& run, TRunPart& part) {
   const TTree& tree = *shape.tree;
   const TGroups& groups = shape.groups;
   const int n = groups.count;
@@ -194,17 +191,18 @@ bool place_part(const TShape& shape, const std::vector<TItem>& items, const std:
   std::vector<int> first_best(n, INT_MAX);
   for (int g = 0; g < n; ++g)
     if (search_best || walked.won[g]) first_best[g] = 1;
-  const int threads = share_threads(thread_count(run.options), mine.size());
+  const size_t mine = slice.size(items.count());
+  const int threads = share_threads(thread_count(run.options), mine);
   std::vector<std::vector<int>> best(threads, first_best);
   std::vector<std::vector<int>> worst(threads, std::vector<int>(n, 0));
   const double sweep_share = search_best ? 0.45 : 0.5;
   if (!run.share<TPlaceSweep>(
-          threads, mine.size(),
+          threads, mine,
           [&] {
             return std::make_unique<TPlaceSweep>(tree, groups, run.options.cancel, &run.stop);
           },
-          [&](TPlaceSweep& sweep, int thread, int i) {
-            return sweep.sweep(items[mine[i]], best[thread], worst[thread]);
+          [&](TPlaceSweep& sweep, int thread, size_t i) {
+            return sweep.sweep(items.item(slice.item(i)), best[thread], worst[thread]);
           },
           [&](double done) { return 0.5 + sweep_share * done; }))
     return false;
@@ -225,18 +223,18 @@ bool place_part(const TShape& shape, const std::vector<TItem>& items, const std:
 }
 
 // Plays out the outcomes of the slice's items; false when cancelled.
-bool walk_part(const TShape& shape, const TChancesOptions& options, TSlice slice, TRunPart& part) {
+bool walk_part(const TShape& shape, const TChancesOptions& options, TSlice slice,
+               std::uint64_t target, TRunPart& part) {
   const TTree& tree = *shape.tree;
   const int n = shape.groups.count;
-  const std::vector<TItem> items = make_items(tree, item_target(tree));
-  part.items = static_cast<int>(items.size());
-  std::vector<int> mine(slice.size(items.size()));
-  for (size_t i = 0; i < mine.size(); ++i) mine[i] = static_cast<int>(slice.item(i));
-  const int threads = share_threads(thread_count(options), mine.size());
+  const TItems items(tree, target);
+  part.items = items.count();
+  const size_t mine = slice.size(items.count());
+  const int threads = share_threads(thread_count(options), mine);
   const bool places = part.places != TPlaceWay::None;
 
   // Progress: the walk, then the places, each half of the work when both run.
-  TRun run{options, slice_work(uint64{1} << tree.open, mine.size(), items.size())};
+  TRun run{options, slice_work(uint64{1} << tree.open, mine, items.count())};
   TWalkShared shared;
   shared.tree = &tree;
   shared.groups = &shape.groups;
@@ -246,41 +244,36 @@ bool walk_part(const TShape& shape, const TChancesOptions& options, TSlice slice
   shared.next = &shape.next;
 
   std::vector<TTally> tallies(threads);
-  for (TTally& tally : tallies) tally.reset(n, shape.next.count);
-  part.item_masses.resize(mine.size());
-  for (size_t i = 0; i < mine.size(); ++i) part.item_masses[i].item = mine[i];
+  std::vector<TSeededSums> sums(threads);
+  for (int t = 0; t < threads; ++t) {
+    tallies[t].reset(n, shape.next.count);
+    sums[t].reset(n, shape.next.count);
+  }
   if (!run.share<TWalker>(
-          threads, mine.size(), [&] { return std::make_unique<TWalker>(shared); },
-          [&](TWalker& walker, int thread, int i) {
-            TItemMasses& masses = part.item_masses[i];
-            return walker.walk(items[mine[i]], tallies[thread], masses.masses, masses.next_masses);
+          threads, mine, [&] { return std::make_unique<TWalker>(shared); },
+          [&](TWalker& walker, int thread, size_t i) {
+            return walker.walk(items.item(slice.item(i)), tallies[thread], sums[thread]);
           },
           [&](double) { return run.outcome_share(places ? 0.5 : 1); }))
     return false;
-  for (const TTally& tally : tallies) part.tally.add(tally);
-  return !places || place_part(shape, items, mine, slice, run, part);
+  for (int t = 0; t < threads; ++t) {
+    part.tally.add(tallies[t]);
+    part.masses.add(sums[t]);
+  }
+  return !places || place_part(shape, items, slice, run, part);
 }
 
-// The figures of an exact run from the counts of the walk and the seeded sums
-// of every item, added in the items' order.
+// The figures of an exact run from the counts and the seeded sums of the walk.
 void finish_exact(const TShape& shape, const TRunPart& part,
                   std::vector<TEntryChances>& out_groups) {
   const TTree& tree = *shape.tree;
   const TNextGames& next = shape.next;
   const int n = shape.groups.count;
   const TTally& tally = part.tally;
-  std::vector<double> alone(n, 0), tied(n, 0);
+  const TSeededSums& sums = part.masses;
   const size_t by_next = 2 * static_cast<size_t>(next.count);
   std::vector<double> next_mass(n * by_next, 0);
-  for (const TItemMasses& item : part.item_masses) {
-    for (size_t i = 0; i < item.masses.size(); ++i) {
-      const TGroupMass& m = item.masses[i];
-      alone[m.group] += m.alone;
-      tied[m.group] += m.tied;
-      for (size_t k = 0; k < by_next; ++k)
-        next_mass[m.group * by_next + k] += item.next_masses[i * by_next + k];
-    }
-  }
+  for (size_t i = 0; i < next_mass.size(); ++i) next_mass[i] = sums.next_mass[i].value();
   const double outcomes = std::ldexp(1.0, tree.open);
   for (int g = 0; g < n; ++g) {
     TEntryChances& e = out_groups[g];
@@ -288,8 +281,8 @@ void finish_exact(const TShape& shape, const TRunPart& part,
     e.tied_first = tally.tied[g];
     e.chance = 100.0 * static_cast<double>(e.won_alone) / outcomes;
     e.tie_chance = 100.0 * static_cast<double>(e.tied_first) / outcomes;
-    e.seeded_chance = 100.0 * alone[g];
-    e.seeded_tie_chance = 100.0 * tied[g];
+    e.seeded_chance = 100.0 * sums.alone[g].value();
+    e.seeded_tie_chance = 100.0 * sums.tied[g].value();
     fill_winning(tally, g, e);
     if (tally.won[g])
       chances_detail::exact_rooting(
@@ -336,7 +329,7 @@ bool draw_part(const TShape& shape, const TChancesOptions& options, TSlice slice
   for (TTally& tally : tallies) tally.reset(n, next.count);
   if (!run.share<TSampler>(
           threads, mine, [&] { return std::make_unique<TSampler>(tree, groups, rows, next); },
-          [&](TSampler& sampler, int thread, int i) {
+          [&](TSampler& sampler, int thread, size_t i) {
             if (run.stop.load(std::memory_order_relaxed) || run.cancelled()) return false;
             const uint64 item = slice.item(i);
             const bool seeded = item >= blocks;
@@ -386,12 +379,18 @@ void finish_sampled(const TShape& shape, const TRunPart& part,
   }
 }
 
+// Whether a run of open games plays out every outcome.
+bool plays_out(int open, const TChancesOptions& options) {
+  if (options.force_sampling) return false;
+  return open <= kMaxExactGames || (options.exact_beyond && open <= kMaxExactBeyondGames);
+}
+
 bool run_part_of(const TShape& shape, const TChancesOptions& options, TSlice slice,
-                 TRunPart& part) {
+                 std::uint64_t items, TRunPart& part) {
   const TTree& tree = *shape.tree;
   const int n = shape.groups.count;
   part.open_games = tree.open;
-  part.exact = tree.open <= kMaxExactGames && !options.force_sampling;
+  part.exact = plays_out(tree.open, options);
   part.places = place_way(tree, shape.groups, options, part.exact);
   part.rooting = options.rooting;
   part.groups = n;
@@ -400,10 +399,11 @@ bool run_part_of(const TShape& shape, const TChancesOptions& options, TSlice sli
   part.seed = part.exact ? 0 : options.seed;
   part.tally.reset(n, shape.next.count);
   part.seeded.reset(part.exact ? 0 : n, part.exact ? 0 : shape.next.count);
+  part.masses.reset(part.exact ? n : 0, part.exact ? shape.next.count : 0);
   part.best.assign(n, INT_MAX);
   part.worst.assign(n, 0);
   if (n == 0) return true;
-  return part.exact ? walk_part(shape, options, slice, part)
+  return part.exact ? walk_part(shape, options, slice, items ? items : item_target(tree), part)
                     : draw_part(shape, options, slice, part);
 }
 
@@ -448,18 +448,24 @@ TChancesResult result_of(const TShape& shape, std::span<const TEntry> entries, c
 
 namespace chances_detail {
 
+std::uint64_t item_target(const TTree& tree) {
+  const double outcomes = std::ldexp(1.0, tree.open);
+  if (tree.open > kMaxExactGames)
+    return std::max(kItemTarget, static_cast<std::uint64_t>(outcomes / kBeyondOutcomesPerItem));
+  return static_cast<std::uint64_t>(
+      std::clamp(outcomes / kOutcomesPerItem, 16.0, static_cast<double>(kItemTarget)));
+}
+
 bool run_part(const int16 key[][kSlots], std::span<const TEntry> entries,
-              const TChancesOptions& options, TSlice slice, TRunPart& part) {
+              const TChancesOptions& options, TSlice slice, TRunPart& part, std::uint64_t items) {
   const TShape shape(key, entries, options.rules, options.rooting);
-  return run_part_of(shape, options, slice, part);
+  return run_part_of(shape, options, slice, items, part);
 }
 
 void add_part(TRunPart& part, TRunPart&& other) {
   part.tally.add(other.tally);
   if (!part.exact) part.seeded.add(other.seeded);
-  for (TItemMasses& item : other.item_masses) part.item_masses.push_back(std::move(item));
-  std::stable_sort(part.item_masses.begin(), part.item_masses.end(),
-                   [](const TItemMasses& a, const TItemMasses& b) { return a.item < b.item; });
+  if (part.exact) part.masses.add(other.masses);
   for (size_t g = 0; g < part.best.size(); ++g) {
     part.best[g] = std::min(part.best[g], other.best[g]);
     part.worst[g] = std::max(part.worst[g], other.worst[g]);
@@ -502,6 +508,12 @@ bool chances_count_pool(const TPoolRules& rules, int real_total) {
          !(rules.tie_breaker == TTieBreaker::FinalTotal && real_total != kNoTieBreak);
 }
 
+int chances_open_games(const int16 key[][kSlots]) {
+  const auto tree = std::make_unique<TTree>();
+  make_tree(key, *tree);
+  return tree->open;
+}
+
 TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
                                const TChancesOptions& options) {
   TChancesResult result;
@@ -510,7 +522,7 @@ TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry
     const TShape shape(key, entries, options.rules, options.rooting);
     by_loser = shape.tree->by_loser;
     TRunPart part;
-    const bool finished = run_part_of(shape, options, TSlice{}, part);
+    const bool finished = run_part_of(shape, options, TSlice{}, 0, part);
     result = result_of(shape, entries, part, !finished);
   }
   // Under a bonus by the loser, places come from the plain play-out where

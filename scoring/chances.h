@@ -3,8 +3,9 @@
 // the champions of the outcomes it wins.
 //
 // Up to kMaxExactGames open games every outcome is played out (exactly, with
-// pruning); above that, or when asked, outcomes are sampled. Every figure is
-// the same whatever the number of threads.
+// pruning); above that, or when asked, outcomes are sampled, unless an exact
+// run is asked for (up to kMaxExactBeyondGames, for runs in shards over many
+// machines). Every figure is the same whatever the number of threads.
 #pragma once
 
 #include <atomic>
@@ -18,6 +19,12 @@
 
 // Open games up to which every outcome is played out.
 constexpr int kMaxExactGames = 31;
+// Open games up to which every outcome is played out when asked
+// (TChancesOptions::exact_beyond). Counts are 64 bits wide, so 2^63 outcomes
+// would fit; but at about 3.7 * 10^7 outcomes a thread-second (1000 entries,
+// 33 open games) 2^55 outcomes already take some 270,000 thread-hours (4096
+// machines of 64 threads for an hour), and each open game more doubles it.
+constexpr int kMaxExactBeyondGames = 55;
 // Open games up to which an exact run also finds best and worst places: every
 // size played out exactly. The search for every entry's extremes grows more
 // slowly than the walk for first place: for 1000 entries on two threads, on a
@@ -58,6 +65,10 @@ struct TChancesOptions {
   bool rooting = true;
   // Sample even when every outcome could be played out (for checking the estimate).
   bool force_sampling = false;
+  // Play out every outcome beyond kMaxExactGames open games too, up to
+  // kMaxExactBeyondGames (sampled beyond): for a run in shards over many
+  // machines. Places stay unknown there.
+  bool exact_beyond = false;
   // Find places by the search for each entry even where playing out every
   // outcome for every entry costs less (for checking one against the other).
   bool force_place_search = false;
@@ -168,10 +179,14 @@ struct TChancesResult {
 // A winner outside the range of its game counts as open. Picks outside 0 to
 // 63 count as no pick.
 //
+// The open games of key as compute_chances counts them.
+int chances_open_games(const int16 key[][kSlots]);
+
 // Exact runs play out all 2^n outcomes; places are found when asked and n <=
 // kMaxPlaceGames: by playing out every outcome for every entry while that is
 // cheap (about 2^33 entry outcomes), else by a search for each entry. Sampled
-// runs (n > kMaxExactGames or force_sampling) estimate counts and chances,
+// runs (n > kMaxExactGames without exact_beyond, n > kMaxExactBeyondGames, or
+// force_sampling) estimate counts and chances,
 // leave places unknown, and give needs and champions of the sampled outcomes
 // only. The rooting guide comes from the same walk (or the same samples).
 // Under a bonus by the loser places come from the plain play-out while it

@@ -1,14 +1,14 @@
 // A run of the chances engine over a slice of its work items, and the figures
 // worked out from the parts of a run.
 //
-// An exact run's work items are the walk's first choices (make_items); a
+// An exact run's work items are the walk's first choices (TItems); a
 // sampled run's are the blocks of its two drawings; the place searches' are
 // the groups. Slice k of n takes the items whose number leaves k - 1 over
 // when divided by n. What a part holds adds up over the parts to what one
-// run over every item holds: its counts are integers, added in any order;
-// the seeded sums of an exact run are kept item by item and added in the
-// items' order, as one run adds them; places are the least and most found.
-// So the figures of the parts of a run are those of one run, to the bit.
+// run over every item holds: its counts are integers, and so are the seeded
+// sums of an exact run (each item's in fixed point, see TSeededSums), added
+// in any order; places are the least and most found. So the figures of the
+// parts of a run are those of one run, to the bit.
 #pragma once
 
 #include <climits>
@@ -47,38 +47,36 @@ enum class TPlaceWay {
   Beyond,       // a group too large for the search: places unknown
 };
 
-// The seeded sums of one work item of an exact run, as TWalker::walk gives
-// them.
-struct TItemMasses {
-  int item = 0;
-  std::vector<TGroupMass> masses;
-  std::vector<double> next_masses;
-};
-
 struct TRunPart {
   // The run, the same in every part of it.
   int open_games = 0;
   bool exact = true;
   TPlaceWay places = TPlaceWay::None;
   bool rooting = false;
-  int items = 0;   // work items of the walk or the drawings
-  int groups = 0;  // distinct brackets over the open games
+  std::uint64_t items = 0;  // work items of the walk or the drawings
+  int groups = 0;           // distinct brackets over the open games
   int next_games = 0;
   std::uint64_t samples = 0;  // sampled runs: outcomes drawn by each drawing, and the seed
   std::uint64_t seed = 0;
-  // What the slice found. Exact: the walk's counts and each item's seeded
-  // sums (in item order). Sampled: the uniform drawing, then the seeded one.
+  // What the slice found. Exact: the walk's counts and seeded sums.
+  // Sampled: the uniform drawing, then the seeded one.
   TTally tally;
   TTally seeded;
-  std::vector<TItemMasses> item_masses;
+  TSeededSums masses;
   // Per group: the best and worst places found (INT_MAX and 0 where none).
   std::vector<int> best, worst;
 };
 
+// The work items an exact run of tree aims at: about kItemTarget up to
+// kMaxExactGames open games; beyond, about one for every 2^21 outcomes, for
+// runs spread over many machines.
+std::uint64_t item_target(const TTree& tree);
+
 // Plays out (or draws) slice of the run of entries against key into part.
-// False when cancelled.
+// An exact run's items aim at items (0: item_target). False when cancelled.
 bool run_part(const int16 key[][kSlots], std::span<const TEntry> entries,
-              const TChancesOptions& options, TSlice slice, TRunPart& part);
+              const TChancesOptions& options, TSlice slice, TRunPart& part,
+              std::uint64_t items = 0);
 
 // Adds other, a part of the same run, to part.
 void add_part(TRunPart& part, TRunPart&& other);

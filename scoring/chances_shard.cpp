@@ -4,7 +4,6 @@
 #include <charconv>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "scoring/chances_part.h"
@@ -12,15 +11,15 @@
 
 namespace {
 
-using chances_detail::TItemMasses;
 using chances_detail::TPlaceWay;
 using chances_detail::TRunPart;
+using chances_detail::TSeededSums;
 using chances_detail::TTally;
 using chances_detail::uint64;
 
 // The first line of a part, then its format.
 constexpr std::string_view kPartHeader = "QUORVANE CHANCES PART ";
-constexpr int kPartFormat = 1;
+constexpr int kPartFormat = 2;
 
 template <typename... Args>
 std::string say(const char* text, const Args&... args) {
@@ -69,23 +68,11 @@ std::string hex(uint64 v) {
   return buf;
 }
 
-uint64 bits_of(double v) {
-  uint64 b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
-double double_of(uint64 b) {
-  double v;
-  std::memcpy(&v, &b, sizeof v);
-  return v;
-}
-
 // The run's line: what every part of one run has alike.
 std::string run_line(const TRunPart& p) {
-  return say("run %s %d places %d rooting %d items %d groups %d next %d samples %llu seed %llu",
+  return say("run %s %d places %d rooting %d items %llu groups %d next %d samples %llu seed %llu",
              p.exact ? "exact" : "sampled", p.open_games, static_cast<int>(p.places),
-             p.rooting ? 1 : 0, p.items, p.groups, p.next_games,
+             p.rooting ? 1 : 0, static_cast<unsigned long long>(p.items), p.groups, p.next_games,
              static_cast<unsigned long long>(p.samples), static_cast<unsigned long long>(p.seed));
 }
 
@@ -245,15 +232,49 @@ bool read_tally(TPartReader& in, const char* name, TTally& t, int groups, int ne
   return in.expect("end") && in.expect("tally") && in.done();
 }
 
+// The seeded sums of an exact part: a line for each group that finishes first
+// somewhere (won), its sums alone and tied and by next game, in fixed point.
+void write_masses(std::string& out, const TSeededSums& m, const std::vector<std::uint8_t>& won) {
+  out += "masses\n";
+  const size_t by_next = 2 * static_cast<size_t>(m.next);
+  for (size_t g = 0; g < m.alone.size(); ++g) {
+    if (!won[g]) continue;
+    out += say("mass %zu ", g) + m.alone[g].hex() + " " + m.tied[g].hex();
+    for (size_t k = 0; k < by_next; ++k) out += " " + m.next_mass[g * by_next + k].hex();
+    out += "\n";
+  }
+  out += "end masses\n";
+}
+
+bool read_masses(TPartReader& in, TSeededSums& m, const std::vector<std::uint8_t>& won, int groups,
+                 int next) {
+  m.reset(groups, next);
+  if (!in.next_line() || !in.expect("masses") || !in.done()) return false;
+  const size_t by_next = 2 * static_cast<size_t>(next);
+  const auto fixed = [&](chances_detail::TFixedSum& to) {
+    if (!to.parse_hex(in.word())) in.fail();
+  };
+  // Every group that finishes first has its line, and no other.
+  for (int g = 0; g < groups; ++g) {
+    if (!won[g]) continue;
+    if (!in.next_line() || !in.expect("mass") || in.small(g, g) != g) return in.fail();
+    fixed(m.alone[g]);
+    fixed(m.tied[g]);
+    for (size_t k = 0; k < by_next; ++k) fixed(m.next_mass[g * by_next + k]);
+    if (!in.done()) return false;
+  }
+  return in.next_line() && in.expect("end") && in.expect("masses") && in.done();
+}
+
 }  // namespace
 
 namespace {
 
 // The places of the groups found: best (INT_MAX when none found) and worst.
 constexpr uint64 kNoBest = INT_MAX;
-// Bounds a part is read within: an exact run has about a thousand work items
-// and a pool a thousand entries.
-constexpr int kMaxPartItems = 1 << 20;
+// Bounds a part is read within: the work items of an exact run (no more than
+// its outcomes) and the groups of a pool of a thousand entries.
+constexpr uint64 kMaxPartItems = uint64{1} << kMaxExactBeyondGames;
 constexpr int kMaxPartGroups = 1 << 16;
 
 std::string part_text(const TRunPart& p, TChancesShard shard, uint64 pool) {
@@ -268,18 +289,7 @@ std::string part_text(const TRunPart& p, TChancesShard shard, uint64 pool) {
     write_tally(out, "uniform", p.tally, p.groups);
     write_tally(out, "seeded", p.seeded, p.groups);
   }
-  out += say("items %zu\n", p.item_masses.size());
-  const size_t by_next = 2 * static_cast<size_t>(p.next_games);
-  for (const TItemMasses& item : p.item_masses) {
-    out += say("item %d %zu\n", item.item, item.masses.size());
-    for (size_t i = 0; i < item.masses.size(); ++i) {
-      const chances_detail::TGroupMass& m = item.masses[i];
-      out += say("mass %d ", m.group) + hex(bits_of(m.alone)) + " " + hex(bits_of(m.tied));
-      for (size_t k = 0; k < by_next; ++k)
-        out += " " + hex(bits_of(item.next_masses[i * by_next + k]));
-      out += "\n";
-    }
-  }
+  if (p.exact) write_masses(out, p.masses, p.tally.won);
   int placed = 0;
   for (int g = 0; g < p.groups; ++g) placed += p.best[g] != INT_MAX || p.worst[g] != 0;
   out += say("places %d\n", placed);
@@ -302,7 +312,7 @@ bool read_run(TPartReader& in, TRunPart& p) {
   in.expect("rooting");
   p.rooting = in.small(0, 1) == 1;
   in.expect("items");
-  p.items = in.small(0, p.exact ? kMaxPartItems : INT_MAX);
+  p.items = in.number(0, p.exact ? kMaxPartItems : INT_MAX);
   in.expect("groups");
   p.groups = in.small(0, kMaxPartGroups);
   in.expect("next");
@@ -340,40 +350,13 @@ std::string read_part(const TChancesPartFile& file, TReadPart& out) {
              !read_tally(in, "seeded", p.seeded, p.groups, p.next_games)) {
     return damaged();
   }
-  // The items of the shard's slice, each once and in order.
-  const chances_detail::TSlice slice{out.shard.index, out.shard.count};
-  const int slice_items = p.exact ? static_cast<int>(slice.size(static_cast<size_t>(p.items))) : 0;
-  if (!in.next_line() || !in.expect("items")) return damaged();
-  const int items = in.small(slice_items, slice_items);
-  if (!in.done()) return damaged();
-  const size_t by_next = 2 * static_cast<size_t>(p.next_games);
-  int last = -1;
-  p.item_masses.resize(items);
-  for (TItemMasses& item : p.item_masses) {
-    if (!in.next_line() || !in.expect("item")) return damaged();
-    item.item = in.small(last + 1, p.items - 1);
-    last = item.item;
-    const int count = in.small(0, p.groups);
-    if (!in.done() || !slice.holds(static_cast<size_t>(item.item))) return damaged();
-    item.masses.resize(count);
-    item.next_masses.resize(count * by_next);
-    for (int i = 0; i < count; ++i) {
-      if (!in.next_line() || !in.expect("mass")) return damaged();
-      chances_detail::TGroupMass& m = item.masses[i];
-      m.group = in.small(0, p.groups - 1);
-      m.alone = double_of(in.number(0, UINT64_MAX, 16));
-      m.tied = double_of(in.number(0, UINT64_MAX, 16));
-      for (size_t k = 0; k < by_next; ++k)
-        item.next_masses[i * by_next + k] = double_of(in.number(0, UINT64_MAX, 16));
-      if (!in.done()) return damaged();
-    }
-  }
+  if (p.exact && !read_masses(in, p.masses, p.tally.won, p.groups, p.next_games)) return damaged();
   p.best.assign(p.groups, INT_MAX);
   p.worst.assign(p.groups, 0);
   if (!in.next_line() || !in.expect("places")) return damaged();
   const int placed = in.small(0, p.groups);
   if (!in.done()) return damaged();
-  last = -1;
+  int last = -1;
   for (int i = 0; i < placed; ++i) {
     if (!in.next_line() || !in.expect("place")) return damaged();
     const int g = in.small(last + 1, p.groups - 1);
@@ -393,6 +376,7 @@ TChancesOptions options_of(const TRunPart& p) {
   options.places = p.places != TPlaceWay::None;
   options.rooting = p.rooting;
   options.force_sampling = !p.exact;
+  options.exact_beyond = p.exact && p.open_games > kMaxExactGames;
   options.force_place_search = p.places == TPlaceWay::Search || p.places == TPlaceWay::Beyond;
   options.samples = p.exact ? options.samples : p.samples;
   options.seed = p.exact ? options.seed : p.seed;

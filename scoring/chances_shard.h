@@ -8,8 +8,8 @@
 // A part is text: a versioned header, the checksum of the pool (teams, key
 // and entries), the shard, what the run was (so that parts of other pools,
 // other options or another number of shards are refused), then the slice's
-// counts, the seeded sums of each of its items as the bits of the doubles,
-// and the places it found.
+// counts, its seeded sums for each group in fixed point (hexadecimal), and
+// the places it found. A part's size follows the groups, not the items.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +26,8 @@ struct TChancesShard {
   int count = 1;
 };
 
-// The most shards of a run; a run has about 1000 work items.
+// The most shards of a run; a run has about 1000 work items up to
+// kMaxExactGames open games, and one for every 2^21 outcomes beyond.
 constexpr int kMaxShards = 1 << 20;
 
 // "K/N" with 1 <= K <= N <= kMaxShards; false for anything else.

@@ -31,16 +31,17 @@ bool wait_a_while(std::condition_variable& cv, std::unique_lock<std::mutex>& loc
 
 }  // namespace
 
-bool run_work_items(int threads, int items, const std::function<bool(int, int)>& work,
+bool run_work_items(int threads, std::size_t items,
+                    const std::function<bool(int, std::size_t)>& work,
                     const std::function<void()>& poll) {
-  std::atomic<int> next{0};
+  std::atomic<std::size_t> next{0};
   std::atomic<bool> stopped{false};
   std::mutex mutex;
   std::condition_variable finished;
   int running = threads;
   auto worker = [&](int thread) {
     while (!stopped.load(std::memory_order_relaxed)) {
-      const int item = next.fetch_add(1, std::memory_order_relaxed);
+      const std::size_t item = next.fetch_add(1, std::memory_order_relaxed);
       if (item >= items) break;
       if (!work(thread, item)) stopped.store(true, std::memory_order_relaxed);
     }

@@ -15,7 +15,8 @@ namespace chances_detail {
 // taking the next item in order. Meanwhile the calling thread calls poll()
 // about every 50 ms, and once more at the end. A work call that returns false
 // stops the run: no further items are started. False when stopped.
-bool run_work_items(int threads, int items, const std::function<bool(int, int)>& work,
+bool run_work_items(int threads, std::size_t items,
+                    const std::function<bool(int, std::size_t)>& work,
                     const std::function<void()>& poll);
 
 // The threads that share out items: as many as wanted, but no more than there
@@ -34,8 +35,8 @@ bool share_items(int threads, std::size_t items, Make make, Work work, Poll poll
   std::vector<std::unique_ptr<Worker>> workers(threads);
   std::atomic<std::size_t> finished{0};
   return run_work_items(
-      threads, static_cast<int>(items),
-      [&](int thread, int item) {
+      threads, items,
+      [&](int thread, std::size_t item) {
         if (!workers[thread]) workers[thread] = make();
         if (!work(*workers[thread], thread, item)) return false;
         finished.fetch_add(1, std::memory_order_relaxed);

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 
 #if defined(__SSE2__)
@@ -118,19 +119,79 @@ int lane_count(unsigned lanes) {
 
 }  // namespace
 
-std::vector<TItem> make_items(const TTree& tree, int target) {
+TItems::TItems(const TTree& tree, std::uint64_t target) : tree_(tree) {
+  // The items of each round, from the final down: the product of the ways
+  // of the open games whose game above is decided, or the final.
+  const double want = std::log2(static_cast<double>(std::max<std::uint64_t>(target, 1)));
+  double best = -1;
+  for (int r = kRounds - 1; r >= 0; --r) {
+    std::uint64_t ways[kGames];
+    std::uint64_t count = 1;
+    for (int g = 0; g < kGames; ++g) {  // feeders before the games they feed
+      const int gr = game_round(g);
+      ways[g] = 1;
+      if (tree.winner[g] >= 0 || gr < r) continue;
+      ways[g] = gr == r ? static_cast<std::uint64_t>(std::popcount(tree.candidates[g]))
+                        : 2 * ways[game_id(gr - 1, 2 * (g - game_id(gr, 0)))] *
+                              ways[game_id(gr - 1, 2 * (g - game_id(gr, 0)) + 1)];
+    }
+    for (int g = 0; g < kGames; ++g)
+      if (tree.winner[g] < 0 && (g == kFinal || tree.winner[parent_game(g)] >= 0)) count *= ways[g];
+    const double miss = std::abs(std::log2(static_cast<double>(count)) - want);
+    if (best >= 0 && miss >= best) continue;
+    best = miss;
+    round_ = r;
+    count_ = count;
+    std::copy(ways, ways + kGames, ways_);
+  }
+}
+
+std::uint64_t TItems::under(const TWalkState& state, int g, int team) const {
+  std::uint64_t product = 1;
+  for (int r = game_round(g); r > round_; --r) {
+    const int game = team_game(team, r);
+    if (state.winner[game] >= 0 || tree_.winner[game] >= 0) break;
+    product *= ways(other_feeder(game, team));
+  }
+  return product;
+}
+
+TItem TItems::item(std::uint64_t i) const {
+  TItem item;
+  TWalkState state;
+  start_walk(tree_, state);
+  std::uint64_t count = count_;  // the items under the choices so far
+  int8 path[kRounds];
+  for (int g = next_free_game(tree_, state); g >= 0 && game_round(g) >= round_;
+       g = next_free_game(tree_, state)) {
+    const std::uint64_t rest = count / ways(g);
+    int team = -1;
+    for (uint64 left = tree_.candidates[g]; left; left &= left - 1) {
+      team = std::countr_zero(left);
+      count = rest * under(state, g, team);
+      if (i < count) break;
+      i -= count;
+    }
+    play_winner(tree_, state, g, team, path);
+    item.teams[item.count++] = static_cast<int8>(team);
+  }
+  return item;
+}
+
+std::vector<TItem> make_items(const TTree& tree, std::uint64_t target) {
+  const int round = TItems(tree, target).round();
   std::vector<TItem> items(1);
   TWalkState state;
   int8 path[kRounds];
-  while (static_cast<int>(items.size()) < target) {
+  for (bool split = true; split;) {
     std::vector<TItem> next;
-    bool split = false;
+    split = false;
     for (const TItem& item : items) {
       start_walk(tree, state);
       for (int i = 0; i < item.count; ++i)
         play_winner(tree, state, next_free_game(tree, state), item.teams[i], path);
       const int g = next_free_game(tree, state);
-      if (g < 0) {
+      if (g < 0 || game_round(g) < round) {
         next.push_back(item);
         continue;
       }
@@ -143,7 +204,6 @@ std::vector<TItem> make_items(const TTree& tree, int target) {
       }
     }
     items.swap(next);
-    if (!split) break;
   }
   return items;
 }
@@ -282,11 +342,8 @@ void TWalker::flush() {
     stopped_ = true;
 }
 
-bool TWalker::walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& masses,
-                   std::vector<double>& next_masses) {
+bool TWalker::walk(const TItem& item, TTally& tally, TSeededSums& sums) {
   tally_ = &tally;
-  masses.clear();
-  next_masses.clear();
   touched_.clear();
   stopped_ = false;
   const int n = groups_.count;
@@ -315,10 +372,9 @@ bool TWalker::walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& ma
   const bool ok = visit(0, node);
   flush();
   for (int g : touched_) {
-    masses.push_back({g, mass_alone_[g], mass_tied_[g]});
-    mass_alone_[g] = mass_tied_[g] = 0;
     double* next = next_mass_.data() + static_cast<size_t>(g) * 2 * next_count_;
-    next_masses.insert(next_masses.end(), next, next + 2 * next_count_);
+    sums.add_group(g, mass_alone_[g], mass_tied_[g], next);
+    mass_alone_[g] = mass_tied_[g] = 0;
     std::fill(next, next + 2 * next_count_, 0.0);
     touched_flag_[g] = 0;
   }

@@ -5,9 +5,11 @@
 // the top tie in all of it. Groups whose most falls below the top total now
 // leave the subtree.
 //
-// The work is split into items: the first free choices of the walk. Counts are
-// integers; the seeded sums are kept per item, so that adding the items in
-// order gives the same figures on any number of threads.
+// The work is split into items: the first free choices of the walk, up to
+// every open game of the top rounds decided. Counts are integers; the seeded
+// sums of each item are turned into fixed point (TSeededSums), so that adding
+// the items in any order, on any number of threads or machines, gives the
+// same figures.
 //
 // The last few open games of a subtree (kLeafGames at most) are played out at
 // once: every outcome's totals side by side, one lane per outcome, so that
@@ -23,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "scoring/chances_fixed.h"
 #include "scoring/chances_groups.h"
 #include "scoring/chances_rooting.h"
 #include "scoring/chances_tree.h"
@@ -40,9 +43,39 @@ struct TItem {
   int8 teams[kGames];
 };
 
-// Items in the walk's order, splitting the first levels until there are at
-// least target of them (or every outcome is its own item).
-std::vector<TItem> make_items(const TTree& tree, int target);
+// The items of a run in the walk's order, each made when asked for: the walk's
+// choices until every open game of round() and above is decided. The round
+// is the one whose number of items comes nearest target (on a log scale):
+// the items of the final alone, of the semifinals and up, and so on down to
+// every outcome its own item.
+//
+// An assignment of winners to the open games of those rounds is an item, so
+// their number is a product over the open games whose game above is decided
+// (or the final) of A(g): for a game of round(), the teams that can win it;
+// above, 2 * A(one feeder) * A(the other) (an open feeder; 1 for a decided
+// one). Item i is found by counting the items under each choice in turn.
+class TItems {
+ public:
+  TItems(const TTree& tree, std::uint64_t target);
+  std::uint64_t count() const { return count_; }
+  int round() const { return round_; }
+  TItem item(std::uint64_t i) const;
+
+ private:
+  std::uint64_t ways(int g) const { return ways_[g]; }
+  // The items under the choice of team for free game g: the product of the
+  // ways of the feeders it leaves free on its way down.
+  std::uint64_t under(const TWalkState& state, int g, int team) const;
+  const TTree& tree_;
+  int round_ = 0;
+  std::uint64_t count_ = 1;
+  std::uint64_t ways_[kGames] = {};  // A(g) for round_, 1 below it and where decided
+};
+
+// The items of TItems(tree, target) in order, built by splitting every item
+// while the walk's next free game is of its round or above: the plain way,
+// for small trees.
+std::vector<TItem> make_items(const TTree& tree, std::uint64_t target);
 
 // What the walkers read, and where they report.
 struct TWalkShared {
@@ -69,14 +102,6 @@ struct TTally {
   std::vector<uint64> drawn_if_a;
 };
 
-// Seeded probability of the outcomes of one item where a group finishes first
-// (and, in the item's next_masses, by either team of each next game).
-struct TGroupMass {
-  int group = 0;
-  double alone = 0;
-  double tied = 0;
-};
-
 // Records that a group finishes first (alone or tied) in outcomes counted
 // together: count of them, win the winners of the open games decided in all
 // of them (by round), champion their champion.
@@ -86,12 +111,10 @@ class TWalker {
  public:
   explicit TWalker(const TWalkShared& shared);
   ~TWalker();
-  // Plays out the outcomes of item into tally and masses (cleared first), and
-  // into next_masses 2 * next games seeded sums for each of masses in turn
-  // (with the first team of each winning, then the other). False when the
-  // run was stopped.
-  bool walk(const TItem& item, TTally& tally, std::vector<TGroupMass>& masses,
-            std::vector<double>& next_masses);
+  // Plays out the outcomes of item into tally, and its seeded sums into sums
+  // (turned into fixed point once the item is done). False when the run was
+  // stopped.
+  bool walk(const TItem& item, TTally& tally, TSeededSums& sums);
 
  private:
   struct TLevel;

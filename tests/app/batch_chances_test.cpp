@@ -194,6 +194,39 @@ TEST(BatchChances, RefusesMoreSamplesThanItCanDraw) {
   }
 }
 
+TEST(BatchChances, ExactPastThirtyOneOpenGamesWhenAskedUpToTheMost) {
+  TestPool pool;
+  pool.write("SETUP.QVS", standard_setup());
+  TPicks p;
+  first_team_bracket(p);
+  write_entry(pool, "ENTRY000.QVR", "LAST", "FIRST", p);
+  // 33 open games: sampled unless asked; every one of 2^33 outcomes when
+  // asked (one entry: settled at once).
+  first_team_key(p, 1);
+  p[0][0] = p[0][16] = -1;
+  write_key(pool, p);
+  const TBatchRun sampled = run_batch_in(pool.dir(), "chances --samples 1000");
+  EXPECT_NE(sampled.out.find("33 open games, 1000 outcomes sampled"), std::string::npos)
+      << sampled.out;
+  const TBatchRun exact = run_batch_in(pool.dir(), "chances --threads 2 --exact --csv one.csv");
+  EXPECT_EQ(exact.status, 0) << exact.err;
+  EXPECT_NE(exact.out.find("33 open games, 8589934592 outcomes played out (exact)"),
+            std::string::npos)
+      << exact.out;
+  EXPECT_NE(pool.read("CHANCES.TXT").find("Outcomes played out: 8589934592"), std::string::npos);
+  // Every game open: beyond the most an exact run plays out.
+  first_team_key(p, 0);
+  write_key(pool, p);
+  for (const char* args : {"chances --exact", "chances --exact --shard 1/8 --out part1"}) {
+    const TBatchRun refused = run_batch_in(pool.dir(), args);
+    EXPECT_EQ(refused.status, 1) << args;
+    EXPECT_NE(refused.err.find("--exact plays out at most 55 open games, and the key has 63"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(pool.exists("part1"));
+  }
+}
+
 TEST(BatchChances, RulesItCannotCountYetPlayOutNothing) {
   TestPool pool;
   pool.write("SETUP.QVS", standard_setup());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "scoring/chances.h"
+#include "scoring/chances_part.h"
 #include "scoring/chances_pools.h"
 #include "scoring/chances_report.h"
 
@@ -173,7 +174,7 @@ TEST(ChancesShards, PartsThatDoNotMakeOneRunAreRefused) {
   std::string cut = three[1].text;
   cut.resize(cut.size() / 2);
   std::string bent = three[1].text;
-  bent.replace(bent.find("items "), 6, "items 9");
+  bent.replace(bent.find("end masses"), 10, "end mass");
 
   struct TCase {
     const char* what;
@@ -202,8 +203,8 @@ TEST(ChancesShards, PartsThatDoNotMakeOneRunAreRefused) {
       {"bent", {three[0], {"bent", bent}, three[2]}, "bent is not a chances part"},
       {"not a part", {{"SCORE.TXT", "Standings\n"}}, "SCORE.TXT is not a chances part"},
       {"later format",
-       {{"new", "QUORVANE CHANCES PART 2\n"}},
-       "new is a chances part of format 2; this program reads format 1"},
+       {{"new", "QUORVANE CHANCES PART 3\n"}},
+       "new is a chances part of format 3; this program reads format 2"},
   };
   for (const TCase& c : cases) {
     TChancesResult result;
@@ -211,6 +212,73 @@ TEST(ChancesShards, PartsThatDoNotMakeOneRunAreRefused) {
         merge_chances_parts(pool.key.picks, pool.entries, {}, pool.checksum(), c.parts, result);
     EXPECT_EQ(why.substr(0, c.message.size()), c.message) << c.what << ": " << why;
   }
+}
+
+TEST(ChancesShards, ManyItemsInAnyNumberOfSlicesAddUpToOneRun) {
+  // Every outcome its own item: 2^17 items, their seeded sums one sum per
+  // group whatever the slices, to the bit.
+  const TShardPool pool(17, 25, false, 4242);
+  TChancesOptions options;
+  options.threads = 2;
+  options.places = false;
+  const std::uint64_t items = std::uint64_t{1} << 17;
+  const auto run = [&](int count) {
+    chances_detail::TRunPart whole;
+    for (int k = 1; k <= count; ++k) {
+      chances_detail::TRunPart part;
+      EXPECT_TRUE(
+          chances_detail::run_part(pool.key.picks, pool.entries, options, {k, count}, part, items));
+      EXPECT_EQ(part.items, items);
+      if (k == 1)
+        whole = std::move(part);
+      else
+        chances_detail::add_part(whole, std::move(part));
+    }
+    return chances_detail::part_result(pool.key.picks, pool.entries, {}, whole);
+  };
+  const TChancesResult one = run(1);
+  const std::string want = pool.texts(one);
+  for (int count : {3, 8}) EXPECT_EQ(pool.texts(run(count)), want) << count << " slices";
+  // The figures of a run of the usual items, but for the last bits of the
+  // seeded ones.
+  const TChancesResult usual = compute_chances(pool.key.picks, pool.entries, options);
+  ASSERT_EQ(usual.entries.size(), one.entries.size());
+  for (size_t i = 0; i < one.entries.size(); ++i) {
+    EXPECT_EQ(one.entries[i].won_alone, usual.entries[i].won_alone);
+    EXPECT_NEAR(one.entries[i].seeded_chance, usual.entries[i].seeded_chance, 1e-9);
+    EXPECT_NEAR(one.entries[i].seeded_tie_chance, usual.entries[i].seeded_tie_chance, 1e-9);
+  }
+}
+
+TEST(ChancesShards, PastThirtyOneOpenGamesEveryOutcomeWhenAsked) {
+  // 2^32 outcomes, played out fast for a field that is settled in every
+  // item at once (two alike, tied first throughout, and one without picks);
+  // by default sampled, as before.
+  TShardPool pool(32, 1, false, 3232);
+  TEntry none = pool.entries[0];
+  for (auto& round : none.picks) std::fill(std::begin(round), std::end(round), int16{-1});
+  pool.entries = {pool.entries[0], none, pool.entries[0]};
+  pool.files = {"ENTRY0", "ENTRY1", "ENTRY2"};
+  TChancesOptions options;
+  options.threads = 2;
+  options.samples = 2000;
+  EXPECT_FALSE(compute_chances(pool.key.picks, pool.entries, options).exact);
+  options.exact_beyond = true;
+  const TChancesResult one = compute_chances(pool.key.picks, pool.entries, options);
+  ASSERT_TRUE(one.exact);
+  EXPECT_EQ(one.outcomes, std::uint64_t{1} << 32);
+  EXPECT_FALSE(one.places_known);  // beyond what the place search reaches
+  EXPECT_EQ(one.entries[0].tied_first, one.outcomes);
+  EXPECT_NEAR(one.entries[0].seeded_tie_chance, 100.0, 1e-9);
+  EXPECT_EQ(one.entries[1].tied_first + one.entries[1].won_alone, 0u);
+  const std::string want = pool.texts(one);
+  EXPECT_NE(want.find("Outcomes played out: 4294967296, every one (exact)"), std::string::npos);
+  const std::vector<TChancesPartFile> parts = pool.parts(options, 5);
+  EXPECT_NE(parts[0].text.find("run exact 32 "), std::string::npos);
+  EXPECT_EQ(pool.merged(parts), want);
+  // Beyond the most an exact run plays out: sampled.
+  const TShardPool wide(kMaxExactBeyondGames + 1, 3, false, 56);
+  EXPECT_FALSE(compute_chances(wide.key.picks, wide.entries, options).exact);
 }
 
 TEST(ChancesShards, AShardIsTheKthOfN) {
