@@ -114,18 +114,15 @@ void fill_winning(const TTally& tally, int g, TEntryChances& out) {
 }
 
 // How an exact run finds places: the sweep while it plays out at most
-// kSweepWork group outcomes, then a search for each group.
+// kSweepWork group outcomes, then a search for each group. Under a bonus by
+// the loser, which the sweep does not count, the search for each group.
 TPlaceWay place_way(const TTree& tree, const TGroups& groups, const TChancesOptions& options,
                     bool exact) {
   if (!exact || !options.places || tree.open > kMaxPlaceGames) return TPlaceWay::None;
-  // The sweep and the search count no bonus by the loser: compute_chances
-  // takes those places from the plain play-out where it plays out every
-  // outcome.
-  if (tree.by_loser) return TPlaceWay::Beyond;
   const bool searchable =
       groups.count == 0 || *std::max_element(groups.weight.begin(), groups.weight.end()) <=
                                chances_detail::kMaxSearchWeight;
-  if (!options.force_place_search && chances_detail::sweep_fits(tree) &&
+  if (!options.force_place_search && !tree.by_loser && chances_detail::sweep_fits(tree) &&
       static_cast<double>(groups.count) * std::ldexp(1.0, tree.open) <= kSweepWork)
     return tree.open > kSweepBestGames && searchable ? TPlaceWay::SweepSearch : TPlaceWay::Sweep;
   return searchable ? TPlaceWay::Search : TPlaceWay::Beyond;
@@ -517,33 +514,18 @@ int chances_open_games(const int16 key[][kSlots]) {
 TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
                                const TChancesOptions& options) {
   TChancesResult result;
-  bool by_loser = false;
   {
     const TShape shape(key, entries, options.rules, options.rooting);
-    by_loser = shape.tree->by_loser;
     TRunPart part;
     const bool finished = run_part_of(shape, options, TSlice{}, 0, part);
     result = result_of(shape, entries, part, !finished);
   }
-  // Under a bonus by the loser, places come from the plain play-out where
-  // it plays out every outcome.
-  const bool places = by_loser && options.places && result.exact && !entries.empty() &&
-                      result.open_games <= kMaxPlaceGames &&
-                      playout_exact(result.open_games, entries.size());
-  const bool payouts = wants_payouts(options);
-  if (result.cancelled || (!payouts && !places)) return result;
+  if (result.cancelled || !wants_payouts(options)) return result;
   TChancesOptions quiet = options;
   quiet.progress = nullptr;
   const TPlayout p = play_out(key, entries, quiet, options.real_total);
   if (!p.cancelled) {
-    if (payouts) take_payouts(p, result);
-    if (places) {
-      result.places_known = true;
-      for (size_t i = 0; i < result.entries.size() && i < p.entries.size(); ++i) {
-        result.entries[i].best_place = p.entries[i].best_place;
-        result.entries[i].worst_place = p.entries[i].worst_place;
-      }
-    }
+    take_payouts(p, result);
     return result;
   }
   // Cancelled: only the totals and most, as a cancelled walk leaves them.

@@ -39,9 +39,8 @@ constexpr std::uint64_t kMaxSamples = 274'877'906'688;  // 2^38 - 256
 
 // Chances are worked out for every pool whose totals stay within
 // kChancesMaxTotal; callers refuse the others. Every bonus is played out by
-// the fast engine. The payouts, and under a bonus by the loser the places,
-// come from playing out every outcome plainly (see chances_playout.h),
-// sampled beyond its bound.
+// the fast engine, places included. The payouts come from playing out every
+// outcome plainly (see chances_playout.h), sampled beyond its bound.
 constexpr int kChancesMaxTotal = 16000;
 // Whether the chances count a pool's rules: every bonus, and every total the
 // rules allow within kChancesMaxTotal.
@@ -184,12 +183,11 @@ int chances_open_games(const int16 key[][kSlots]);
 
 // Exact runs play out all 2^n outcomes; places are found when asked and n <=
 // kMaxPlaceGames: by playing out every outcome for every entry while that is
-// cheap (about 2^33 entry outcomes), else by a search for each entry. Sampled
-// runs (n > kMaxExactGames without exact_beyond, n > kMaxExactBeyondGames, or
-// force_sampling) estimate counts and chances,
-// leave places unknown, and give needs and champions of the sampled outcomes
-// only. The rooting guide comes from the same walk (or the same samples).
-// Under a bonus by the loser places come from the plain play-out while it
-// plays out every outcome (unknown beyond).
+// cheap (about 2^33 entry outcomes) and the rules give no bonus by the
+// loser, else by a search for each entry. Sampled runs (n > kMaxExactGames
+// without exact_beyond, n > kMaxExactBeyondGames, or force_sampling) estimate
+// counts and chances, leave places unknown, and give needs and champions of
+// the sampled outcomes only. The rooting guide comes from the same walk (or
+// the same samples).
 TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
                                const TChancesOptions& options = {});

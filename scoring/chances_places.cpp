@@ -8,6 +8,41 @@
 
 namespace chances_detail {
 
+// Under a bonus by the loser (see chances_loser.h) the part of f's total
+// less e's that an open game x still holds is [W = f's pick](f's earn and
+// bonus) - [W = e's pick](e's earn and bonus), the bonuses coming once x's
+// loser is known. Where f and e picked otherwise, its most is f's pot there
+// and its least less e's pot. Where they picked alike, both earn what that
+// team earns and differ by what their earns differ by, and by their bonuses
+// only where the bonus asks whether the loser was picked and they picked
+// the other feeder otherwise: then by at most f's pending bonus one way and
+// e's the other. So sigma counts max(0, a) there, a = f's earn - e's earn +
+// f's pending bonus where the bonuses may differ, and tau max(0, b) with
+// the roles swapped. When x is decided the earn is credited and the most
+// drops to what the bonuses can still add; when its loser is known the
+// bonuses are credited and the rest drops. Neither rises, and once every
+// game is decided both are exact.
+//
+// A step: an open game's winner, and e's side of it.
+struct TLoserStep {
+  int8 w, y;            // the winner, and e's pick (-1 for none)
+  int16 e_earn, e_pot;  // what e's pick earns and can earn there
+  const int8* feeder;   // where the bonuses of picks like e's may differ:
+  int8 y_feeder;        // the picks of that other feeder, and e's pick there
+};
+
+// The loser of game x known: the winner of x's other feeder f. The groups
+// that picked x's winner w there (event_pick) get its bonus over that loser,
+// picked in f or not; and e's side of it.
+struct TLoserEvent {
+  int8 w, loser;
+  int16 right_bonus, other_bonus;
+  bool e_won;             // e picked w in x
+  int16 e_bonus, e_most;  // e's bonus, and the most e counted on
+  int8 y_feeder;          // e's pick of f
+  bool differs;           // the bonus asks whether the loser was picked
+};
+
 namespace {
 
 constexpr uint64 kCheckEvery = 1024;
@@ -156,6 +191,153 @@ QV_INLINE_LOOP TPlaceCounts step_path(int len, const int8* const* rows, const TS
   }
 }
 
+// a and b of a slot whose pick is e's (see above); differ is -1 where the
+// slot's pick of the other feeder is not e's and the bonus asks for it.
+QV_INLINE_LOOP void alike_terms(int16 earn, int16 pot, const TLoserStep& st, int16 differ, int16& a,
+                                int16& b) {
+  a = static_cast<int16>(earn - st.e_earn + (differ & (pot - earn)));
+  b = static_cast<int16>(st.e_earn - earn + (differ & (st.e_pot - st.e_earn)));
+}
+
+int16 feeder_differs(const TLoserStep& st, int k) {
+  return st.feeder ? static_cast<int16>(-(st.feeder[k] != st.y_feeder)) : int16{0};
+}
+
+// What game h still holds for each slot, added to sigma and tau as a
+// search starts.
+void add_loser_game(const int8* row, const TLoserCell* cell, const TLoserStep& st, int16* sigma,
+                    int16* tau, int count) {
+  const int16 e_live = static_cast<int16>(st.y >= 0 ? st.e_pot : 0);
+  for (int k = 0; k < count; ++k) {
+    const int8 x = row[k];
+    if (x != st.y) {
+      sigma[k] = static_cast<int16>(sigma[k] + (x >= 0 ? cell[k].pot : 0));
+      tau[k] = static_cast<int16>(tau[k] + e_live);
+      continue;
+    }
+    int16 a = 0, b = 0;
+    alike_terms(cell[k].earn, cell[k].pot, st, feeder_differs(st, k), a, b);
+    sigma[k] = static_cast<int16>(sigma[k] + std::max<int16>(0, a));
+    tau[k] = static_cast<int16>(tau[k] + std::max<int16>(0, b));
+  }
+}
+
+// The game of row won by st.w: from (sigma, tau) into (cs, ct), which may be
+// (sigma, tau); counted as count_slots counts when Count. Feeder: st.feeder
+// is set. The masks are 0 or -1, so that the loop runs without branches.
+template <bool Count, bool Feeder>
+QV_INLINE_LOOP TPlaceCounts loser_step(const int8* __restrict row,
+                                       const TLoserCell* __restrict cell, const TLoserStep& st,
+                                       const int16* sigma, const int16* tau, int16* cs, int16* ct,
+                                       const int16* __restrict weight, int count, int16 reach) {
+  int can_pass = 0, past = 0, settled = 0, needy = 0;
+  int16 least = SHRT_MAX;
+  const bool e_won = st.y == st.w;
+  const int16 e_won_pts = e_won ? st.e_earn : int16{0};
+  const int16 e_lost_pts = !e_won && st.y >= 0 ? st.e_pot : int16{0};
+  // Where e's team won, an alike slot's terms turn over: -a and -b.
+  const int16 flip = e_won ? int16{-1} : int16{0};
+  const int8* __restrict feeder = st.feeder;
+  for (int k = 0; k < count; ++k) {
+    const int8 x = row[k];
+    const int16 ek = cell[k].earn, pk = cell[k].pot;
+    const int16 other = static_cast<int16>(-(x != st.y));
+    const int16 won = static_cast<int16>(-(x == st.w));
+    const int16 lost = static_cast<int16>(-((x >= 0) & (x != st.w)));
+    int16 differ = 0;
+    if constexpr (Feeder) differ = static_cast<int16>(-(feeder[k] != st.y_feeder));
+    int16 a = 0, b = 0;
+    alike_terms(ek, pk, st, differ, a, b);
+    a = static_cast<int16>((a ^ flip) - flip);
+    b = static_cast<int16>((b ^ flip) - flip);
+    const int16 ds_apart = static_cast<int16>((lost & pk) + e_won_pts);
+    const int16 dt_apart = static_cast<int16>((won & ek) + e_lost_pts);
+    const int16 ds = static_cast<int16>((other & ds_apart) | (~other & std::max<int16>(0, a)));
+    const int16 dt = static_cast<int16>((other & dt_apart) | (~other & std::max<int16>(0, b)));
+    const int16 s = static_cast<int16>(sigma[k] - ds);
+    const int16 t = static_cast<int16>(tau[k] - dt);
+    cs[k] = s;
+    ct[k] = t;
+    if constexpr (Count) add_counts(s, t, weight[k], reach, can_pass, past, settled, needy, least);
+  }
+  return {can_pass, past, settled, needy, least};
+}
+
+template <bool Count>
+QV_INLINE_LOOP TPlaceCounts loser_step(const int8* row, const TLoserCell* cell,
+                                       const TLoserStep& st, const int16* sigma, const int16* tau,
+                                       int16* cs, int16* ct, const int16* weight, int count,
+                                       int16 reach) {
+  if (st.feeder)
+    return loser_step<Count, true>(row, cell, st, sigma, tau, cs, ct, weight, count, reach);
+  return loser_step<Count, false>(row, cell, st, sigma, tau, cs, ct, weight, count, reach);
+}
+
+// The bonuses of x credited to sigma and tau in place; counted as
+// count_slots counts when Count. EWon: e picked x's winner.
+template <bool Count, bool EWon>
+QV_INLINE_LOOP TPlaceCounts credit_loser_bonus(const int8* __restrict row,
+                                               const TLoserCell* __restrict cell,
+                                               const TLoserEvent& ev, int16* __restrict sigma,
+                                               int16* __restrict tau,
+                                               const int16* __restrict weight, int count,
+                                               int16 reach) {
+  int can_pass = 0, past = 0, settled = 0, needy = 0;
+  int16 least = SHRT_MAX;
+  const int16 asks = ev.differs ? int16{-1} : int16{0};
+  for (int k = 0; k < count; ++k) {
+    const int8 x = row[k];
+    const int16 won = static_cast<int16>(-(cell[k].event_pick == ev.w));
+    const int16 right = static_cast<int16>(-(x == ev.loser));
+    const int16 bonus =
+        static_cast<int16>(won & ((right & ev.right_bonus) | (~right & ev.other_bonus)));
+    const int16 most = cell[k].event_most;
+    int16 ds, dt;
+    if constexpr (!EWon) {
+      ds = static_cast<int16>(won & (bonus - most));
+      dt = static_cast<int16>(-bonus);
+    } else {
+      const int16 apart = static_cast<int16>(asks & -(x != ev.y_feeder));
+      ds = static_cast<int16>((won & (bonus - (apart & most))) - ev.e_bonus);
+      dt = static_cast<int16>(ev.e_bonus - bonus - (won & apart & ev.e_most) - (~won & ev.e_most));
+    }
+    const int16 s = static_cast<int16>(sigma[k] + ds);
+    const int16 t = static_cast<int16>(tau[k] + dt);
+    sigma[k] = s;
+    tau[k] = t;
+    if constexpr (Count) add_counts(s, t, weight[k], reach, can_pass, past, settled, needy, least);
+  }
+  return {can_pass, past, settled, needy, least};
+}
+
+template <bool Count>
+QV_INLINE_LOOP TPlaceCounts credit_loser_bonus(const int8* row, const TLoserCell* cell,
+                                               const TLoserEvent& ev, int16* sigma, int16* tau,
+                                               const int16* weight, int count, int16 reach) {
+  if (ev.e_won)
+    return credit_loser_bonus<Count, true>(row, cell, ev, sigma, tau, weight, count, reach);
+  return credit_loser_bonus<Count, false>(row, cell, ev, sigma, tau, weight, count, reach);
+}
+
+// What the bonus of a game the key decided (its winner w, e's side as in ev)
+// still holds for each slot, added to sigma and tau as a search starts: the
+// game's other feeder has picks row.
+void add_pending_bonus(const int8* row, const TLoserCell* cell, const TLoserEvent& ev, int16* sigma,
+                       int16* tau, int count) {
+  for (int k = 0; k < count; ++k) {
+    const bool won = cell[k].event_pick == ev.w;
+    const bool apart = ev.differs && row[k] != ev.y_feeder;
+    if (!ev.e_won) {
+      sigma[k] = static_cast<int16>(sigma[k] + (won ? cell[k].event_most : 0));
+    } else if (won) {
+      sigma[k] = static_cast<int16>(sigma[k] + (apart ? cell[k].event_most : 0));
+      tau[k] = static_cast<int16>(tau[k] + (apart ? ev.e_most : 0));
+    } else {
+      tau[k] = static_cast<int16>(tau[k] + ev.e_most);
+    }
+  }
+}
+
 }  // namespace
 
 struct TPlaceSearch::TLevel {
@@ -163,6 +345,8 @@ struct TPlaceSearch::TLevel {
   std::vector<int8> picks;
   std::vector<int16> pick_points;  // by team picked: what each pick would earn
   std::vector<int16> weight;
+  // Under a bonus by the loser, like picks: what rides on each pick.
+  std::vector<TLoserCell> loser;
 };
 
 // The groups whose order against e is open (slots) and their sigma and tau.
@@ -170,6 +354,8 @@ struct TPlaceSearch::TNode {
   int count = 0;
   const int8* picks = nullptr;         // row of open game h at picks + h * stride
   const int16* pick_points = nullptr;  // the same, by team picked: what the pick earns
+  // Under a bonus by the loser, the same: what rides on each pick (TGroups).
+  const TLoserCell* loser = nullptr;
   int stride = 0;
   const int16* weight = nullptr;
   int16* sigma = nullptr;
@@ -186,7 +372,11 @@ TPlaceSearch::TPlaceSearch(const TTree& tree, const TGroups& groups,
     level.tau.resize(groups.count);
     level.weight.resize(groups.count);
     level.picks.resize(static_cast<size_t>(tree.open) * groups.count);
-    if (!tree.uniform) level.pick_points.resize(level.picks.size());
+    if (tree.by_loser) {
+      level.loser.resize(level.picks.size());
+    } else if (!tree.uniform) {
+      level.pick_points.resize(level.picks.size());
+    }
   }
   slots_.resize(groups.count);
   mine_.resize(tree.open);
@@ -196,7 +386,12 @@ TPlaceSearch::TPlaceSearch(const TTree& tree, const TGroups& groups,
     heaviest = std::max(heaviest, w);
   }
   block_ = std::max(1, SHRT_MAX / heaviest);
-  if (!tree.uniform) {
+  // Whether a bonus by the loser asks whether the loser was picked.
+  for (int r = 0; r < kRounds && tree.by_loser; ++r)
+    for (int w = 1; w <= 16; ++w)
+      for (int l = 1; l <= 16; ++l)
+        asks_picked_ = asks_picked_ || tree.bonus[r][w][l][0] != tree.bonus[r][w][l][1];
+  if (!tree.uniform && !tree.by_loser) {
     pick_points_.resize(static_cast<size_t>(tree.open) * groups.count);
     for (int h = 0; h < tree.open; ++h) {
       for (int k = 0; k < groups.count; ++k) {
@@ -238,6 +433,11 @@ void TPlaceSearch::start(TNode& node) {
     node.sigma[k] = static_cast<int16>(groups_.total[k] - base);
     node.tau[k] = static_cast<int16>(base - groups_.total[k]);
   }
+  if (tree_.by_loser) {
+    start_by_loser(node);
+    start_walk(tree_, state_);
+    return;
+  }
   for (int h = 0; h < tree_.open; ++h) {
     const int8* row = node.picks + static_cast<size_t>(h) * n;
     const int8 mine = row[e_];
@@ -252,6 +452,56 @@ void TPlaceSearch::start(TNode& node) {
     }
   }
   start_walk(tree_, state_);
+}
+
+// Under a bonus by the loser: sigma and tau of every slot with what each
+// open game, and each bonus of a game the key decided, still holds.
+void TPlaceSearch::start_by_loser(TNode& node) {
+  const int n = groups_.count;
+  node.loser = groups_.loser.data();
+  for (int h = 0; h < tree_.open; ++h) mine_[h] = node.picks[static_cast<size_t>(h) * n + e_];
+  for (int h = 0; h < tree_.open; ++h) {
+    const size_t row = static_cast<size_t>(h) * n;
+    add_loser_game(node.picks + row, node.loser + row, game_step(node, h, -1), node.sigma, node.tau,
+                   n);
+    const int x = loser_of_game(tree_.winner, tree_.open_game[h]);
+    if (x >= 0)
+      add_pending_bonus(node.picks + row, node.loser + row, loser_event(h, x, tree_.winner[x], -1),
+                        node.sigma, node.tau, n);
+  }
+}
+
+// e's side of open game h won by w, for the rows of node.
+TLoserStep TPlaceSearch::game_step(const TNode& node, int h, int w) const {
+  const size_t at = static_cast<size_t>(h) * groups_.count + e_;
+  const TLoserCell& mine = groups_.loser[at];
+  TLoserStep st{static_cast<int8>(w), mine_[h], mine.earn, mine.pot, nullptr, -1};
+  const int g = tree_.open_game[h];
+  if (!asks_picked_ || st.y < 0 || game_round(g) == 0) return st;
+  const int hf = tree_.open_index[other_feeder(g, st.y)];
+  if (hf < 0) return st;
+  st.feeder = node.picks + static_cast<size_t>(hf) * node.stride;
+  st.y_feeder = mine_[hf];
+  return st;
+}
+
+// The loser of game x, won by w, known: loser won its other feeder, open game
+// h (-1 while unknown).
+TLoserEvent TPlaceSearch::loser_event(int h, int x, int w, int loser) const {
+  const size_t at = static_cast<size_t>(h) * groups_.count + e_;
+  TLoserEvent ev{};
+  ev.w = static_cast<int8>(w);
+  ev.loser = static_cast<int8>(loser);
+  if (loser >= 0) {
+    ev.right_bonus = static_cast<int16>(loser_bonus(tree_, x, w, loser, true));
+    ev.other_bonus = static_cast<int16>(loser_bonus(tree_, x, w, loser, false));
+  }
+  ev.e_won = groups_.loser[at].event_pick == w;
+  ev.y_feeder = mine_[h];
+  ev.e_bonus = ev.e_won ? (ev.y_feeder == loser ? ev.right_bonus : ev.other_bonus) : int16{0};
+  ev.e_most = groups_.loser[at].event_most;
+  ev.differs = asks_picked_;
+  return ev;
 }
 
 bool TPlaceSearch::find(int e, bool best_known, int& best, int& worst) {
@@ -302,7 +552,32 @@ QV_HOT_LOOPS void TPlaceSearch::play(const TNode& node, TNode& child, int depth,
   child.sigma = level.sigma.data();
   child.tau = level.tau.data();
   len = play_winner(tree_, state_, g, team, path);
-  const int16 reach = static_cast<int16>(worst ? bound_.reach(state_) : 0);
+  const int16 reach = static_cast<int16>(worst && !tree_.by_loser ? bound_.reach(state_) : 0);
+  if (tree_.by_loser) {
+    // The games of the path, then the bonus of the game above whose loser
+    // team now is.
+    const int x = loser_of_game(state_.winner, g);
+    for (int i = 0; i < len; ++i) {
+      const int h = path[i];
+      const size_t row = static_cast<size_t>(h) * node.stride;
+      const TLoserStep st = game_step(node, h, team);
+      const int16* sigma = i == 0 ? node.sigma : child.sigma;
+      const int16* tau = i == 0 ? node.tau : child.tau;
+      if (i + 1 == len && x < 0)
+        counts = loser_step<true>(node.picks + row, node.loser + row, st, sigma, tau, child.sigma,
+                                  child.tau, node.weight, node.count, reach);
+      else
+        loser_step<false>(node.picks + row, node.loser + row, st, sigma, tau, child.sigma,
+                          child.tau, node.weight, node.count, reach);
+    }
+    if (x >= 0) {
+      const size_t row = static_cast<size_t>(path[0]) * node.stride;
+      counts = credit_loser_bonus<true>(node.picks + row, node.loser + row,
+                                        loser_event(path[0], x, state_.winner[x], team),
+                                        child.sigma, child.tau, node.weight, node.count, reach);
+    }
+    return;
+  }
   if (tree_.uniform) {
     const int8* rows[kRounds];
     TStep steps[kRounds];
@@ -356,8 +631,9 @@ bool TPlaceSearch::visit_worst(int depth, TNode& node, TPlaceCounts counts) {
   int if_wins[kTeams];
   for (int8 t : by_favour_[g]) if_wins[t] = ub - base;
   // The needs of the slots can only tighten the bound by the weight of the
-  // slots that have one.
-  if (ub - counts.needy <= incumbent_) {
+  // slots that have one; none has under a bonus by the loser, whose points
+  // go by the team picked.
+  if (!tree_.by_loser && ub - counts.needy <= incumbent_) {
     const TPassSlots slots{node.count, node.picks, node.stride, node.weight, node.sigma, node.tau};
     if (base + bound_.most_passing(slots, mine_.data(), state_, g, counts.least_sigma, if_wins) <=
         incumbent_)
@@ -376,7 +652,11 @@ bool TPlaceSearch::visit_worst(int depth, TNode& node, TPlaceCounts counts) {
   std::stable_sort(order, order + placed, [&](int a, int b) { return if_wins[a] > if_wins[b]; });
   // A free game's winner plays no further: only its points are at stake, and
   // e's team winning it places e no worse than the team it beat winning.
-  if (mine >= 0) placed = static_cast<int>(std::remove(order, order + placed, mine) - order);
+  // Not under a bonus by the loser: the loser's seed moves the bonus of the
+  // game above, and another group's bonus there too, by more than e's
+  // points.
+  if (mine >= 0 && !tree_.by_loser)
+    placed = static_cast<int>(std::remove(order, order + placed, mine) - order);
   const int saved_next = state_.next;
   int8 path[kRounds];
   for (int c = 0; c < placed; ++c) {
@@ -428,10 +708,12 @@ bool TPlaceSearch::visit_best(int depth, TNode& node, TPlaceCounts counts) {
   // above does not win g where another team won that game and played no
   // further (it would reach that game and lose it).
   const int mine = mine_[tree_.open_index[g]];
-  const bool reached = mine >= 0 && reaches_for_sure(g, mine);
+  // Neither holds under a bonus by the loser (see visit_worst).
+  const bool reached = mine >= 0 && !tree_.by_loser && reaches_for_sure(g, mine);
   int barred = -1;
   const int up = g == kFinal ? -1 : parent_game(g);
-  if (up >= 0 && tree_.open_index[up] >= 0 && is_free(up)) barred = mine_[tree_.open_index[up]];
+  if (up >= 0 && tree_.open_index[up] >= 0 && is_free(up) && !tree_.by_loser)
+    barred = mine_[tree_.open_index[up]];
   const std::vector<int8>& favour = by_favour_[g];
   int order[kTeams], placed = 0;
   if (mine >= 0 && mine != barred && (tree_.candidates[g] >> mine & 1)) order[placed++] = mine;
@@ -490,7 +772,10 @@ void TPlaceSearch::compact(int depth, TNode& node) {
   }
   node.past += past;
   keep_open_rows(tree_, state_, node.picks, node.stride, slots, kept, level.picks.data());
-  if (!tree_.uniform) {
+  if (tree_.by_loser) {
+    keep_open_rows(tree_, state_, node.loser, node.stride, slots, kept, level.loser.data());
+    node.loser = level.loser.data();
+  } else if (!tree_.uniform) {
     keep_open_rows(tree_, state_, node.pick_points, node.stride, slots, kept,
                    level.pick_points.data());
     node.pick_points = level.pick_points.data();

@@ -29,6 +29,9 @@
 
 namespace chances_detail {
 
+struct TLoserStep;
+struct TLoserEvent;
+
 // Groups of more than kMaxSearchWeight entries are beyond it.
 constexpr int kMaxSearchWeight = 0x7fff;
 
@@ -63,6 +66,9 @@ class TPlaceSearch {
   void play(const TNode& node, TNode& child, int depth, int g, int team, bool worst, int8* path,
             int& len, TPlaceCounts& counts);
   void compact(int depth, TNode& node);
+  void start_by_loser(TNode& node);
+  TLoserStep game_step(const TNode& node, int h, int w) const;
+  TLoserEvent loser_event(int h, int x, int w, int loser) const;
   bool is_free(int up) const;
   bool reaches_for_sure(int g, int team) const;
 
@@ -79,6 +85,7 @@ class TPlaceSearch {
   std::vector<int8> mine_;               // e's pick of each open game
   std::vector<int8> by_favour_[kGames];  // candidates of each open game, most picked first
   int block_ = 1;                        // slots whose weights cannot add up past 16 bits
+  bool asks_picked_ = false;             // a bonus by the loser that asks if it was picked
   int e_ = 0;
   int incumbent_ = 0;
   uint64 nodes_ = 0;

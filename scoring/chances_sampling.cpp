@@ -241,10 +241,9 @@ void TSampler::add_loser_points(const int8* winner, int16* totals) const {
       }
     }
     // The game above decided by the key, its loser now known.
-    if (g == kFinal) continue;
-    const int x = parent_game(g);
+    const int x = loser_of_game(tree_.winner, g);
+    if (x < 0) continue;
     const int above = tree_.winner[x];
-    if (above < 0 || team_game(above, r) == g) continue;
     add_loser_bonus<false>(
         row, groups_.loser.data() + static_cast<size_t>(h) * n, static_cast<int8>(above), w,
         static_cast<int16>(loser_bonus(tree_, x, above, w, true)),

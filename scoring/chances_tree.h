@@ -93,6 +93,16 @@ constexpr int other_feeder(int g, int team) {
   return game_id(r - 1, other_feeder_slot(team, r, g - game_id(r, 0)));
 }
 
+// Under a bonus by the loser: the game whose loser the winner of game f is,
+// by winner (the winner of every game, -1 while open): f's parent once a
+// team from its other feeder won it, else -1.
+inline int loser_of_game(const int8* winner, int f) {
+  if (f == kFinal) return -1;
+  const int x = parent_game(f);
+  const int w = winner[x];
+  return w < 0 || team_game(w, game_round(f)) == f ? -1 : x;
+}
+
 // The open games of key, taken as read, as the scoring run scores it: a game
 // whose winner the key holds is decided, even where a game that feeds it is
 // open (the key entered ahead of order). The open games then form

@@ -173,7 +173,8 @@ TEST(ChancesPayout, LoserBonusesMatchAPlainRescoringOfEveryOutcome) {
 TEST(ChancesPayout, LoserBonusesOnLargerPoolsMatchAPlainRescoring) {
   // Hundreds of entries: the walk lays groups out anew, settles subtrees,
   // and plays out leaves of five games whose bonuses come from the game
-  // above; some games worth nothing, so that many totals tie.
+  // above; the search for places prunes and takes out settled groups; some
+  // games worth nothing, so that many totals tie.
   struct TCase {
     TBonus bonus;
     std::array<int, kRounds> points;
@@ -182,6 +183,7 @@ TEST(ChancesPayout, LoserBonusesOnLargerPoolsMatchAPlainRescoring) {
   };
   const TCase cases[] = {
       {TBonus::SeedDiff, {1, 2, 4, 8, 16, 32}, 13, false},
+      {TBonus::SeedDiff, {2, 3, 5, 8, 13, 21}, 12, true},
       {TBonus::RelaxedSeedDiff, {1, 0, 4, 8, 16, 32}, 12, true},
       {TBonus::UpsetTimes, {3, 5, 7, 11, 13, 17}, 13, true},
   };

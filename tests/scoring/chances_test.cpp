@@ -308,36 +308,49 @@ TEST(Chances, PlacesFromEveryOutcomeAndFromTheSearchAgreeOnALargerField) {
 TEST(Chances, PlacesInSampledOutcomesLieWithinTheBestAndWorst) {
   // Beyond the plain search: every entry's place in sampled outcomes of a key
   // with the rounds from the sweet sixteen on open and most of the round
-  // before.
-  const int open = 27;
-  std::mt19937 rng(4099);
-  const TKey key = key_open_from_the_final(rng, open);
-  const std::vector<TEntry> entries =
-      random_entries(rng, key, {.entries = 30, .clones = 0.05, .accuracy = 0.9});
-  TChancesOptions options;
-  options.threads = 2;
-  // The search for each entry, as a large field has it at 31 open games.
-  options.force_place_search = true;
-  const TChancesResult got = compute_chances(key.picks, entries, options);
-  ASSERT_TRUE(got.exact);
-  ASSERT_TRUE(got.places_known);
-  std::vector<int> best(entries.size(), INT_MAX), worst(entries.size(), 0);
-  std::uniform_int_distribution<std::uint64_t> outcomes(0, (std::uint64_t{1} << open) - 1);
-  for (int sample = 0; sample < 3000; ++sample) {
-    const std::uint64_t outcome = outcomes(rng);
-    const std::vector<int> places = reference_places(key.picks, entries, outcome);
-    for (size_t i = 0; i < entries.size(); ++i) {
-      const TEntryChances& e = got.entries[i];
-      ASSERT_GE(places[i], e.best_place) << "entry " << i << ", outcome " << outcome;
-      ASSERT_LE(places[i], e.worst_place) << "entry " << i << ", outcome " << outcome;
-      best[i] = std::min(best[i], places[i]);
-      worst[i] = std::max(worst[i], places[i]);
+  // before; under a bonus by the loser too, and a key entered ahead of order.
+  struct TCase {
+    TBonus bonus;
+    int open;
+    bool ahead;
+  };
+  const TCase cases[] = {{TBonus::None, 27, false},
+                         {TBonus::SeedDiff, 24, false},
+                         {TBonus::RelaxedSeedDiff, 24, true},
+                         {TBonus::UpsetTimes, 24, false}};
+  for (const TCase& c : cases) {
+    const std::string what = std::string(bonus_name(c.bonus)) + (c.ahead ? ", ahead of order" : "");
+    std::mt19937 rng(4099);
+    const TKey key =
+        c.ahead ? random_key_ahead_of_order(rng, c.open) : key_open_from_the_final(rng, c.open);
+    const std::vector<TEntry> entries =
+        random_entries(rng, key, {.entries = 30, .clones = 0.05, .accuracy = 0.9});
+    TChancesOptions options;
+    options.threads = 2;
+    options.rules.bonus = c.bonus;
+    // The search for each entry, as a large field has it at 31 open games.
+    options.force_place_search = true;
+    const TChancesResult got = compute_chances(key.picks, entries, options);
+    ASSERT_TRUE(got.exact) << what;
+    ASSERT_TRUE(got.places_known) << what;
+    std::vector<int> best(entries.size(), INT_MAX), worst(entries.size(), 0);
+    std::uniform_int_distribution<std::uint64_t> outcomes(0, (std::uint64_t{1} << c.open) - 1);
+    for (int sample = 0; sample < 3000; ++sample) {
+      const std::uint64_t outcome = outcomes(rng);
+      const std::vector<int> places = reference_places(key.picks, entries, outcome, options.rules);
+      for (size_t i = 0; i < entries.size(); ++i) {
+        const TEntryChances& e = got.entries[i];
+        ASSERT_GE(places[i], e.best_place) << what << ", entry " << i << ", outcome " << outcome;
+        ASSERT_LE(places[i], e.worst_place) << what << ", entry " << i << ", outcome " << outcome;
+        best[i] = std::min(best[i], places[i]);
+        worst[i] = std::max(worst[i], places[i]);
+      }
     }
+    // The field spreads: the samples alone place some entries far apart.
+    int spread = 0;
+    for (size_t i = 0; i < entries.size(); ++i) spread = std::max(spread, worst[i] - best[i]);
+    EXPECT_GT(spread, 10) << what;
   }
-  // The field spreads: the samples alone place some entries far apart.
-  int spread = 0;
-  for (size_t i = 0; i < entries.size(); ++i) spread = std::max(spread, worst[i] - best[i]);
-  EXPECT_GT(spread, 10);
 }
 
 // A pool big enough that threads share many items.
