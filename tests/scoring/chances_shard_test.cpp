@@ -137,22 +137,24 @@ TEST(ChancesShards, UnderOtherPointsTooAndOnlyWithTheSamePoints) {
   }
 }
 
-TEST(ChancesShards, UnderABonusByTheLoserWithoutPlaces) {
-  // The walk and the samplings count the bonus; places under it come from
-  // the plain play-out of the whole, which shards do not split.
+TEST(ChancesShards, UnderABonusByTheLoser) {
+  // The walk, the samplings and the search for places count the bonus.
   TShardPool pool(14, 50, true, 4321);
   pool.rules.bonus = TBonus::SeedDiff;
   TChancesOptions options;
   options.threads = 2;
-  options.places = false;
   options.rules = pool.rules;
   options.samples = 3000;
-  for (bool sampled : {false, true}) {
-    options.force_sampling = sampled;
-    const std::string want = pool.texts(compute_chances(pool.key.picks, pool.entries, options));
-    for (int count : {1, 3}) {
-      SCOPED_TRACE(std::to_string(count) + (sampled ? " sampled shards" : " shards"));
-      EXPECT_EQ(pool.merged(pool.parts(options, count)), want);
+  for (bool places : {false, true}) {
+    options.places = places;
+    for (bool sampled : {false, true}) {
+      options.force_sampling = sampled;
+      const std::string want = pool.texts(compute_chances(pool.key.picks, pool.entries, options));
+      for (int count : {1, 3}) {
+        SCOPED_TRACE(std::to_string(count) + (sampled ? " sampled shards" : " shards") +
+                     (places ? ", places" : ""));
+        EXPECT_EQ(pool.merged(pool.parts(options, count)), want);
+      }
     }
   }
 }
