@@ -3,8 +3,8 @@
 // rooting guide, and best and worst places where asked) for 15 to 31 open
 // games; and before any game is played (63 open), estimated from the default
 // samples. BM_ChancesNoGuide leaves the rooting guide out; BM_ChancesRules
-// plays out under other points and the bonuses by the winner; BM_ChancesPayout
-// the expected winnings and the bonuses by the loser. BM_PlaceSearch times the
+// plays out under other points and every bonus; BM_ChancesPayout the expected
+// winnings and the bonuses by the loser. BM_PlaceSearch times the
 // search for best and worst places alone, as a run finds them at 31 open games.
 //
 // The pool: make_late_pool (late_pool.h), 1000 entries.
@@ -99,8 +99,8 @@ void BM_ChancesRules(benchmark::State& state) {
 
 // The plain play-out: the expected winnings of a pool paying 50-30-20 (the
 // engine's walk and the play-out; rules 0), and the chances under a bonus by
-// the loser (1 upset-times, 2 seed-diff) without payouts; exact within the
-// play-out's bound (15 open games), sampled beyond (21).
+// the loser (1 upset-times, 2 seed-diff) without payouts, by the walk and the
+// search for places alone.
 void BM_ChancesPayout(benchmark::State& state) {
   TPoolRules rules;
   if (state.range(3) == 0) {
@@ -204,7 +204,7 @@ BENCHMARK(BM_ChancesPayout)
 
 BENCHMARK(BM_ChancesRules)
     ->ArgNames({"open", "threads", "places", "rules"})
-    ->ArgsProduct({{21}, {1}, {1}, {0, 1, 2, 3}})
+    ->ArgsProduct({{21}, {1}, {1}, {0, 1, 2, 3, 4, 5, 6}})
     ->ArgsProduct({{21}, {1}, {0}, {0, 1, 2, 3, 4, 5, 6}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -213,7 +213,7 @@ BENCHMARK(BM_ChancesRules)
     ->ArgNames({"open", "threads", "places", "rules"})
     ->ArgsProduct({{27}, {2}, {1}, {0, 2}})
     ->ArgsProduct({{31}, {2}, {0, 1}, {0, 2}})
-    ->ArgsProduct({{31}, {2}, {0}, {4, 5, 6}})
+    ->ArgsProduct({{31}, {2}, {0, 1}, {4, 5, 6}})
     ->ArgsProduct({{63}, {2}, {0}, {0, 4}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
