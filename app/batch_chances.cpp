@@ -150,8 +150,8 @@ int run_chances(TBatchSession& session, const std::vector<std::string>& args) {
   TProgressLine progress;
   parsed.options.progress = [&progress](double f, std::uint64_t n) { progress.Update(f, n); };
   const TPool& pool = command.pool();
-  const TChancesPartsPool part_pool{pool.key(), pool.brackets(), pool.files(), pool.teams(),
-                                    pool.rules()};
+  const TChancesPartsPool part_pool{pool.key(),   pool.brackets(), pool.files(),
+                                    pool.teams(), pool.rules(),    pool.key_total()};
   if (parts.shard)
     return session.status(write_chances_part_file(
         parts, part_pool, parsed.options, [&](const TMessage& m) { show_message(owner, m); }));

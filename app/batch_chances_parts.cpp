@@ -64,6 +64,8 @@ bool write_chances_part_file(const TChancesParts& parts, const TChancesPartsPool
                              const std::function<void(const TMessage&)>& report) {
   TChancesOptions with_rules = options;
   with_rules.rules = pool.rules;
+  with_rules.expected = true;  // where the rules pay out
+  with_rules.real_total = pool.real_total;
   const std::string text = chances_part(
       pool.key, pool.entries, with_rules, parts.slice,
       chances_pool_checksum(pool.key, pool.entries, pool.files, pool.teams, pool.rules));
@@ -101,7 +103,7 @@ bool merge_chances_part_files(const TChancesParts& parts, const TChancesPartsPoo
   const std::string why = merge_chances_parts(
       pool.key, pool.entries, pool.rules,
       chances_pool_checksum(pool.key, pool.entries, pool.files, pool.teams, pool.rules), files,
-      result);
+      result, pool.real_total);
   if (!why.empty()) {
     std::fprintf(stderr, "quorvane-batch: %s\n", why.c_str());
     return false;

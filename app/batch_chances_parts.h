@@ -39,6 +39,7 @@ struct TChancesPartsPool {
   std::span<const std::string> files;
   std::span<const std::string> teams;
   const TPoolRules& rules;
+  int real_total = kNoTieBreak;  // the final's total points, for the tie-breaker
 };
 
 // Plays out the shard of parts into its part file; a file that cannot be

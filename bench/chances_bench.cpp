@@ -97,17 +97,18 @@ void BM_ChancesRules(benchmark::State& state) {
   run_chances(state, true, rules);
 }
 
-// The plain play-out: the expected winnings of a pool paying 50-30-20 (the
-// engine's walk and the play-out; rules 0), and the chances under a bonus by
-// the loser (1 upset-times, 2 seed-diff) without payouts, by the walk and the
-// search for places alone.
+// The expected winnings of a pool paying 50-30-20 (rules 0: the engine's
+// walk, then the payout walk, both exact up to 31 open games), and the
+// chances under a bonus by the loser (1 upset-times, 2 seed-diff) without
+// payouts, by the walk and the search for places alone; 3: upset-times
+// paying 50-30-20.
 void BM_ChancesPayout(benchmark::State& state) {
   TPoolRules rules;
-  if (state.range(3) == 0) {
+  if (state.range(3) == 0 || state.range(3) == 3) {
     rules.fee_cents = 1000;
     rules.payouts = {5000, 3000, 2000};
   }
-  if (state.range(3) == 1) rules.bonus = TBonus::UpsetTimes;
+  if (state.range(3) == 1 || state.range(3) == 3) rules.bonus = TBonus::UpsetTimes;
   if (state.range(3) == 2) rules.bonus = TBonus::SeedDiff;
   const TLatePool& pool = pool_for(static_cast<int>(state.range(0)));
   TChancesOptions options;
@@ -199,6 +200,16 @@ BENCHMARK(BM_PlaceSearch)
 BENCHMARK(BM_ChancesPayout)
     ->ArgNames({"open", "threads", "places", "rules"})
     ->ArgsProduct({{15, 21}, {2}, {1}, {0, 1, 2}})
+    ->ArgsProduct({{21}, {1}, {0, 1}, {0}})
+    ->ArgsProduct({{21}, {1}, {0}, {1, 3}})
+    ->Args({25, 1, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_ChancesPayout)
+    ->ArgNames({"open", "threads", "places", "rules"})
+    ->Args({31, 2, 0, 0})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

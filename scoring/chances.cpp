@@ -16,6 +16,7 @@
 #include "scoring/chances_threads.h"
 #include "scoring/chances_tree.h"
 #include "scoring/chances_walk.h"
+#include "scoring/payouts.h"
 #include "sys/processors.h"
 
 namespace {
@@ -25,9 +26,13 @@ using chances_detail::kSampleBlock;
 using chances_detail::make_groups;
 using chances_detail::make_tree;
 using chances_detail::share_threads;
+using chances_detail::TGroupPayout;
 using chances_detail::TGroups;
 using chances_detail::TItems;
 using chances_detail::TNextGames;
+using chances_detail::TPayoutShared;
+using chances_detail::TPayoutSums;
+using chances_detail::TPayoutWalker;
 using chances_detail::TPlaceSearch;
 using chances_detail::TPlaceSweep;
 using chances_detail::TPlaceWay;
@@ -70,6 +75,11 @@ struct TRun {
   uint64 total_work;  // outcomes to play out, or to draw
   std::atomic<uint64> done{0};
   std::atomic<bool> stop{false};
+  // What the progress tells of this pass: from + width * its fraction,
+  // after outcomes_before played out by a pass before it.
+  double from = 0;
+  double width = 1;
+  uint64 outcomes_before = 0;
 
   bool cancelled() const { return options.cancel && options.cancel->load(); }
   // The share of total_work done, scaled by share.
@@ -80,7 +90,9 @@ struct TRun {
   // Reports progress at fraction.
   void poll(double fraction) {
     if (cancelled()) stop.store(true);
-    if (options.progress) options.progress(fraction, done.load(std::memory_order_relaxed));
+    if (options.progress)
+      options.progress(from + width * fraction,
+                       outcomes_before + done.load(std::memory_order_relaxed));
   }
   // Shares items out to threads (share_threads of them), each with a worker
   // made by make: work(worker, thread, item). Progress is at(share of the
@@ -232,6 +244,7 @@ bool walk_part(const TShape& shape, const TChancesOptions& options, TSlice slice
 
   // Progress: the walk, then the places, each half of the work when both run.
   TRun run{options, slice_work(uint64{1} << tree.open, mine, items.count())};
+  if (part.payouts) run.width = 0.5;  // the payout walk takes the rest
   TWalkShared shared;
   shared.tree = &tree;
   shared.groups = &shape.groups;
@@ -261,6 +274,54 @@ bool walk_part(const TShape& shape, const TChancesOptions& options, TSlice slice
 }
 
 // The figures of an exact run from the counts and the seeded sums of the walk.
+// Plays out the outcomes of the slice's items for the paid places, as the
+// second half of the run; false when cancelled.
+bool payout_part(const TShape& shape, std::size_t entries, const TChancesOptions& options,
+                 TSlice slice, std::uint64_t target, TRunPart& part) {
+  const TTree& tree = *shape.tree;
+  const TItems items(tree, target);
+  const size_t mine = slice.size(items.count());
+  const int threads = share_threads(thread_count(options), mine);
+  const uint64 work = slice_work(uint64{1} << tree.open, mine, items.count());
+  TRun run{options, work};
+  run.from = 0.5;
+  run.width = 0.5;
+  run.outcomes_before = work;
+  TPayoutShared shared;
+  shared.tree = &tree;
+  shared.groups = &shape.groups;
+  shared.rules = &options.rules;
+  shared.pot = static_cast<double>(pot_cents(options.rules, entries));
+  shared.cancel = options.cancel;
+  shared.stop = &run.stop;
+  shared.outcomes_done = &run.done;
+  std::vector<TPayoutSums> sums(threads);
+  std::vector<std::vector<TGroupPayout>> paid(threads);
+  for (TPayoutSums& s : sums) s.reset(shape.groups.count);
+  if (!run.share<TPayoutWalker>(
+          threads, mine, [&] { return std::make_unique<TPayoutWalker>(shared); },
+          [&](TPayoutWalker& walker, int thread, size_t i) {
+            if (!walker.walk(items.item(slice.item(i)), paid[thread])) return false;
+            sums[thread].add_item(paid[thread], tree.open, shared.pot);
+            return true;
+          },
+          [&](double) { return run.outcome_share(1); }))
+    return false;
+  for (const TPayoutSums& s : sums) part.payout_sums.add(s);
+  return true;
+}
+
+// Expected winnings of an exact run, in currency units, a coin flip for
+// each open game and by the seeded odds.
+void finish_payouts(const TShape& shape, const TRunPart& part, std::size_t entries,
+                    const TPoolRules& rules, std::vector<TEntryChances>& out_groups) {
+  const double pot = static_cast<double>(pot_cents(rules, entries)) / 100.0;
+  for (int g = 0; g < shape.groups.count; ++g) {
+    out_groups[g].expected = part.payout_sums.coin[g].value() * pot;
+    out_groups[g].seeded_expected = part.payout_sums.seeded[g].value() * pot;
+  }
+}
+
 void finish_exact(const TShape& shape, const TRunPart& part,
                   std::vector<TEntryChances>& out_groups) {
   const TTree& tree = *shape.tree;
@@ -376,6 +437,10 @@ void finish_sampled(const TShape& shape, const TRunPart& part,
   }
 }
 
+bool wants_payouts(const TChancesOptions& options) {
+  return options.expected && options.rules.fee_cents > 0 && !options.rules.payouts.empty();
+}
+
 // Whether a run of open games plays out every outcome.
 bool plays_out(int open, const TChancesOptions& options) {
   if (options.force_sampling) return false;
@@ -389,6 +454,9 @@ bool run_part_of(const TShape& shape, const TChancesOptions& options, TSlice sli
   part.open_games = tree.open;
   part.exact = plays_out(tree.open, options);
   part.places = place_way(tree, shape.groups, options, part.exact);
+  part.payouts = part.exact && n > 0 && wants_payouts(options) &&
+                 chances_count_pool(options.rules, options.real_total);
+  part.payout_sums.reset(part.payouts ? n : 0);
   part.rooting = options.rooting;
   part.groups = n;
   part.next_games = shape.next.count;
@@ -400,14 +468,17 @@ bool run_part_of(const TShape& shape, const TChancesOptions& options, TSlice sli
   part.best.assign(n, INT_MAX);
   part.worst.assign(n, 0);
   if (n == 0) return true;
-  return part.exact ? walk_part(shape, options, slice, items ? items : item_target(tree), part)
-                    : draw_part(shape, options, slice, part);
+  if (!part.exact) return draw_part(shape, options, slice, part);
+  const std::uint64_t target = items ? items : item_target(tree);
+  return walk_part(shape, options, slice, target, part) &&
+         (!part.payouts ||
+          payout_part(shape, shape.groups.group_of_entry.size(), options, slice, target, part));
 }
 
 // The figures of the run whose items part holds, or (when cancelled) only
 // the totals and most.
 TChancesResult result_of(const TShape& shape, std::span<const TEntry> entries, const TRunPart& part,
-                         bool cancelled) {
+                         const TPoolRules& rules, bool cancelled) {
   const TTree& tree = *shape.tree;
   const TGroups& groups = shape.groups;
   TChancesResult result;
@@ -428,10 +499,13 @@ TChancesResult result_of(const TShape& shape, std::span<const TEntry> entries, c
     result.cancelled = true;
     result.places_known = false;
   } else if (groups.count > 0) {
-    if (result.exact)
-      finish_exact(shape, part, by_group);
-    else
-      finish_sampled(shape, part, by_group);
+    if (result.exact) finish_exact(shape, part, by_group);
+    if (result.exact && part.payouts) {
+      result.payouts = true;
+      result.payout_outcomes = result.outcomes;
+      finish_payouts(shape, part, entries.size(), rules, by_group);
+    }
+    if (!result.exact) finish_sampled(shape, part, by_group);
   }
   // Places may have been beyond the search (a group too large for it).
   if (!by_group.empty() && by_group[0].best_place == kUnknownPlace) result.places_known = false;
@@ -463,6 +537,7 @@ void add_part(TRunPart& part, TRunPart&& other) {
   part.tally.add(other.tally);
   if (!part.exact) part.seeded.add(other.seeded);
   if (part.exact) part.masses.add(other.masses);
+  if (part.payouts) part.payout_sums.add(other.payout_sums);
   for (size_t g = 0; g < part.best.size(); ++g) {
     part.best[g] = std::min(part.best[g], other.best[g]);
     part.worst[g] = std::max(part.worst[g], other.worst[g]);
@@ -472,16 +547,12 @@ void add_part(TRunPart& part, TRunPart&& other) {
 TChancesResult part_result(const int16 key[][kSlots], std::span<const TEntry> entries,
                            const TPoolRules& rules, const TRunPart& part) {
   const TShape shape(key, entries, rules, part.rooting);
-  return result_of(shape, entries, part, false);
+  return result_of(shape, entries, part, rules, false);
 }
 
 }  // namespace chances_detail
 
 namespace {
-
-bool wants_payouts(const TChancesOptions& options) {
-  return options.expected && options.rules.fee_cents > 0 && !options.rules.payouts.empty();
-}
 
 void take_payouts(const TPlayout& p, TChancesResult& result) {
   result.payouts = true;
@@ -511,22 +582,19 @@ int chances_open_games(const int16 key[][kSlots]) {
   return tree->open;
 }
 
-TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
-                               const TChancesOptions& options) {
-  TChancesResult result;
-  {
-    const TShape shape(key, entries, options.rules, options.rooting);
-    TRunPart part;
-    const bool finished = run_part_of(shape, options, TSlice{}, 0, part);
-    result = result_of(shape, entries, part, !finished);
-  }
-  if (result.cancelled || !wants_payouts(options)) return result;
+namespace chances_detail {
+
+void add_plain_playout(const int16 key[][kSlots], std::span<const TEntry> entries,
+                       const TChancesOptions& options, TChancesResult& result) {
+  // The payouts the payout walk does not count (ties ranked by the final's
+  // total, sampled runs) come from the plain play-out.
+  if (result.cancelled || result.payouts || !wants_payouts(options)) return;
   TChancesOptions quiet = options;
   quiet.progress = nullptr;
   const TPlayout p = play_out(key, entries, quiet, options.real_total);
   if (!p.cancelled) {
     take_payouts(p, result);
-    return result;
+    return;
   }
   // Cancelled: only the totals and most, as a cancelled walk leaves them.
   result.cancelled = true;
@@ -537,5 +605,19 @@ TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry
     kept.max_total = e.max_total;
     e = std::move(kept);
   }
+}
+
+}  // namespace chances_detail
+
+TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
+                               const TChancesOptions& options) {
+  TChancesResult result;
+  {
+    const TShape shape(key, entries, options.rules, options.rooting);
+    TRunPart part;
+    const bool finished = run_part_of(shape, options, TSlice{}, 0, part);
+    result = result_of(shape, entries, part, options.rules, !finished);
+  }
+  chances_detail::add_plain_playout(key, entries, options, result);
   return result;
 }

@@ -39,8 +39,11 @@ constexpr std::uint64_t kMaxSamples = 274'877'906'688;  // 2^38 - 256
 
 // Chances are worked out for every pool whose totals stay within
 // kChancesMaxTotal; callers refuse the others. Every bonus is played out by
-// the fast engine, places included. The payouts come from playing out every
-// outcome plainly (see chances_playout.h), sampled beyond its bound.
+// the fast engine, places included, and the payouts of an exact run by a
+// walk of their own (see chances_payout_walk.h). The payouts with tied
+// totals ranked by the final's total or of a sampled run come from playing
+// out every outcome plainly (see chances_playout.h), sampled beyond its
+// bound.
 constexpr int kChancesMaxTotal = 16000;
 // Whether the chances count a pool's rules: every bonus, and every total the
 // rules allow within kChancesMaxTotal.
@@ -188,6 +191,8 @@ int chances_open_games(const int16 key[][kSlots]);
 // without exact_beyond, n > kMaxExactBeyondGames, or force_sampling) estimate
 // counts and chances, leave places unknown, and give needs and champions of
 // the sampled outcomes only. The rooting guide comes from the same walk (or
-// the same samples).
+// the same samples). The expected winnings of an exact run come from a
+// second walk of every outcome, for the paid places, where
+// chances_count_pool holds; else from the plain play-out.
 TChancesResult compute_chances(const int16 key[][kSlots], std::span<const TEntry> entries,
                                const TChancesOptions& options = {});

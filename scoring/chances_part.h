@@ -18,6 +18,7 @@
 
 #include "core/bracket.h"
 #include "scoring/chances.h"
+#include "scoring/chances_payout_walk.h"
 #include "scoring/chances_walk.h"
 
 namespace chances_detail {
@@ -63,6 +64,9 @@ struct TRunPart {
   TTally tally;
   TTally seeded;
   TSeededSums masses;
+  // Exact runs with payouts the payout walk counts: each group's payouts.
+  bool payouts = false;
+  TPayoutSums payout_sums;
   // Per group: the best and worst places found (INT_MAX and 0 where none).
   std::vector<int> best, worst;
 };
@@ -84,5 +88,12 @@ void add_part(TRunPart& part, TRunPart&& other);
 // The figures of the run of which part holds every item (the parts added).
 TChancesResult part_result(const int16 key[][kSlots], std::span<const TEntry> entries,
                            const TPoolRules& rules, const TRunPart& part);
+
+// What a run adds to result after its walk or drawings, from the plain
+// play-out of the whole (chances_playout.h), which no part splits: the
+// payouts the payout walk does not count (ties ranked by the final's total,
+// sampled runs). Cancelled, it leaves only the totals and most, marked so.
+void add_plain_playout(const int16 key[][kSlots], std::span<const TEntry> entries,
+                       const TChancesOptions& options, TChancesResult& result);
 
 }  // namespace chances_detail

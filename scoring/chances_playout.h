@@ -1,8 +1,8 @@
 // Who can still win, and what each entry can expect to take of the pot, by
 // playing out the outcomes of the open games one by one: every entry's total
 // kept as the games are decided, and the entries ranked in each outcome. It
-// counts what the chances engine does not: a bonus by the loser, the
-// tie-breaker, and the payouts.
+// counts what the chances engine does not: the payouts under the
+// tie-breaker once the final's total is known, and of sampled runs.
 //
 // Exact while the outcomes times the entries stay within kPlayoutBudget;
 // beyond, outcomes are drawn (uniformly for the coin-flip figures, by the

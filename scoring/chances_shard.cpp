@@ -19,7 +19,7 @@ using chances_detail::uint64;
 
 // The first line of a part, then its format.
 constexpr std::string_view kPartHeader = "QUORVANE CHANCES PART ";
-constexpr int kPartFormat = 2;
+constexpr int kPartFormat = 3;  // 3: the payouts
 
 template <typename... Args>
 std::string say(const char* text, const Args&... args) {
@@ -191,6 +191,7 @@ struct TReadPart {
   uint64 pool = 0;
   TChancesShard shard;
   std::string run;
+  std::string payouts;  // the payouts' line
   TRunPart part;
 };
 
@@ -246,6 +247,44 @@ void write_masses(std::string& out, const TSeededSums& m, const std::vector<std:
   out += "end masses\n";
 }
 
+// The payouts' line: none, or the fee and the shares the payouts were
+// counted under; then a line for each group paid somewhere, its shares of
+// the pot in fixed point.
+std::string payout_line(const TRunPart& p, const TPoolRules& rules) {
+  if (!p.payouts) return "payouts none";
+  std::string out = say("payouts fee %lld shares", static_cast<long long>(rules.fee_cents));
+  for (const int share : rules.payouts) out += say(" %d", share);
+  return out;
+}
+
+void write_payouts(std::string& out, const TRunPart& p, const TPoolRules& rules) {
+  out += payout_line(p, rules) + "\n";
+  if (!p.payouts) return;
+  const chances_detail::TPayoutSums& sums = p.payout_sums;
+  for (size_t g = 0; g < sums.coin.size(); ++g)
+    if (!sums.coin[g].zero() || !sums.seeded[g].zero())
+      out += say("pay %zu ", g) + sums.coin[g].hex() + " " + sums.seeded[g].hex() + "\n";
+  out += "end payouts\n";
+}
+
+bool read_payouts(TPartReader& in, TRunPart& p, std::string& line) {
+  if (!in.next_line() || !in.peek("payouts")) return false;
+  line = std::string(in.line());
+  p.payouts = line != "payouts none";
+  p.payout_sums.reset(p.payouts ? p.groups : 0);
+  if (!p.payouts) return true;
+  int last = -1;
+  while (in.next_line() && !in.peek("end")) {
+    in.expect("pay");
+    const int g = in.small(last + 1, p.groups - 1);
+    last = g;
+    if (!p.payout_sums.coin[g].parse_hex(in.word()) ||
+        !p.payout_sums.seeded[g].parse_hex(in.word()) || !in.done())
+      return in.fail();
+  }
+  return in.expect("end") && in.expect("payouts") && in.done();
+}
+
 bool read_masses(TPartReader& in, TSeededSums& m, const std::vector<std::uint8_t>& won, int groups,
                  int next) {
   m.reset(groups, next);
@@ -277,7 +316,8 @@ constexpr uint64 kNoBest = INT_MAX;
 constexpr uint64 kMaxPartItems = uint64{1} << kMaxExactBeyondGames;
 constexpr int kMaxPartGroups = 1 << 16;
 
-std::string part_text(const TRunPart& p, TChancesShard shard, uint64 pool) {
+std::string part_text(const TRunPart& p, const TPoolRules& rules, TChancesShard shard,
+                      uint64 pool) {
   std::string out;
   out += say("%.*s%d\n", static_cast<int>(kPartHeader.size()), kPartHeader.data(), kPartFormat);
   out += "pool " + hex(pool) + "\n";
@@ -290,6 +330,7 @@ std::string part_text(const TRunPart& p, TChancesShard shard, uint64 pool) {
     write_tally(out, "seeded", p.seeded, p.groups);
   }
   if (p.exact) write_masses(out, p.masses, p.tally.won);
+  write_payouts(out, p, rules);
   int placed = 0;
   for (int g = 0; g < p.groups; ++g) placed += p.best[g] != INT_MAX || p.worst[g] != 0;
   out += say("places %d\n", placed);
@@ -351,6 +392,7 @@ std::string read_part(const TChancesPartFile& file, TReadPart& out) {
     return damaged();
   }
   if (p.exact && !read_masses(in, p.masses, p.tally.won, p.groups, p.next_games)) return damaged();
+  if (!read_payouts(in, p, out.payouts)) return damaged();
   p.best.assign(p.groups, INT_MAX);
   p.worst.assign(p.groups, 0);
   if (!in.next_line() || !in.expect("places")) return damaged();
@@ -423,12 +465,13 @@ std::string chances_part(const int16 key[][kSlots], std::span<const TEntry> entr
                          const TChancesOptions& options, TChancesShard shard, std::uint64_t pool) {
   TRunPart part;
   if (!chances_detail::run_part(key, entries, options, {shard.index, shard.count}, part)) return {};
-  return part_text(part, shard, pool);
+  return part_text(part, options.rules, shard, pool);
 }
 
 std::string merge_chances_parts(const int16 key[][kSlots], std::span<const TEntry> entries,
                                 const TPoolRules& rules, std::uint64_t pool,
-                                std::span<const TChancesPartFile> parts, TChancesResult& result) {
+                                std::span<const TChancesPartFile> parts, TChancesResult& result,
+                                int real_total) {
   std::vector<TReadPart> read(parts.size());
   for (size_t i = 0; i < parts.size(); ++i) {
     if (std::string why = read_part(parts[i], read[i]); !why.empty()) return why;
@@ -443,7 +486,7 @@ std::string merge_chances_parts(const int16 key[][kSlots], std::span<const TEntr
     if (s.count != count)
       return say(kMsgPartMixedShards, parts[0].name.c_str(), first.shard.index, count,
                  parts[i].name.c_str(), s.index, s.count);
-    if (read[i].run != first.run)
+    if (read[i].run != first.run || read[i].payouts != first.payouts)
       return say(kMsgPartOtherRun, parts[0].name.c_str(), parts[i].name.c_str());
     int& at = holder[s.index - 1];
     if (at >= 0)
@@ -458,10 +501,23 @@ std::string merge_chances_parts(const int16 key[][kSlots], std::span<const TEntr
   TRunPart none;
   TChancesOptions options = options_of(first.part);
   options.rules = rules;
+  options.expected = true;
+  options.real_total = real_total;
   chances_detail::run_part(key, entries, options, {0, 1}, none);
   if (run_line(none) != first.run) return say(kMsgPartOtherPool, parts[0].name.c_str());
+  if (payout_line(none, rules) != first.payouts)
+    return say(kMsgPartOtherPayouts, parts[0].name.c_str());
   TRunPart whole = std::move(read[0].part);
   for (size_t i = 1; i < read.size(); ++i) chances_detail::add_part(whole, std::move(read[i].part));
   result = chances_detail::part_result(key, entries, rules, whole);
+  // Then what one run plays out plainly, as it would: sampled because of
+  // the open games, or because it was told to.
+  TChancesOptions plain = options_of(whole);
+  plain.rules = rules;
+  plain.expected = true;
+  plain.real_total = real_total;
+  plain.threads = 0;
+  plain.force_sampling = !whole.exact && whole.open_games <= kMaxExactGames;
+  chances_detail::add_plain_playout(key, entries, plain, result);
   return {};
 }

@@ -8,8 +8,10 @@
 // A part is text: a versioned header, the checksum of the pool (teams, key
 // and entries), the shard, what the run was (so that parts of other pools,
 // other options or another number of shards are refused), then the slice's
-// counts, its seeded sums for each group in fixed point (hexadecimal), and
-// the places it found. A part's size follows the groups, not the items.
+// counts, its seeded sums for each group in fixed point (hexadecimal), its
+// payouts for each group in the same way (with the fee and shares they were
+// counted under) where the run works out expected winnings, and the places
+// it found. A part's size follows the groups, not the items.
 #pragma once
 
 #include <cstdint>
@@ -53,10 +55,15 @@ struct TChancesPartFile {
 };
 
 // The figures of one run from the part of every shard, into result; the
-// options are those the parts were run with. Parts of another pool (another
-// checksum), of another run (other options), of mixed shard counts, the
-// same shard twice, a missing shard, or a text that is not a whole part are
-// refused: the message why, else empty.
+// options are those the parts were run with, the expected winnings those of
+// rules with the final's total real_total (kNoTieBreak while unknown). What
+// one run plays out plainly of the whole (the payouts of a sampled run) the
+// merge plays out as it would.
+// Parts of another pool (another checksum), of another run (other options),
+// under another fee or other payouts, of mixed shard counts, the same shard
+// twice, a missing shard, or a text that is not a whole part are refused:
+// the message why, else empty.
 std::string merge_chances_parts(const int16 key[][kSlots], std::span<const TEntry> entries,
                                 const TPoolRules& rules, std::uint64_t pool,
-                                std::span<const TChancesPartFile> parts, TChancesResult& result);
+                                std::span<const TChancesPartFile> parts, TChancesResult& result,
+                                int real_total = kNoTieBreak);

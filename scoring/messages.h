@@ -56,6 +56,9 @@ inline constexpr char kMsgPartOtherPool[] =
 inline constexpr char kMsgPartOtherRun[] =
     "%s and %s are parts of different runs (exact or sampled, places, rooting guide, samples or "
     "seed)";
+inline constexpr char kMsgPartOtherPayouts[] =
+    "%s is a part of a run under another fee, other payouts or another final's total than this "
+    "pool's: run the shards again";
 inline constexpr char kMsgPartMixedShards[] =
     "%s is shard %d of %d but %s is shard %d of %d: give the parts of one run";
 inline constexpr char kMsgPartTwice[] = "%s and %s are both shard %d of %d";

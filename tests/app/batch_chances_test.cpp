@@ -400,6 +400,44 @@ TEST(BatchChances, RootingGuideGivesEachContenderEveryNextGameBothWays) {
   EXPECT_EQ(pool.read("SETUP.QVS"), setup);
 }
 
+// A pool that pays out: the parts carry the expected winnings, so the
+// merged table and CSV have them as one run's do.
+TEST(BatchChances, ShardsOfAPoolThatPaysOutMergeIntoOneRun) {
+  TestPool pool;
+  TPicks p;
+  first_team_key(p, 2);
+  write_varied_pool(pool, p, 40, 300, 12);
+  pool.write("POOL.QVS", "fee = 7.50\npayouts = 50,30,20\n");
+  ASSERT_EQ(run_batch_in(pool.dir(), "chances --csv one.csv").status, 0);
+  const std::string table = pool.read("CHANCES.TXT");
+  const std::string csv = pool.read("one.csv");
+  ASSERT_NE(csv.find("expected,seeded_expected"), std::string::npos);
+  for (int count : {1, 3, 8}) {
+    SCOPED_TRACE(std::to_string(count) + " shards");
+    std::string parts;
+    for (int k = 1; k <= count; ++k) {
+      const std::string name = "part" + std::to_string(k);
+      ASSERT_EQ(run_batch_in(pool.dir(), "chances --shard " + std::to_string(k) + "/" +
+                                             std::to_string(count) + " --out " + name)
+                    .status,
+                0);
+      parts += " " + name;
+    }
+    pool.write("CHANCES.TXT", "");
+    const TBatchRun merged = run_batch_in(pool.dir(), "chances --merge" + parts + " --csv m.csv");
+    ASSERT_EQ(merged.status, 0) << merged.err;
+    EXPECT_EQ(pool.read("CHANCES.TXT"), table);
+    EXPECT_EQ(pool.read("m.csv"), csv);
+  }
+  // The fee changed since the shards ran: refused.
+  pool.write("POOL.QVS", "fee = 5\npayouts = 50,30,20\n");
+  const TBatchRun refused = run_batch_in(pool.dir(),
+                                         "chances --merge part1 part2 part3 part4 "
+                                         "part5 part6 part7 part8");
+  EXPECT_NE(refused.status, 0);
+  EXPECT_NE(refused.err.find("under another fee"), std::string::npos) << refused.err;
+}
+
 // Shards as an operator runs them, one process each: the merged parts write
 // the bytes one run writes, for 1, 3 and 8 shards; parts that do not make one
 // run are refused and write nothing.

@@ -40,7 +40,9 @@ struct TShardPool {
       bits += buf;
     };
     for (const TEntryChances& e : result.entries) {
-      for (double v : {e.chance, e.tie_chance, e.seeded_chance, e.seeded_tie_chance}) add(v);
+      for (double v : {e.chance, e.tie_chance, e.seeded_chance, e.seeded_tie_chance, e.expected,
+                       e.seeded_expected})
+        add(v);
       for (const TRootingChance& r : e.rooting)
         for (double v : {r.chance_if_a, r.chance_if_b, r.seeded_if_a, r.seeded_if_b}) add(v);
       bits += "\n";
@@ -159,6 +161,73 @@ TEST(ChancesShards, UnderABonusByTheLoser) {
   }
 }
 
+TEST(ChancesShards, WithPayoutsTheExpectedWinningsToo) {
+  // The payouts travel in the parts, under a bonus by the loser too; parts
+  // counted under another fee or other shares are refused.
+  TShardPool pool(13, 60, false, 4500);
+  pool.rules.fee_cents = 750;
+  pool.rules.payouts = {5000, 3000, 2000};
+  TChancesOptions options;
+  options.threads = 2;
+  options.expected = true;
+  for (const TBonus bonus : {TBonus::None, TBonus::SeedDiff}) {
+    pool.rules.bonus = bonus;
+    options.rules = pool.rules;
+    const TChancesResult one = compute_chances(pool.key.picks, pool.entries, options);
+    ASSERT_TRUE(one.payouts && one.payouts_exact);
+    const std::string want = pool.texts(one);
+    for (int count : {1, 3, 8}) {
+      SCOPED_TRACE(std::string(bonus_name(bonus)) + ", " + std::to_string(count) + " shards");
+      options.threads = 1 + count % 3;
+      std::vector<TChancesPartFile> parts = pool.parts(options, count);
+      EXPECT_EQ(pool.merged(parts), want);
+      std::reverse(parts.begin(), parts.end());
+      EXPECT_EQ(pool.merged(parts), want);
+    }
+  }
+  // What one run plays out plainly, the merge plays out too: the payouts of
+  // sampled runs (told to sample, or past the exact bound); and under a
+  // bonus by the loser the walk's payouts beside the search's places.
+  struct TPlain {
+    const char* what;
+    int open;
+    TBonus bonus;
+    bool sampled;
+  };
+  for (const TPlain& c :
+       {TPlain{"seed-diff", 13, TBonus::SeedDiff, false}, TPlain{"sampled", 13, TBonus::None, true},
+        TPlain{"past the exact bound", 34, TBonus::UpsetTimes, false}}) {
+    TShardPool plain(c.open, 30, false, 4600 + c.open);
+    plain.rules = pool.rules;
+    plain.rules.bonus = c.bonus;
+    TChancesOptions run;
+    run.threads = 2;
+    run.rules = plain.rules;
+    run.expected = true;
+    run.force_sampling = c.sampled;
+    run.samples = 3000;
+    run.seed = 9;
+    const TChancesResult one = compute_chances(plain.key.picks, plain.entries, run);
+    ASSERT_TRUE(one.payouts) << c.what;
+    EXPECT_EQ(one.places_known, c.bonus == TBonus::SeedDiff) << c.what;
+    for (int count : {1, 3}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(count) + " shards");
+      EXPECT_EQ(plain.merged(plain.parts(run, count)), plain.texts(one));
+    }
+  }
+  TShardPool other_fee = pool;
+  other_fee.rules.fee_cents = 500;
+  TShardPool unpaid = pool;
+  unpaid.rules.fee_cents = 0;
+  for (const TShardPool* other : {&other_fee, &unpaid}) {
+    TChancesResult result;
+    EXPECT_EQ(merge_chances_parts(pool.key.picks, pool.entries, pool.rules, pool.checksum(),
+                                  other->parts(options, 2), result),
+              "part1 is a part of a run under another fee, other payouts or another final's "
+              "total than this pool's: run the shards again");
+  }
+}
+
 TEST(ChancesShards, PartsThatDoNotMakeOneRunAreRefused) {
   const TShardPool pool(12, 30, false, 99);
   TChancesOptions options;
@@ -205,8 +274,8 @@ TEST(ChancesShards, PartsThatDoNotMakeOneRunAreRefused) {
       {"bent", {three[0], {"bent", bent}, three[2]}, "bent is not a chances part"},
       {"not a part", {{"SCORE.TXT", "Standings\n"}}, "SCORE.TXT is not a chances part"},
       {"later format",
-       {{"new", "QUORVANE CHANCES PART 3\n"}},
-       "new is a chances part of format 3; this program reads format 2"},
+       {{"new", "QUORVANE CHANCES PART 4\n"}},
+       "new is a chances part of format 4; this program reads format 3"},
   };
   for (const TCase& c : cases) {
     TChancesResult result;

@@ -1,0 +1,771 @@
+#include "scoring/chances_payout_walk.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "scoring/chances_totals.h"
+#include "scoring/payouts.h"
+
+namespace chances_detail {
+
+namespace {
+
+// Nodes between two looks at the stop flags.
+constexpr uint64 kCheckEvery = 1024;
+// Below every total.
+constexpr int16 kNone = INT16_MIN;
+// No pick: no game above whose bonus a leaf's game decides.
+constexpr int8 kNoEvent = 100;
+// Ties up to this many entries take their share from a table.
+constexpr int kShareCounts = 64;
+
+constexpr unsigned all_lanes(int lanes) {
+  return lanes >= 32 ? ~0u : (1u << lanes) - 1;
+}
+static_assert(kLeafLanes <= 32 && kLeafLanes % 16 == 0);
+
+// A value for each outcome of a leaf.
+struct alignas(16) TRow {
+  int16 lane[kLeafLanes];
+};
+// Weights at a level, saturated: a lane at the most is counted again plainly.
+constexpr int kMostWeight = 65535;
+
+#if defined(__SSE2__)
+inline __m128i load_part(const TRow& r, int part) {
+  return _mm_load_si128(reinterpret_cast<const __m128i*>(r.lane + 8 * part));
+}
+inline void store_part(TRow& r, int part, __m128i v) {
+  _mm_store_si128(reinterpret_cast<__m128i*>(r.lane + 8 * part), v);
+}
+#endif
+
+// out = base plus the rows of points lane by lane, and best the greater of
+// itself and out.
+inline void add_rows(int16 base, const TRow* const* points, int count, TRow& out, TRow& best) {
+#if defined(__SSE2__)
+  for (int part = 0; part < kLeafLanes / 8; ++part) {
+    __m128i sum = _mm_set1_epi16(base);
+    for (int i = 0; i < count; ++i) sum = _mm_add_epi16(sum, load_part(*points[i], part));
+    store_part(out, part, sum);
+    store_part(best, part, _mm_max_epi16(sum, load_part(best, part)));
+  }
+#else
+  for (int l = 0; l < kLeafLanes; ++l) {
+    int sum = base;
+    for (int i = 0; i < count; ++i) sum += points[i]->lane[l];
+    out.lane[l] = static_cast<int16>(sum);
+    best.lane[l] = std::max(best.lane[l], out.lane[l]);
+  }
+#endif
+}
+
+// Over the rows of totals (weight[c] each): the weight holding level in each
+// lane (saturated at kMostWeight), and next, the greatest total below it.
+inline void level_pass(const TRow* totals, const int* weight, int count, const TRow& level,
+                       std::uint16_t* held, TRow& next) {
+#if defined(__SSE2__)
+  const __m128i none = _mm_set1_epi16(INT16_MIN);
+  __m128i w[kLeafLanes / 8], n[kLeafLanes / 8], v[kLeafLanes / 8];
+  for (int part = 0; part < kLeafLanes / 8; ++part) {
+    w[part] = _mm_setzero_si128();
+    n[part] = none;
+    v[part] = load_part(level, part);
+  }
+  for (int c = 0; c < count; ++c) {
+    const __m128i wc = _mm_set1_epi16(static_cast<short>(std::min(weight[c], kMostWeight)));
+    for (int part = 0; part < kLeafLanes / 8; ++part) {
+      const __m128i t = load_part(totals[c], part);
+      w[part] = _mm_adds_epu16(w[part], _mm_and_si128(_mm_cmpeq_epi16(t, v[part]), wc));
+      const __m128i below = _mm_cmplt_epi16(t, v[part]);
+      n[part] = _mm_max_epi16(n[part],
+                              _mm_or_si128(_mm_and_si128(below, t), _mm_andnot_si128(below, none)));
+    }
+  }
+  for (int part = 0; part < kLeafLanes / 8; ++part) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(held + 8 * part), w[part]);
+    store_part(next, part, n[part]);
+  }
+#else
+  for (int l = 0; l < kLeafLanes; ++l) {
+    int w = 0;
+    int16 n = INT16_MIN;
+    for (int c = 0; c < count; ++c) {
+      const int16 t = totals[c].lane[l];
+      if (t == level.lane[l]) w += weight[c];
+      if (t < level.lane[l]) n = std::max(n, t);
+    }
+    held[l] = static_cast<std::uint16_t>(std::min(w, kMostWeight));
+    next.lane[l] = n;
+  }
+#endif
+}
+
+// value in the lanes of the bits of lanes, 0 in the others.
+inline void lanes_of(unsigned lanes, int16 value, TRow& out) {
+#if defined(__SSE2__)
+  const __m128i bits = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
+  const __m128i v = _mm_set1_epi16(value);
+  for (int part = 0; part < kLeafLanes / 8; ++part) {
+    const __m128i these =
+        _mm_and_si128(_mm_set1_epi16(static_cast<short>(lanes >> (8 * part) & 0xff)), bits);
+    store_part(out, part, _mm_and_si128(_mm_cmpeq_epi16(these, bits), v));
+  }
+#else
+  for (int l = 0; l < kLeafLanes; ++l)
+    out.lane[l] = static_cast<int16>(-static_cast<int>(lanes >> l & 1) & value);
+#endif
+}
+
+// to the lesser of itself and from lane by lane.
+inline void min_rows(TRow& to, const TRow& from) {
+#if defined(__SSE2__)
+  for (int part = 0; part < kLeafLanes / 8; ++part)
+    store_part(to, part, _mm_min_epi16(load_part(to, part), load_part(from, part)));
+#else
+  for (int l = 0; l < kLeafLanes; ++l) to.lane[l] = std::min(to.lane[l], from.lane[l]);
+#endif
+}
+
+// The lanes in which t is at least low, a bit each.
+inline unsigned lanes_at_least(const TRow& t, const TRow& low) {
+#if defined(__SSE2__)
+  unsigned lanes = 0;
+  for (int part = 0; part < kLeafLanes / 8; part += 2) {
+    const __m128i lo = _mm_cmplt_epi16(load_part(t, part), load_part(low, part));
+    const __m128i hi = _mm_cmplt_epi16(load_part(t, part + 1), load_part(low, part + 1));
+    lanes |= static_cast<unsigned>(~_mm_movemask_epi8(_mm_packs_epi16(lo, hi)) & 0xffff)
+             << (8 * part);
+  }
+  return lanes;
+#else
+  unsigned lanes = 0;
+  for (int l = 0; l < kLeafLanes; ++l) lanes |= unsigned{t.lane[l] >= low.lane[l]} << l;
+  return lanes;
+#endif
+}
+
+}  // namespace
+
+void TPayoutSums::reset(int groups) {
+  coin.assign(groups, {});
+  seeded.assign(groups, {});
+}
+
+void TPayoutSums::add(const TPayoutSums& other) {
+  for (size_t g = 0; g < coin.size(); ++g) {
+    coin[g].add(other.coin[g]);
+    seeded[g].add(other.seeded[g]);
+  }
+}
+
+void TPayoutSums::add_item(const std::vector<TGroupPayout>& item, int open, double pot) {
+  // An entry takes the pot at most in each outcome: shares of it from 0 to 1.
+  const double per_outcome = std::ldexp(1.0 / pot, -open);
+  for (const TGroupPayout& p : item) {
+    coin[p.group].add(p.coin * per_outcome);
+    seeded[p.group].add(p.seeded / pot);
+  }
+}
+
+struct TPayoutWalker::TLevel {
+  std::vector<int16> s, mx;
+  std::vector<int8> picks;
+  std::vector<int> weight, group;
+  std::vector<TLoserCell> loser;  // under a bonus by the loser
+};
+
+// The groups still in a subtree (slots), their totals now (s) and most (mx).
+struct TPayoutWalker::TNode {
+  int count = 0;
+  const int8* picks = nullptr;  // row of open game h at picks + h * stride
+  // Under a bonus by the loser, rows like picks' (see TGroups).
+  const TLoserCell* loser = nullptr;
+  int stride = 0;
+  const int* weight = nullptr;
+  const int* group = nullptr;
+  int16* s = nullptr;
+  int16* mx = nullptr;
+  double mass = 1;  // seeded probability of the subtree
+};
+
+// The outcomes of the open games left in a subtree, one lane each, what
+// the groups score in them, and the paid places of each.
+struct TPayoutWalker::TLeaf {
+  int games = 0;
+  int8 game[kLeafGames] = {};
+  int lanes = 0;
+  unsigned all = 0;
+  int8 winner[kLeafLanes][kLeafGames] = {};
+  double mass[kLeafLanes] = {};
+  // Per game, each team that wins it somewhere (slot 1 on; slot 0: none):
+  // the outcomes it wins, and the points by outcome of a pick of it; the
+  // slot of each pick (by pick + 1), 0 between leaves.
+  int teams[kLeafGames] = {};
+  int8 team[kLeafGames][kLeafLanes + 1] = {};
+  unsigned wins[kLeafGames][kLeafLanes + 1] = {};
+  TRow points[kLeafGames][kLeafLanes + 1] = {};
+  std::uint8_t slot_of[kLeafGames][kTeams + 1] = {};
+  // Under a bonus by the loser (leaves whose games have their two teams
+  // known): by game, own_points[..][6 * bonus + coin] (coin as the cell of
+  // a pick says, see TLoserCell); and the winner of the game above game i
+  // whose loser game i's winner is (kNoEvent), as the walk for first place
+  // keeps them.
+  TRow own_points[kLeafGames][12] = {};
+  int8 above[kLeafGames] = {};
+  std::vector<int> slots;    // the slots played out
+  std::vector<int> weights;  // and their weights
+  std::vector<TRow> totals;  // of each of them
+  // By level (the distinct totals of each outcome from the top down, as
+  // far as the paid places reach): the total, and what it pays each entry
+  // holding it, plainly and weighed by the outcome's odds.
+  std::vector<TRow> value;
+  std::vector<double> pays, seeded;  // kLeafLanes a level
+  std::vector<double> share_table;   // share_table[(place - 1) * kShareCounts + count - 1]
+};
+
+TPayoutWalker::TPayoutWalker(const TPayoutShared& shared)
+    : shared_(shared), tree_(*shared.tree), groups_(*shared.groups) {
+  const int n = groups_.count;
+  paid_ = std::max(1, static_cast<int>(shared.rules->payouts.size()));
+  levels_.resize(static_cast<size_t>(tree_.open) + 2);
+  for (TLevel& level : levels_) {
+    level.s.resize(n);
+    level.mx.resize(n);
+  }
+  identity_.resize(n);
+  for (int g = 0; g < n; ++g) identity_[g] = g;
+  slots_.resize(n);
+  leaf_ = std::make_unique<TLeaf>();
+  leaf_->slots.resize(n);
+  leaf_->weights.resize(n);
+  // Each level of a leaf adds an entry at least to every outcome not yet
+  // filled to the paid places.
+  leaf_->value.resize(paid_);
+  leaf_->pays.resize(static_cast<size_t>(paid_) * kLeafLanes);
+  leaf_->seeded.resize(static_cast<size_t>(paid_) * kLeafLanes);
+  leaf_->totals.resize(n);
+  leaf_->share_table.resize(static_cast<size_t>(paid_) * kShareCounts);
+  for (int p = 1; p <= paid_; ++p)
+    for (int c = 1; c <= kShareCounts; ++c)
+      leaf_->share_table[static_cast<size_t>(p - 1) * kShareCounts + c - 1] =
+          place_share_cents(*shared.rules, shared.pot, p, c);
+  coin_.assign(n, 0);
+  seeded_.assign(n, 0);
+  touched_flag_.assign(n, 0);
+}
+
+TPayoutWalker::~TPayoutWalker() = default;
+
+// What each of count entries tied at place takes (place at most paid_).
+double TPayoutWalker::share(int place, int count) const {
+  if (count <= kShareCounts)
+    return leaf_->share_table[static_cast<size_t>(place - 1) * kShareCounts + count - 1];
+  return place_share_cents(*shared_.rules, shared_.pot, place, count);
+}
+
+void TPayoutWalker::flush() {
+  if (done_) shared_.outcomes_done->fetch_add(done_, std::memory_order_relaxed);
+  done_ = 0;
+  if (shared_.stop->load(std::memory_order_relaxed) ||
+      (shared_.cancel && shared_.cancel->load(std::memory_order_relaxed)))
+    stopped_ = true;
+}
+
+bool TPayoutWalker::walk(const TItem& item, std::vector<TGroupPayout>& payouts) {
+  payouts.clear();
+  touched_.clear();
+  stopped_ = false;
+  const int n = groups_.count;
+  TNode node;
+  node.count = n;
+  node.picks = groups_.picks.data();
+  node.stride = n;
+  node.weight = groups_.weight.data();
+  node.group = identity_.data();
+  node.s = levels_[0].s.data();
+  node.mx = levels_[0].mx.data();
+  if (tree_.by_loser) {
+    node.loser = groups_.loser.data();
+  }
+  std::copy(groups_.total.begin(), groups_.total.end(), node.s);
+  std::copy(groups_.bound.begin(), groups_.bound.end(), node.mx);
+
+  start_walk(tree_, state_);
+  int8 path[kRounds];
+  for (int i = 0; i < item.count; ++i) {
+    const int g = next_free_game(tree_, state_);
+    const int team = item.teams[i];
+    node.mass *= winner_odds(tree_, state_, g, team);
+    const int len = play_winner(tree_, state_, g, team, path);
+    add_winner(node, node, team, path, len);
+  }
+  const bool ok = visit(0, node);
+  flush();
+  for (int g : touched_) {
+    payouts.push_back({g, coin_[g], seeded_[g]});
+    coin_[g] = seeded_[g] = 0;
+    touched_flag_[g] = 0;
+  }
+  return ok && !stopped_;
+}
+
+// Group g takes cents over the outcomes counted, seeded weighed by their odds.
+void TPayoutWalker::pay(int g, double cents, double seeded) {
+  if (!touched_flag_[g]) {
+    touched_flag_[g] = 1;
+    touched_.push_back(g);
+  }
+  coin_[g] += cents;
+  seeded_[g] += seeded;
+}
+
+void TPayoutWalker::add_winner(const TNode& node, TNode& child, int team, const int8* path,
+                               int len) {
+  const int16* s = node.s;
+  const int16* mx = node.mx;
+  for (int p = 0; p < len; ++p) {
+    const int h = path[p];
+    const size_t row = static_cast<size_t>(h) * node.stride;
+    if (tree_.by_loser)
+      add_earned_points(node.picks + row, static_cast<int8>(team), node.loser + row, s, mx, child.s,
+                        child.mx, node.count);
+    else
+      add_game_points(tree_, tree_.open_game[h], node.picks + row, static_cast<int8>(team), s, mx,
+                      child.s, child.mx, node.count);
+    s = child.s;
+    mx = child.mx;
+  }
+  // Under a bonus by the loser: the bonus of the game above whose loser
+  // team now is.
+  if (!tree_.by_loser || len == 0) return;
+  const int f = tree_.open_game[path[0]];
+  if (f == kFinal) return;
+  const int x = parent_game(f);
+  const int w = state_.winner[x];
+  if (w < 0 || team_game(w, game_round(f)) == f) return;
+  const size_t row = static_cast<size_t>(path[0]) * node.stride;
+  add_loser_bonus(node.picks + row, node.loser + row, static_cast<int8>(w), static_cast<int8>(team),
+                  static_cast<int16>(loser_bonus(tree_, x, w, team, true)),
+                  static_cast<int16>(loser_bonus(tree_, x, w, team, false)), child.s, child.mx,
+                  node.count);
+}
+
+bool TPayoutWalker::visit(int depth, TNode& node) {
+  if (++nodes_ % kCheckEvery == 0) {
+    flush();
+    if (stopped_) return false;
+  }
+  const int left = tree_.open - state_.decided;
+  // Under a bonus by the loser a leaf's games must each have their two
+  // teams known: the bonuses of a game and of the game above it are played
+  // out by the nodes.
+  bool leaf = left <= kLeafGames;
+  bool coins = false;
+  if (leaf) {
+    coins = gather_leaf();
+    leaf = coins || !tree_.by_loser;
+  }
+  int16 floor = kNone;
+  if (settle(depth, node, !leaf, floor)) {
+    done_ += uint64{1} << left;
+    return true;
+  }
+  if (leaf) {
+    play_leaf(node, floor, coins);
+    done_ += uint64{1} << left;
+    return true;
+  }
+  const int g = next_free_game(tree_, state_);
+  const int saved_next = state_.next;
+  TLevel& child_level = levels_[depth + 1];
+  int8 path[kRounds];
+  for (uint64 left_teams = tree_.candidates[g]; left_teams; left_teams &= left_teams - 1) {
+    const int team = std::countr_zero(left_teams);
+    state_.next = saved_next;
+    TNode child = node;
+    child.mass = node.mass * winner_odds(tree_, state_, g, team);
+    child.s = child_level.s.data();
+    child.mx = child_level.mx.data();
+    const int len = play_winner(tree_, state_, g, team, path);
+    add_winner(node, child, team, path, len);
+    const bool ok = visit(depth + 1, child);
+    undo_winner(tree_, state_, path, len);
+    if (!ok) return false;
+  }
+  state_.next = saved_next;
+  return true;
+}
+
+// Pays the subtree at once when its paid places are settled (true); else
+// gives floor, the least total now of the paid places' best, and takes out
+// the groups whose most is below it.
+bool TPayoutWalker::settle(int depth, TNode& node, bool may_compact, int16& floor) {
+  const int count = node.count;
+  const int16* s = node.s;
+  const int16* mx = node.mx;
+  const int* w = node.weight;
+  // The best totals now, by weight, as far as the paid places reach.
+  top_.clear();
+  int held = 0;
+  int16 least = kNone;  // the least of them once they fill the paid places
+  for (int k = 0; k < count; ++k) {
+    const int16 v = s[k];
+    if (v < least) continue;
+    auto at = std::find_if(top_.begin(), top_.end(), [&](const auto& t) { return t.first <= v; });
+    if (at != top_.end() && at->first == v)
+      at->second += w[k];
+    else
+      top_.insert(at, {v, w[k]});
+    held += w[k];
+    while (held - top_.back().second >= paid_) {
+      held -= top_.back().second;
+      top_.pop_back();
+    }
+    if (held >= paid_) least = top_.back().first;
+  }
+  floor = held >= paid_ ? top_.back().first : kNone;
+
+  // From the top down: the groups that can reach the best total of those
+  // not placed yet, while that is one group, or all frozen at it.
+  placed_.clear();
+  int filled = 0;
+  int bound = INT_MAX;  // the groups not placed yet have a most below it
+  int16 best = top_.front().first;
+  for (;;) {
+    // Out at the second group there while one of them is not frozen.
+    int weight = 0, slots = 0;
+    bool frozen = true;
+    for (int k = 0; k < count; ++k) {
+      if (mx[k] >= bound || mx[k] < best) continue;
+      weight += w[k];
+      frozen &= s[k] == mx[k];
+      if (++slots > 1 && !frozen) break;
+    }
+    if (slots > 1 && !frozen) break;
+    const double each = share(filled + 1, weight);
+    for (int k = 0; k < count; ++k)
+      if (mx[k] < bound && mx[k] >= best) placed_.push_back({k, each});
+    filled += weight;
+    bound = best;
+    if (filled >= paid_) {
+      bound = INT_MIN;
+      break;
+    }
+    best = kNone;
+    for (int k = 0; k < count; ++k)
+      if (mx[k] < bound) best = std::max(best, s[k]);
+    if (best == kNone) {
+      bound = INT_MIN;
+      break;
+    }
+  }
+  if (bound == INT_MIN) {
+    const double outcomes = std::ldexp(1.0, tree_.open - state_.decided);
+    for (const auto& [k, each] : placed_)
+      if (each != 0) pay(node.group[k], each * outcomes, each * node.mass);
+    return true;
+  }
+  if (may_compact) {
+    int kept = 0;
+    for (int k = 0; k < count; ++k) kept += mx[k] >= floor;
+    if (kept * 4 <= count * 3 && count - kept >= 16) compact(depth, node, floor);
+  }
+  return false;
+}
+
+// Lays out the groups that can still be paid anew for the levels below.
+void TPayoutWalker::compact(int depth, TNode& node, int16 floor) {
+  TLevel& level = levels_[depth];
+  int16* s = node.s;
+  int16* mx = node.mx;
+  int kept = 0;
+  level.weight.resize(node.count);
+  level.group.resize(node.count);
+  int* __restrict weight = level.weight.data();
+  int* __restrict group = level.group.data();
+  int* __restrict slots = slots_.data();
+  for (int k = 0; k < node.count; ++k) {
+    const int16 most = mx[k];
+    weight[kept] = node.weight[k];
+    group[kept] = node.group[k];
+    s[kept] = s[k];
+    mx[kept] = most;
+    slots[kept] = k;
+    kept += most >= floor;
+  }
+  level.picks.resize(static_cast<size_t>(tree_.open) * kept);
+  if (tree_.by_loser) {
+    level.loser.resize(static_cast<size_t>(tree_.open) * kept);
+    keep_open_rows(tree_, state_, node.picks, node.loser, node.stride, slots_.data(), kept,
+                   level.picks.data(), level.loser.data());
+    node.loser = level.loser.data();
+  } else {
+    keep_open_rows(tree_, state_, node.picks, node.stride, slots_.data(), kept, level.picks.data());
+  }
+  node.count = kept;
+  node.picks = level.picks.data();
+  node.stride = kept;
+  node.weight = level.weight.data();
+  node.group = level.group.data();
+}
+
+// Lists the open games left as the leaf's; true when each has its two
+// teams known.
+bool TPayoutWalker::gather_leaf() {
+  TLeaf& leaf = *leaf_;
+  leaf.games = 0;
+  bool coins = true;
+  for (int i = state_.next; i < tree_.open; ++i) {
+    const int g = tree_.order[i];
+    if (state_.winner[g] >= 0) continue;
+    leaf.game[leaf.games++] = static_cast<int8>(g);
+    const uint64 rest = tree_.candidates[g] & (tree_.candidates[g] - 1);
+    coins &= rest && !(rest & (rest - 1));
+  }
+  return coins;
+}
+
+// Every outcome of the games left, depth-first in the walk's order.
+void TPayoutWalker::leaf_outcomes(TLeaf& leaf, double mass) {
+  const int g = next_free_game(tree_, state_);
+  if (g < 0) {
+    const int o = leaf.lanes++;
+    leaf.mass[o] = mass;
+    for (int i = 0; i < leaf.games; ++i) leaf.winner[o][i] = state_.winner[leaf.game[i]];
+    return;
+  }
+  const int saved_next = state_.next;
+  int8 path[kRounds];
+  for (uint64 left = tree_.candidates[g]; left; left &= left - 1) {
+    const int team = std::countr_zero(left);
+    state_.next = saved_next;
+    const double child_mass = mass * winner_odds(tree_, state_, g, team);
+    const int len = play_winner(tree_, state_, g, team, path);
+    leaf_outcomes(leaf, child_mass);
+    undo_winner(tree_, state_, path, len);
+  }
+  state_.next = saved_next;
+}
+
+// The outcomes when each game left has its two teams known: lane o's
+// winner of game i is its second team when bit i of o is set.
+void TPayoutWalker::coin_outcomes(TLeaf& leaf, double mass) {
+  leaf.lanes = 1 << leaf.games;
+  leaf.mass[0] = mass;
+  constexpr unsigned kSecondWins[] = {0xaaaaaaaa, 0xcccccccc, 0xf0f0f0f0, 0xff00ff00, 0xffff0000};
+  static_assert(std::size(kSecondWins) >= kLeafGames);
+  const unsigned all = all_lanes(leaf.lanes);
+  for (int i = 0; i < leaf.games; ++i) {
+    const int g = leaf.game[i];
+    const int8 a = static_cast<int8>(std::countr_zero(tree_.candidates[g]));
+    const int8 b = static_cast<int8>(63 - std::countl_zero(tree_.candidates[g]));
+    const double pa = winner_odds(tree_, state_, g, a), pb = winner_odds(tree_, state_, g, b);
+    const int half = 1 << i;
+    for (int o = 0; o < half; ++o) {
+      leaf.mass[o + half] = leaf.mass[o] * pb;
+      leaf.mass[o] *= pa;
+    }
+    leaf.teams[i] = 2;
+    leaf.team[i][1] = a;
+    leaf.team[i][2] = b;
+    leaf.wins[i][1] = all & ~kSecondWins[i];
+    leaf.wins[i][2] = all & kSecondWins[i];
+    leaf.slot_of[i][a + 1] = 1;
+    leaf.slot_of[i][b + 1] = 2;
+  }
+}
+
+// Under a bonus by the loser, in a leaf whose games each have their two
+// teams known: the points by outcome of a pick of each team, by whether the
+// entry had the loser right there (see TLoserCell's coin); and the
+// bonus of the game above by the pick here, for the groups whose pick there
+// beat this game's winner (above).
+void TPayoutWalker::loser_points(TLeaf& leaf) const {
+  for (int i = 0; i < leaf.games; ++i) {
+    const int g = leaf.game[i];
+    leaf.above[i] = kNoEvent;
+    int x = -1;
+    if (g != kFinal) {
+      x = parent_game(g);
+      const int w = state_.winner[x];
+      if (w >= 0 && team_game(w, game_round(g)) != g) leaf.above[i] = static_cast<int8>(w);
+    }
+    for (int j = 1; j <= 2; ++j) {
+      const int team = leaf.team[i][j], other = leaf.team[i][3 - j];
+      const int plain = tree_.points[g] + loser_bonus(tree_, g, team, other, false);
+      const int right = tree_.points[g] + loser_bonus(tree_, g, team, other, true);
+      lanes_of(leaf.wins[i][j], static_cast<int16>(plain), leaf.own_points[i][j]);
+      lanes_of(leaf.wins[i][j], static_cast<int16>(right), leaf.own_points[i][3 + j]);
+    }
+    leaf.own_points[i][0] = leaf.own_points[i][3] = TRow{};
+    if (leaf.above[i] == kNoEvent) continue;
+    for (int j = 0; j <= 2; ++j) {
+      TRow above;
+      for (int t = 1; t <= 2; ++t) {
+        TRow bonus;
+        lanes_of(leaf.wins[i][t],
+                 static_cast<int16>(loser_bonus(tree_, x, leaf.above[i], leaf.team[i][t], j == t)),
+                 bonus);
+        for (int l = 0; l < kLeafLanes; ++l)
+          above.lane[l] = static_cast<int16>((t == 1 ? 0 : above.lane[l]) + bonus.lane[l]);
+      }
+      for (int right = 0; right < 2; ++right)
+        for (int l = 0; l < kLeafLanes; ++l)
+          leaf.own_points[i][6 + 3 * right + j].lane[l] =
+              static_cast<int16>(leaf.own_points[i][3 * right + j].lane[l] + above.lane[l]);
+    }
+  }
+}
+
+// Plays out the open games left in the subtree of node at once: the totals
+// of the groups that can still be paid in every outcome, each outcome's
+// distinct totals from the top down as far as the paid places reach, and
+// what each group takes.
+void TPayoutWalker::play_leaf(const TNode& node, int16 floor, bool coins) {
+  TLeaf& leaf = *leaf_;
+  if (coins) {
+    coin_outcomes(leaf, node.mass);
+  } else {
+    leaf.lanes = 0;
+    const int saved_next = state_.next;
+    leaf_outcomes(leaf, node.mass);
+    state_.next = saved_next;
+    for (int i = 0; i < leaf.games; ++i) {
+      leaf.teams[i] = 0;
+      for (int o = 0; o < leaf.lanes; ++o) {
+        const int8 team = leaf.winner[o][i];
+        if (leaf.slot_of[i][team + 1]) continue;
+        unsigned wins = 0;
+        for (int p = o; p < leaf.lanes; ++p) wins |= unsigned{leaf.winner[p][i] == team} << p;
+        const int j = ++leaf.teams[i];
+        leaf.team[i][j] = team;
+        leaf.wins[i][j] = wins;
+        leaf.slot_of[i][team + 1] = static_cast<std::uint8_t>(j);
+      }
+    }
+  }
+  leaf.all = all_lanes(leaf.lanes);
+  const int8* rows[kLeafGames];
+  for (int i = 0; i < leaf.games; ++i) {
+    const int g = leaf.game[i];
+    rows[i] = node.picks + static_cast<size_t>(tree_.open_index[g]) * node.stride;
+    for (int j = 1; j <= leaf.teams[i]; ++j) {
+      const int team = leaf.team[i][j];
+      const int16 pts = tree_.uniform ? tree_.points[g] : tree_.team_points[g][team];
+      const unsigned wins = leaf.wins[i][j];
+      lanes_of(wins, pts, leaf.points[i][j]);
+    }
+  }
+  if (tree_.by_loser) loser_points(leaf);
+
+  // The totals of the slots that can still be paid, and the best of each
+  // outcome.
+  int count = 0;
+  for (int k = 0; k < node.count; ++k) {
+    leaf.slots[count] = k;
+    count += node.mx[k] >= floor;
+  }
+  TRow level;
+  std::fill(level.lane, level.lane + kLeafLanes, kNone);
+  const TRow* points[kLeafGames];
+  const TLoserCell* cells[kLeafGames];
+  if (tree_.by_loser) {
+    for (int i = 0; i < leaf.games; ++i)
+      cells[i] = node.loser + static_cast<size_t>(tree_.open_index[leaf.game[i]]) * node.stride;
+  }
+  for (int c = 0; c < count; ++c) {
+    const int k = leaf.slots[c];
+    leaf.weights[c] = node.weight[k];
+    for (int i = 0; i < leaf.games; ++i) {
+      if (tree_.by_loser) {
+        const TLoserCell& cell = cells[i][k];
+        points[i] = &leaf.own_points[i][6 * (cell.event_pick == leaf.above[i]) + cell.coin];
+      } else {
+        points[i] = &leaf.points[i][leaf.slot_of[i][rows[i][k] + 1]];
+      }
+    }
+    add_rows(node.s[k], points, leaf.games, leaf.totals[c], level);
+  }
+  // The slots whose total now is floor or more weigh the paid places at
+  // least: in each outcome the least of their totals is a bound below the
+  // paid ones. The slots under it in every outcome are never paid here.
+  if (floor != kNone) {
+    TRow bound;
+    std::fill(bound.lane, bound.lane + kLeafLanes, INT16_MAX);
+    for (int c = 0; c < count; ++c)
+      if (node.s[leaf.slots[c]] >= floor) min_rows(bound, leaf.totals[c]);
+    int kept = 0;
+    for (int c = 0; c < count; ++c) {
+      leaf.slots[kept] = leaf.slots[c];
+      leaf.weights[kept] = leaf.weights[c];
+      leaf.totals[kept] = leaf.totals[c];
+      kept += (lanes_at_least(leaf.totals[c], bound) & leaf.all) != 0;
+    }
+    count = kept;
+  }
+
+  // Level by level from the best down, the weight holding each outcome's
+  // total there and what it pays; low: the least total paid in each.
+  size_t levels = 0;
+  int held[kLeafLanes] = {};
+  TRow low;
+  std::fill(low.lane, low.lane + kLeafLanes, INT16_MAX);
+  for (;;) {
+    std::uint16_t weight[kLeafLanes];
+    TRow next;
+    level_pass(leaf.totals.data(), leaf.weights.data(), count, level, weight, next);
+    bool more = false;
+    for (int l = 0; l < kLeafLanes; ++l) {
+      int w = weight[l];
+      if (w == kMostWeight) {  // saturated: counted plainly
+        w = 0;
+        for (int c = 0; c < count; ++c)
+          w += leaf.totals[c].lane[l] == level.lane[l] ? leaf.weights[c] : 0;
+      }
+      double each = 0;
+      if (leaf.all >> l & 1 && level.lane[l] != kNone && held[l] < paid_) {
+        each = share(held[l] + 1, w);
+        low.lane[l] = level.lane[l];
+      }
+      leaf.pays[levels * kLeafLanes + l] = each;
+      leaf.seeded[levels * kLeafLanes + l] = each * leaf.mass[l];
+      held[l] += w;
+      more |= leaf.all >> l & 1 && next.lane[l] != kNone && held[l] < paid_;
+    }
+    leaf.value[levels++] = level;
+    if (!more) break;
+    level = next;
+  }
+
+  // What each slot takes: in every outcome where its total is paid, the
+  // share of the level it holds.
+  for (int c = 0; c < count; ++c) {
+    const TRow& t = leaf.totals[c];
+    unsigned paid = lanes_at_least(t, low) & leaf.all;
+    if (!paid) continue;
+    double cents = 0, seeded = 0;
+    for (size_t d = 0; d < levels && paid; ++d) {
+      const unsigned at = lanes_at_least(t, leaf.value[d]) & paid;
+      paid &= ~at;
+      const double* pays = leaf.pays.data() + d * kLeafLanes;
+      const double* weighed = leaf.seeded.data() + d * kLeafLanes;
+      for (unsigned lanes = at; lanes; lanes &= lanes - 1) {
+        const int l = std::countr_zero(lanes);
+        cents += pays[l];
+        seeded += weighed[l];
+      }
+    }
+    pay(node.group[leaf.slots[c]], cents, seeded);
+  }
+  for (int i = 0; i < leaf.games; ++i)
+    for (int j = 1; j <= leaf.teams[i]; ++j) leaf.slot_of[i][leaf.team[i][j] + 1] = 0;
+}
+
+}  // namespace chances_detail
