@@ -69,6 +69,24 @@ void BM_PanelChances(benchmark::State& state) {
   state.counters["exact"] = exact;
 }
 
+// The same for a pool that pays out (10 an entry, 60/30/10): the panel's
+// pass also works out each entry's expected winnings. Args: open games,
+// threads.
+void BM_PanelChancesPaysOut(benchmark::State& state) {
+  TPoolStandings standings = panel_pool(static_cast<int>(state.range(0))).standings;
+  standings.rules.fee_cents = 1000;
+  standings.rules.payouts = {6000, 3000, 1000};
+  const TPanelPool& p = panel_pool(static_cast<int>(state.range(0)));
+  bool exact = false;
+  for (auto _ : state) {
+    const TChancesResult result =
+        panel_chances(p.key.picks, standings, nullptr, static_cast<int>(state.range(1)));
+    exact = result.exact && result.payouts_exact;
+    benchmark::DoNotOptimize(result.entries.data());
+  }
+  state.counters["exact"] = exact;
+}
+
 void BM_PanelAlwaysAhead(benchmark::State& state) {
   const TPanelPool& p = panel_pool(static_cast<int>(state.range(0)));
   int found = 0;
@@ -92,6 +110,14 @@ BENCHMARK(BM_PanelChances)
     ->Args({63, 2, 1000})
     ->Args({26, 2, 3})
     ->Args({24, 2, 100})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_PanelChancesPaysOut)
+    ->ArgNames({"open", "threads"})
+    ->Args({15, 2})
+    ->Args({21, 2})
+    ->Args({23, 8})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
