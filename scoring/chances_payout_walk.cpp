@@ -345,11 +345,9 @@ void TPayoutWalker::add_winner(const TNode& node, TNode& child, int team, const 
   // Under a bonus by the loser: the bonus of the game above whose loser
   // team now is.
   if (!tree_.by_loser || len == 0) return;
-  const int f = tree_.open_game[path[0]];
-  if (f == kFinal) return;
-  const int x = parent_game(f);
+  const int x = loser_of_game(state_.winner, tree_.open_game[path[0]]);
+  if (x < 0) return;
   const int w = state_.winner[x];
-  if (w < 0 || team_game(w, game_round(f)) == f) return;
   const size_t row = static_cast<size_t>(path[0]) * node.stride;
   add_loser_bonus(node.picks + row, node.loser + row, static_cast<int8>(w), static_cast<int8>(team),
                   static_cast<int16>(loser_bonus(tree_, x, w, team, true)),
