@@ -20,35 +20,16 @@ namespace {
 constexpr uint64 kCheckEvery = 1024;
 // Below every total.
 constexpr int16 kNone = INT16_MIN;
-// No pick: no game above whose bonus a leaf's game decides.
-constexpr int8 kNoEvent = 100;
 // Ties up to this many entries take their share from a table.
 constexpr int kShareCounts = 64;
 
-constexpr unsigned all_lanes(int lanes) {
-  return lanes >= 32 ? ~0u : (1u << lanes) - 1;
-}
-static_assert(kLeafLanes <= 32 && kLeafLanes % 16 == 0);
-
-// A value for each outcome of a leaf.
-struct alignas(16) TRow {
-  int16 lane[kLeafLanes];
-};
 // Weights at a level, saturated: a lane at the most is counted again plainly.
 constexpr int kMostWeight = 65535;
 
-#if defined(__SSE2__)
-inline __m128i load_part(const TRow& r, int part) {
-  return _mm_load_si128(reinterpret_cast<const __m128i*>(r.lane + 8 * part));
-}
-inline void store_part(TRow& r, int part, __m128i v) {
-  _mm_store_si128(reinterpret_cast<__m128i*>(r.lane + 8 * part), v);
-}
-#endif
-
 // out = base plus the rows of points lane by lane, and best the greater of
 // itself and out.
-inline void add_rows(int16 base, const TRow* const* points, int count, TRow& out, TRow& best) {
+inline void add_rows(int16 base, const TLanes* const* points, int count, TLanes& out,
+                     TLanes& best) {
 #if defined(__SSE2__)
   for (int part = 0; part < kLeafLanes / 8; ++part) {
     __m128i sum = _mm_set1_epi16(base);
@@ -68,8 +49,8 @@ inline void add_rows(int16 base, const TRow* const* points, int count, TRow& out
 
 // Over the rows of totals (weight[c] each): the weight holding level in each
 // lane (saturated at kMostWeight), and next, the greatest total below it.
-inline void level_pass(const TRow* totals, const int* weight, int count, const TRow& level,
-                       std::uint16_t* held, TRow& next) {
+inline void level_pass(const TLanes* totals, const int* weight, int count, const TLanes& level,
+                       std::uint16_t* held, TLanes& next) {
 #if defined(__SSE2__)
   const __m128i none = _mm_set1_epi16(INT16_MIN);
   __m128i w[kLeafLanes / 8], n[kLeafLanes / 8], v[kLeafLanes / 8];
@@ -107,24 +88,8 @@ inline void level_pass(const TRow* totals, const int* weight, int count, const T
 #endif
 }
 
-// value in the lanes of the bits of lanes, 0 in the others.
-inline void lanes_of(unsigned lanes, int16 value, TRow& out) {
-#if defined(__SSE2__)
-  const __m128i bits = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
-  const __m128i v = _mm_set1_epi16(value);
-  for (int part = 0; part < kLeafLanes / 8; ++part) {
-    const __m128i these =
-        _mm_and_si128(_mm_set1_epi16(static_cast<short>(lanes >> (8 * part) & 0xff)), bits);
-    store_part(out, part, _mm_and_si128(_mm_cmpeq_epi16(these, bits), v));
-  }
-#else
-  for (int l = 0; l < kLeafLanes; ++l)
-    out.lane[l] = static_cast<int16>(-static_cast<int>(lanes >> l & 1) & value);
-#endif
-}
-
 // to the lesser of itself and from lane by lane.
-inline void min_rows(TRow& to, const TRow& from) {
+inline void min_rows(TLanes& to, const TLanes& from) {
 #if defined(__SSE2__)
   for (int part = 0; part < kLeafLanes / 8; ++part)
     store_part(to, part, _mm_min_epi16(load_part(to, part), load_part(from, part)));
@@ -134,7 +99,7 @@ inline void min_rows(TRow& to, const TRow& from) {
 }
 
 // The lanes in which t is at least low, a bit each.
-inline unsigned lanes_at_least(const TRow& t, const TRow& low) {
+inline unsigned lanes_at_least(const TLanes& t, const TLanes& low) {
 #if defined(__SSE2__)
   unsigned lanes = 0;
   for (int part = 0; part < kLeafLanes / 8; part += 2) {
@@ -195,37 +160,16 @@ struct TPayoutWalker::TNode {
   double mass = 1;  // seeded probability of the subtree
 };
 
-// The outcomes of the open games left in a subtree, one lane each, what
-// the groups score in them, and the paid places of each.
-struct TPayoutWalker::TLeaf {
-  int games = 0;
-  int8 game[kLeafGames] = {};
-  int lanes = 0;
-  unsigned all = 0;
-  int8 winner[kLeafLanes][kLeafGames] = {};
-  double mass[kLeafLanes] = {};
-  // Per game, each team that wins it somewhere (slot 1 on; slot 0: none):
-  // the outcomes it wins, and the points by outcome of a pick of it; the
-  // slot of each pick (by pick + 1), 0 between leaves.
-  int teams[kLeafGames] = {};
-  int8 team[kLeafGames][kLeafLanes + 1] = {};
-  unsigned wins[kLeafGames][kLeafLanes + 1] = {};
-  TRow points[kLeafGames][kLeafLanes + 1] = {};
-  std::uint8_t slot_of[kLeafGames][kTeams + 1] = {};
-  // Under a bonus by the loser (leaves whose games have their two teams
-  // known): by game, own_points[..][6 * bonus + coin] (coin as the cell of
-  // a pick says, see TLoserCell); and the winner of the game above game i
-  // whose loser game i's winner is (kNoEvent), as the walk for first place
-  // keeps them.
-  TRow own_points[kLeafGames][12] = {};
-  int8 above[kLeafGames] = {};
-  std::vector<int> slots;    // the slots played out
-  std::vector<int> weights;  // and their weights
-  std::vector<TRow> totals;  // of each of them
+// The outcomes of the open games left in a subtree, what the groups score in
+// them, and the paid places of each.
+struct TPayoutWalker::TLeaf : TLeafOutcomes {
+  std::vector<int> slots;      // the slots played out
+  std::vector<int> weights;    // and their weights
+  std::vector<TLanes> totals;  // of each of them
   // By level (the distinct totals of each outcome from the top down, as
   // far as the paid places reach): the total, and what it pays each entry
   // holding it, plainly and weighed by the outcome's odds.
-  std::vector<TRow> value;
+  std::vector<TLanes> value;
   std::vector<double> pays, seeded;  // kLeafLanes a level
   std::vector<double> share_table;   // share_table[(place - 1) * kShareCounts + count - 1]
 };
@@ -367,7 +311,7 @@ bool TPayoutWalker::visit(int depth, TNode& node) {
   bool leaf = left <= kLeafGames;
   bool coins = false;
   if (leaf) {
-    coins = gather_leaf();
+    coins = gather_leaf(tree_, state_, *leaf_);
     leaf = coins || !tree_.by_loser;
   }
   int16 floor = kNone;
@@ -514,114 +458,6 @@ void TPayoutWalker::compact(int depth, TNode& node, int16 floor) {
   node.group = level.group.data();
 }
 
-// Lists the open games left as the leaf's; true when each has its two
-// teams known.
-bool TPayoutWalker::gather_leaf() {
-  TLeaf& leaf = *leaf_;
-  leaf.games = 0;
-  bool coins = true;
-  for (int i = state_.next; i < tree_.open; ++i) {
-    const int g = tree_.order[i];
-    if (state_.winner[g] >= 0) continue;
-    leaf.game[leaf.games++] = static_cast<int8>(g);
-    const uint64 rest = tree_.candidates[g] & (tree_.candidates[g] - 1);
-    coins &= rest && !(rest & (rest - 1));
-  }
-  return coins;
-}
-
-// Every outcome of the games left, depth-first in the walk's order.
-void TPayoutWalker::leaf_outcomes(TLeaf& leaf, double mass) {
-  const int g = next_free_game(tree_, state_);
-  if (g < 0) {
-    const int o = leaf.lanes++;
-    leaf.mass[o] = mass;
-    for (int i = 0; i < leaf.games; ++i) leaf.winner[o][i] = state_.winner[leaf.game[i]];
-    return;
-  }
-  const int saved_next = state_.next;
-  int8 path[kRounds];
-  for (uint64 left = tree_.candidates[g]; left; left &= left - 1) {
-    const int team = std::countr_zero(left);
-    state_.next = saved_next;
-    const double child_mass = mass * winner_odds(tree_, state_, g, team);
-    const int len = play_winner(tree_, state_, g, team, path);
-    leaf_outcomes(leaf, child_mass);
-    undo_winner(tree_, state_, path, len);
-  }
-  state_.next = saved_next;
-}
-
-// The outcomes when each game left has its two teams known: lane o's
-// winner of game i is its second team when bit i of o is set.
-void TPayoutWalker::coin_outcomes(TLeaf& leaf, double mass) {
-  leaf.lanes = 1 << leaf.games;
-  leaf.mass[0] = mass;
-  constexpr unsigned kSecondWins[] = {0xaaaaaaaa, 0xcccccccc, 0xf0f0f0f0, 0xff00ff00, 0xffff0000};
-  static_assert(std::size(kSecondWins) >= kLeafGames);
-  const unsigned all = all_lanes(leaf.lanes);
-  for (int i = 0; i < leaf.games; ++i) {
-    const int g = leaf.game[i];
-    const int8 a = static_cast<int8>(std::countr_zero(tree_.candidates[g]));
-    const int8 b = static_cast<int8>(63 - std::countl_zero(tree_.candidates[g]));
-    const double pa = winner_odds(tree_, state_, g, a), pb = winner_odds(tree_, state_, g, b);
-    const int half = 1 << i;
-    for (int o = 0; o < half; ++o) {
-      leaf.mass[o + half] = leaf.mass[o] * pb;
-      leaf.mass[o] *= pa;
-    }
-    leaf.teams[i] = 2;
-    leaf.team[i][1] = a;
-    leaf.team[i][2] = b;
-    leaf.wins[i][1] = all & ~kSecondWins[i];
-    leaf.wins[i][2] = all & kSecondWins[i];
-    leaf.slot_of[i][a + 1] = 1;
-    leaf.slot_of[i][b + 1] = 2;
-  }
-}
-
-// Under a bonus by the loser, in a leaf whose games each have their two
-// teams known: the points by outcome of a pick of each team, by whether the
-// entry had the loser right there (see TLoserCell's coin); and the
-// bonus of the game above by the pick here, for the groups whose pick there
-// beat this game's winner (above).
-void TPayoutWalker::loser_points(TLeaf& leaf) const {
-  for (int i = 0; i < leaf.games; ++i) {
-    const int g = leaf.game[i];
-    leaf.above[i] = kNoEvent;
-    int x = -1;
-    if (g != kFinal) {
-      x = parent_game(g);
-      const int w = state_.winner[x];
-      if (w >= 0 && team_game(w, game_round(g)) != g) leaf.above[i] = static_cast<int8>(w);
-    }
-    for (int j = 1; j <= 2; ++j) {
-      const int team = leaf.team[i][j], other = leaf.team[i][3 - j];
-      const int plain = tree_.points[g] + loser_bonus(tree_, g, team, other, false);
-      const int right = tree_.points[g] + loser_bonus(tree_, g, team, other, true);
-      lanes_of(leaf.wins[i][j], static_cast<int16>(plain), leaf.own_points[i][j]);
-      lanes_of(leaf.wins[i][j], static_cast<int16>(right), leaf.own_points[i][3 + j]);
-    }
-    leaf.own_points[i][0] = leaf.own_points[i][3] = TRow{};
-    if (leaf.above[i] == kNoEvent) continue;
-    for (int j = 0; j <= 2; ++j) {
-      TRow above;
-      for (int t = 1; t <= 2; ++t) {
-        TRow bonus;
-        lanes_of(leaf.wins[i][t],
-                 static_cast<int16>(loser_bonus(tree_, x, leaf.above[i], leaf.team[i][t], j == t)),
-                 bonus);
-        for (int l = 0; l < kLeafLanes; ++l)
-          above.lane[l] = static_cast<int16>((t == 1 ? 0 : above.lane[l]) + bonus.lane[l]);
-      }
-      for (int right = 0; right < 2; ++right)
-        for (int l = 0; l < kLeafLanes; ++l)
-          leaf.own_points[i][6 + 3 * right + j].lane[l] =
-              static_cast<int16>(leaf.own_points[i][3 * right + j].lane[l] + above.lane[l]);
-    }
-  }
-}
-
 // Plays out the open games left in the subtree of node at once: the totals
 // of the groups that can still be paid in every outcome, each outcome's
 // distinct totals from the top down as far as the paid places reach, and
@@ -629,39 +465,22 @@ void TPayoutWalker::loser_points(TLeaf& leaf) const {
 void TPayoutWalker::play_leaf(const TNode& node, int16 floor, bool coins) {
   TLeaf& leaf = *leaf_;
   if (coins) {
-    coin_outcomes(leaf, node.mass);
+    coin_outcomes(tree_, state_, leaf, node.mass);
   } else {
     leaf.lanes = 0;
     const int saved_next = state_.next;
-    leaf_outcomes(leaf, node.mass);
+    leaf_outcomes(tree_, state_, leaf, node.mass);
     state_.next = saved_next;
-    for (int i = 0; i < leaf.games; ++i) {
-      leaf.teams[i] = 0;
-      for (int o = 0; o < leaf.lanes; ++o) {
-        const int8 team = leaf.winner[o][i];
-        if (leaf.slot_of[i][team + 1]) continue;
-        unsigned wins = 0;
-        for (int p = o; p < leaf.lanes; ++p) wins |= unsigned{leaf.winner[p][i] == team} << p;
-        const int j = ++leaf.teams[i];
-        leaf.team[i][j] = team;
-        leaf.wins[i][j] = wins;
-        leaf.slot_of[i][team + 1] = static_cast<std::uint8_t>(j);
-      }
-    }
+    give_slots(leaf);
   }
   leaf.all = all_lanes(leaf.lanes);
   const int8* rows[kLeafGames];
-  for (int i = 0; i < leaf.games; ++i) {
-    const int g = leaf.game[i];
-    rows[i] = node.picks + static_cast<size_t>(tree_.open_index[g]) * node.stride;
-    for (int j = 1; j <= leaf.teams[i]; ++j) {
-      const int team = leaf.team[i][j];
-      const int16 pts = tree_.uniform ? tree_.points[g] : tree_.team_points[g][team];
-      const unsigned wins = leaf.wins[i][j];
-      lanes_of(wins, pts, leaf.points[i][j]);
-    }
-  }
-  if (tree_.by_loser) loser_points(leaf);
+  for (int i = 0; i < leaf.games; ++i)
+    rows[i] = node.picks + static_cast<size_t>(tree_.open_index[leaf.game[i]]) * node.stride;
+  if (tree_.by_loser)
+    loser_points(tree_, state_, leaf);
+  else
+    pick_points(tree_, leaf);
 
   // The totals of the slots that can still be paid, and the best of each
   // outcome.
@@ -670,9 +489,9 @@ void TPayoutWalker::play_leaf(const TNode& node, int16 floor, bool coins) {
     leaf.slots[count] = k;
     count += node.mx[k] >= floor;
   }
-  TRow level;
+  TLanes level;
   std::fill(level.lane, level.lane + kLeafLanes, kNone);
-  const TRow* points[kLeafGames];
+  const TLanes* points[kLeafGames];
   const TLoserCell* cells[kLeafGames];
   if (tree_.by_loser) {
     for (int i = 0; i < leaf.games; ++i)
@@ -695,7 +514,7 @@ void TPayoutWalker::play_leaf(const TNode& node, int16 floor, bool coins) {
   // least: in each outcome the least of their totals is a bound below the
   // paid ones. The slots under it in every outcome are never paid here.
   if (floor != kNone) {
-    TRow bound;
+    TLanes bound;
     std::fill(bound.lane, bound.lane + kLeafLanes, INT16_MAX);
     for (int c = 0; c < count; ++c)
       if (node.s[leaf.slots[c]] >= floor) min_rows(bound, leaf.totals[c]);
@@ -713,11 +532,11 @@ void TPayoutWalker::play_leaf(const TNode& node, int16 floor, bool coins) {
   // total there and what it pays; low: the least total paid in each.
   size_t levels = 0;
   int held[kLeafLanes] = {};
-  TRow low;
+  TLanes low;
   std::fill(low.lane, low.lane + kLeafLanes, INT16_MAX);
   for (;;) {
     std::uint16_t weight[kLeafLanes];
-    TRow next;
+    TLanes next;
     level_pass(leaf.totals.data(), leaf.weights.data(), count, level, weight, next);
     bool more = false;
     for (int l = 0; l < kLeafLanes; ++l) {
@@ -745,7 +564,7 @@ void TPayoutWalker::play_leaf(const TNode& node, int16 floor, bool coins) {
   // What each slot takes: in every outcome where its total is paid, the
   // share of the level it holds.
   for (int c = 0; c < count; ++c) {
-    const TRow& t = leaf.totals[c];
+    const TLanes& t = leaf.totals[c];
     unsigned paid = lanes_at_least(t, low) & leaf.all;
     if (!paid) continue;
     double cents = 0, seeded = 0;
@@ -762,8 +581,7 @@ void TPayoutWalker::play_leaf(const TNode& node, int16 floor, bool coins) {
     }
     pay(node.group[leaf.slots[c]], cents, seeded);
   }
-  for (int i = 0; i < leaf.games; ++i)
-    for (int j = 1; j <= leaf.teams[i]; ++j) leaf.slot_of[i][leaf.team[i][j] + 1] = 0;
+  clear_slots(leaf);
 }
 
 }  // namespace chances_detail

@@ -27,6 +27,7 @@
 #include "core/pool_rules.h"
 #include "scoring/chances_fixed.h"
 #include "scoring/chances_groups.h"
+#include "scoring/chances_leaf.h"
 #include "scoring/chances_tree.h"
 #include "scoring/chances_walk.h"
 
@@ -81,10 +82,6 @@ class TPayoutWalker {
   void add_winner(const TNode& node, TNode& child, int team, const int8* path, int len);
   void pay(int g, double cents, double seeded);
   void play_leaf(const TNode& node, int16 floor, bool coins);
-  void loser_points(TLeaf& leaf) const;
-  void leaf_outcomes(TLeaf& leaf, double mass);
-  void coin_outcomes(TLeaf& leaf, double mass);
-  bool gather_leaf();
   double share(int place, int count) const;
   void flush();
 

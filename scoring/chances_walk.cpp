@@ -19,26 +19,6 @@ namespace {
 
 // Nodes between two looks at the stop flags.
 constexpr uint64 kCheckEvery = 1024;
-// No pick: no game above whose bonus a leaf's game decides.
-constexpr int8 kNoEvent = 100;
-
-// A total for each outcome of a leaf.
-struct alignas(16) TLanes {
-  int16 lane[kLeafLanes];
-};
-static_assert(kLeafLanes % 16 == 0 && kLeafLanes <= 32);
-
-// The set of every lane of a leaf of so many outcomes.
-constexpr unsigned all_lanes(int lanes) {
-  return lanes >= 32 ? ~0u : (1u << lanes) - 1;
-}
-
-#if defined(__SSE2__)
-// Eight lanes from lane 8 * part on.
-inline __m128i load_part(const TLanes& v, int part) {
-  return _mm_load_si128(reinterpret_cast<const __m128i*>(v.lane + 8 * part));
-}
-#endif
 
 // out = base + the sum of points (one per game of a leaf) lane by lane, and
 // top the greater of itself and out lane by lane (out itself when first).
@@ -49,9 +29,8 @@ inline void add_lanes(int16 base, const TLanes* const* points, TLanes& out, TLan
   for (int part = 0; part < kLeafLanes / 8; ++part) {
     __m128i sum = _mm_set1_epi16(base);
     for (int i = 0; i < Count; ++i) sum = _mm_add_epi16(sum, load_part(*points[i], part));
-    _mm_store_si128(reinterpret_cast<__m128i*>(out.lane + 8 * part), sum);
-    const __m128i now = first ? sum : _mm_max_epi16(sum, load_part(top, part));
-    _mm_store_si128(reinterpret_cast<__m128i*>(top.lane + 8 * part), now);
+    store_part(out, part, sum);
+    store_part(top, part, first ? sum : _mm_max_epi16(sum, load_part(top, part)));
   }
 #else
   for (int l = 0; l < kLeafLanes; ++l) {
@@ -61,32 +40,6 @@ inline void add_lanes(int16 base, const TLanes* const* points, TLanes& out, TLan
     top.lane[l] = first ? out.lane[l] : std::max(top.lane[l], out.lane[l]);
   }
 #endif
-}
-
-// value in the lanes of the bits of lanes, 0 in the others.
-inline TLanes lanes_of(unsigned lanes, int16 value) {
-  TLanes out;
-#if defined(__SSE2__)
-  const __m128i bits = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
-  const __m128i v = _mm_set1_epi16(value);
-  for (int part = 0; part < kLeafLanes / 8; ++part) {
-    const __m128i these =
-        _mm_and_si128(_mm_set1_epi16(static_cast<short>(lanes >> (8 * part) & 0xff)), bits);
-    _mm_store_si128(reinterpret_cast<__m128i*>(out.lane + 8 * part),
-                    _mm_and_si128(_mm_cmpeq_epi16(these, bits), v));
-  }
-#else
-  for (int l = 0; l < kLeafLanes; ++l)
-    out.lane[l] = static_cast<int16>(-static_cast<int>(lanes >> l & 1) & value);
-#endif
-  return out;
-}
-
-// a + b lane by lane.
-inline TLanes sum_lanes(const TLanes& a, const TLanes& b) {
-  TLanes out;
-  for (int l = 0; l < kLeafLanes; ++l) out.lane[l] = static_cast<int16>(a.lane[l] + b.lane[l]);
-  return out;
 }
 
 // The lanes in which a equals b, a bit each.
@@ -264,37 +217,13 @@ struct TWalker::TNode {
   uint64 win[kRounds] = {};  // winners of the open games decided, by round
 };
 
-// The outcomes of the open games left in a subtree, one lane each in the
-// walk's order, and what the groups score in them.
-struct TWalker::TLeaf {
-  int games = 0;  // open games left
-  int8 game[kLeafGames] = {};
-  int lanes = 0;     // outcomes: 2^games
-  unsigned all = 0;  // a bit per outcome
-  int8 winner[kLeafLanes][kLeafGames] = {};
-  double mass[kLeafLanes] = {};
+// The outcomes of the open games left in a subtree and what the groups score
+// in them.
+struct TWalker::TLeaf : TLeafOutcomes {
   // The champion of every outcome, or -1 when the final is one of the
   // leaf's games (final_at).
   int8 champion = -1;
   int final_at = 0;
-  // Per game, each team that wins it somewhere (slot 1 on; slot 0: none):
-  // the outcomes it wins, and the points by outcome of a pick of it; the
-  // slot of each pick (by pick + 1), 0 between leaves.
-  int teams[kLeafGames] = {};
-  int8 team[kLeafGames][kLeafLanes + 1] = {};
-  unsigned wins[kLeafGames][kLeafLanes + 1] = {};
-  TLanes points[kLeafGames][kLeafLanes + 1] = {};
-  // Under a bonus by the loser (coin leaves, see loser_points): by game,
-  // own_points[..][6 * bonus + coin] (coin as in TLoserCell); and the winner
-  // of the game above game i whose loser game i's winner is (kNoEvent).
-  TLanes own_points[kLeafGames][12] = {};
-  int8 above[kLeafGames] = {};
-  // The leaf's games, and each game and above, those tables were made for
-  // (tables_games -1: none): leaves met one after the other share many.
-  int tables_games = -1;
-  int8 tables_game[kLeafGames] = {};
-  int8 tables_above[kLeafGames] = {};
-  std::uint8_t slot_of[kLeafGames][kTeams + 1] = {};
   // The outcomes in which each next game's first team wins.
   // The next games decided above the leaf by their first team (first_won)
   // or the other (second_won), and those the leaf plays (played) with the
@@ -409,54 +338,6 @@ void TWalker::credit_group(int g, bool tie, uint64 count, double mass, const uin
   }
 }
 
-// Every outcome of the games left, depth-first as visit would meet them.
-void TWalker::leaf_outcomes(TLeaf& leaf, double mass) {
-  const int g = next_free_game(tree_, state_);
-  if (g < 0) {
-    const int o = leaf.lanes++;
-    leaf.mass[o] = mass;
-    for (int i = 0; i < leaf.games; ++i) leaf.winner[o][i] = state_.winner[leaf.game[i]];
-    return;
-  }
-  const int saved_next = state_.next;
-  int8 path[kRounds];
-  for (uint64 left = tree_.candidates[g]; left; left &= left - 1) {
-    const int team = std::countr_zero(left);
-    state_.next = saved_next;
-    const double child_mass = mass * winner_odds(tree_, state_, g, team);
-    const int len = play_winner(tree_, state_, g, team, path);
-    leaf_outcomes(leaf, child_mass);
-    undo_winner(tree_, state_, path, len);
-  }
-  state_.next = saved_next;
-}
-
-// The outcomes of the games left when each has its two teams known: then
-// every game is a coin flip of its own (the walk decides a game's feeders
-// before it only where the key does), lane o's winner of game i its second
-// team when bit i of o is set.
-void TWalker::coin_outcomes(TLeaf& leaf, double mass) {
-  leaf.lanes = 1 << leaf.games;
-  leaf.mass[0] = mass;
-  for (int i = 0; i < leaf.games; ++i) {
-    leaf.teams[i] = 0;
-    const int g = leaf.game[i];
-    const int8 a = static_cast<int8>(std::countr_zero(tree_.candidates[g]));
-    const int8 b = static_cast<int8>(63 - std::countl_zero(tree_.candidates[g]));
-    const double pa = winner_odds(tree_, state_, g, a), pb = winner_odds(tree_, state_, g, b);
-    const int half = 1 << i;
-    for (int o = 0; o < half; ++o) {
-      leaf.mass[o + half] = leaf.mass[o] * pb;
-      leaf.mass[o] *= pa;
-    }
-    constexpr unsigned kSecondWins[] = {0xaaaaaaaa, 0xcccccccc, 0xf0f0f0f0, 0xff00ff00, 0xffff0000};
-    static_assert(std::size(kSecondWins) >= kLeafGames);
-    const unsigned all = all_lanes(leaf.lanes);
-    give_slot(leaf, i, a, all & ~kSecondWins[i]);
-    give_slot(leaf, i, b, all & kSecondWins[i]);
-  }
-}
-
 // Records that the group of slot finishes first (alone, or tied when tie) in
 // the outcomes of lanes.
 void TWalker::credit_leaf(const TNode& node, const TLeaf& leaf, int slot, unsigned lanes,
@@ -507,52 +388,24 @@ void TWalker::credit_leaf(const TNode& node, const TLeaf& leaf, int slot, unsign
   }
 }
 
-// Plays out the open games left in the subtree of node (kLeafGames at
-// most) at once: each group's total in every outcome side by side, the top
-// of each outcome, and who holds it.
-// Lists the open games left as a leaf's (at most kLeafGames); true when each
-// has its two teams known.
-bool TWalker::gather_leaf() {
-  TLeaf& leaf = *leaf_;
-  leaf.games = 0;
-  bool coins = true;
-  for (int i = state_.next; i < tree_.open; ++i) {
-    const int g = tree_.order[i];
-    if (state_.winner[g] >= 0) continue;
-    leaf.game[leaf.games++] = static_cast<int8>(g);
-    const uint64 rest = tree_.candidates[g] & (tree_.candidates[g] - 1);
-    coins &= rest && !(rest & (rest - 1));  // two teams
-  }
-  return coins;
-}
-
 void TWalker::play_leaf(const TNode& node, int16 least, bool coins) {
   TLeaf& leaf = *leaf_;
   leaf.lanes = 0;
   if (coins) {
-    coin_outcomes(leaf, node.mass);
+    coin_outcomes(tree_, state_, leaf, node.mass);
   } else {
     const int saved_next = state_.next;
-    leaf_outcomes(leaf, node.mass);
+    leaf_outcomes(tree_, state_, leaf, node.mass);
     state_.next = saved_next;
+    give_slots(leaf);
   }
   leaf.all = all_lanes(leaf.lanes);
   leaf.champion = state_.winner[kFinal];
   leaf.final_at = 0;
-  if (!coins) {
-    for (int i = 0; i < leaf.games; ++i) {
-      leaf.teams[i] = 0;
-      for (int o = 0; o < leaf.lanes; ++o) {
-        const int8 team = leaf.winner[o][i];
-        if (leaf.slot_of[i][team + 1]) continue;
-        unsigned wins = 0;
-        for (int p = o; p < leaf.lanes; ++p) wins |= unsigned{leaf.winner[p][i] == team} << p;
-        give_slot(leaf, i, team, wins);
-      }
-    }
-  }
 
-  // The points of each game by outcome, for each team that wins it somewhere.
+  // The points of each game by outcome, for each team that wins it somewhere
+  // (under a bonus by the loser, see loser_points).
+  if (!tree_.by_loser) pick_points(tree_, leaf);
   const int8* rows[kLeafGames];
   for (int i = 0; i < kLeafGames; ++i) {
     rows[i] = leaf.no_picks.data();
@@ -560,12 +413,6 @@ void TWalker::play_leaf(const TNode& node, int16 least, bool coins) {
     const int g = leaf.game[i];
     if (g == kFinal) leaf.final_at = i;
     rows[i] = node.picks + static_cast<size_t>(tree_.open_index[g]) * node.stride;
-    if (tree_.by_loser) continue;  // see loser_points
-    for (int j = 1; j <= leaf.teams[i]; ++j) {
-      const int team = leaf.team[i][j];
-      leaf.points[i][j] =
-          lanes_of(leaf.wins[i][j], tree_.uniform ? tree_.points[g] : tree_.team_points[g][team]);
-    }
   }
   leaf.first_won = leaf.second_won = leaf.played = 0;
   if (next_count_) {
@@ -587,7 +434,7 @@ void TWalker::play_leaf(const TNode& node, int16 least, bool coins) {
     }
   }
 
-  if (tree_.by_loser) loser_points(leaf);
+  if (tree_.by_loser) loser_points(tree_, state_, leaf);
 
   // Each group's totals in every outcome, the top of each, and the groups
   // that hold a top somewhere with the weight that holds each.
@@ -641,60 +488,7 @@ void TWalker::play_leaf(const TNode& node, int16 least, bool coins) {
     if (lanes & alone) credit_leaf(node, leaf, leaf.top_slots[i], lanes & alone, false);
     if (lanes & ~alone) credit_leaf(node, leaf, leaf.top_slots[i], lanes & ~alone, true);
   }
-  for (int i = 0; i < leaf.games; ++i)
-    for (int j = 1; j <= leaf.teams[i]; ++j) leaf.slot_of[i][leaf.team[i][j] + 1] = 0;
-}
-
-// Under a bonus by the loser, in a leaf whose games each have their two
-// teams known: the points by outcome of a pick of each team, by whether the
-// entry had the loser right there (see TLoserCell's coin); and the bonus of
-// the game above by the pick here, for the groups whose pick there beat
-// this game's winner (above). A game's tables rest on nothing else (its
-// teams and their outcomes follow from the game and the leaf's games), so
-// those of the leaf before stand where these are the same.
-void TWalker::loser_points(TLeaf& leaf) const {
-  const bool same_lanes = leaf.tables_games == leaf.games;
-  leaf.tables_games = leaf.games;
-  for (int i = 0; i < leaf.games; ++i) {
-    const int g = leaf.game[i];
-    leaf.above[i] = kNoEvent;
-    int x = -1;
-    if (g != kFinal) {
-      x = parent_game(g);
-      const int w = state_.winner[x];
-      if (w >= 0 && team_game(w, game_round(g)) != g) leaf.above[i] = static_cast<int8>(w);
-    }
-    if (same_lanes && leaf.tables_game[i] == g && leaf.tables_above[i] == leaf.above[i]) continue;
-    leaf.tables_game[i] = static_cast<int8>(g);
-    leaf.tables_above[i] = leaf.above[i];
-    for (int j = 1; j <= 2; ++j) {
-      const int team = leaf.team[i][j], other = leaf.team[i][3 - j];
-      const int plain = tree_.points[g] + loser_bonus(tree_, g, team, other, false);
-      const int right = tree_.points[g] + loser_bonus(tree_, g, team, other, true);
-      leaf.own_points[i][j] = lanes_of(leaf.wins[i][j], static_cast<int16>(plain));
-      leaf.own_points[i][3 + j] = right == plain
-                                      ? leaf.own_points[i][j]
-                                      : lanes_of(leaf.wins[i][j], static_cast<int16>(right));
-    }
-    if (leaf.above[i] == kNoEvent) continue;
-    const auto bonus = [&](int t, bool picked) {
-      return lanes_of(leaf.wins[i][t], static_cast<int16>(loser_bonus(tree_, x, leaf.above[i],
-                                                                      leaf.team[i][t], picked)));
-    };
-    for (int j = 0; j <= 2; ++j) {
-      const TLanes above = sum_lanes(bonus(1, j == 1), bonus(2, j == 2));
-      for (int right = 0; right < 2; ++right)
-        leaf.own_points[i][6 + 3 * right + j] = sum_lanes(leaf.own_points[i][3 * right + j], above);
-    }
-  }
-}
-
-// Team wins game i of the leaf in the outcomes of wins.
-void TWalker::give_slot(TLeaf& leaf, int i, int8 team, unsigned wins) {
-  const int j = ++leaf.teams[i];
-  leaf.team[i][j] = team;
-  leaf.wins[i][j] = wins;
-  leaf.slot_of[i][team + 1] = static_cast<std::uint8_t>(j);
+  clear_slots(leaf);
 }
 
 // The totals and most of node after team won the open games of path (its
@@ -740,7 +534,7 @@ bool TWalker::visit(int depth, TNode& node) {
   bool leaf = tree_.open - state_.decided <= kLeafGames;
   bool coins = false;
   if (leaf) {
-    coins = gather_leaf();
+    coins = gather_leaf(tree_, state_, *leaf_);
     leaf = coins || !tree_.by_loser;
   }
   int16 top = 0;

@@ -27,15 +27,11 @@
 
 #include "scoring/chances_fixed.h"
 #include "scoring/chances_groups.h"
+#include "scoring/chances_leaf.h"
 #include "scoring/chances_rooting.h"
 #include "scoring/chances_tree.h"
 
 namespace chances_detail {
-
-// Open games a subtree may have left to be played out at once: one lane per
-// outcome.
-constexpr int kLeafGames = 5;
-constexpr int kLeafLanes = 1 << kLeafGames;
 
 // A work item: the winners of the first free games, in the walk's order.
 struct TItem {
@@ -128,12 +124,7 @@ class TWalker {
   void credit_group(int g, bool tie, uint64 count, double mass, const uint64* win, int champion,
                     const TSplit& split);
   struct TLeaf;
-  bool gather_leaf();
   void play_leaf(const TNode& node, int16 least, bool coins);
-  void loser_points(TLeaf& leaf) const;
-  void leaf_outcomes(TLeaf& leaf, double mass);
-  void coin_outcomes(TLeaf& leaf, double mass);
-  static void give_slot(TLeaf& leaf, int i, int8 team, unsigned wins);
   void credit_leaf(const TNode& node, const TLeaf& leaf, int slot, unsigned lanes, bool tie);
   void flush();
 
