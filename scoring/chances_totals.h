@@ -1,6 +1,7 @@
 // The inner loops the engine's walks share: a game's points added to the
-// totals of the groups still followed, the top total of an outcome and who
-// holds it, and the picks of the groups kept when a walk lays them out anew.
+// totals of the groups still followed (and those of a winner's whole way
+// up), the top total of an outcome and who holds it, and the picks of the
+// groups kept when a walk lays them out anew.
 #pragma once
 
 #include <algorithm>
@@ -181,6 +182,38 @@ inline void add_loser_bonus(const int8* __restrict row, const TLoserCell* __rest
     s[k] = static_cast<int16>(s[k] + (theirs & bonus));
     if constexpr (Most) mx[k] = static_cast<int16>(mx[k] - (theirs & (cell[k].event_most - bonus)));
   }
+}
+
+// The totals and most of count groups after team won the open games of
+// path (its free game first, then those below) of tree, from s and mx into
+// out_s and out_mx (which may be s and mx): the points of each, and under a
+// bonus by the loser the bonus of the game above whose loser team now is,
+// by winner (every game's winner, the path's played). picks, and under a
+// bonus by the loser loser, are the groups' rows of stride by open game.
+inline void add_path_points(const TTree& tree, const int8* winner, const int8* picks,
+                            const TLoserCell* loser, int stride, int count, int team,
+                            const int8* path, int len, const int16* s, const int16* mx,
+                            int16* out_s, int16* out_mx) {
+  for (int p = 0; p < len; ++p) {
+    const int h = path[p];
+    const std::size_t row = static_cast<std::size_t>(h) * stride;
+    if (tree.by_loser)
+      add_earned_points(picks + row, static_cast<int8>(team), loser + row, s, mx, out_s, out_mx,
+                        count);
+    else
+      add_game_points(tree, tree.open_game[h], picks + row, static_cast<int8>(team), s, mx, out_s,
+                      out_mx, count);
+    s = out_s;
+    mx = out_mx;
+  }
+  if (!tree.by_loser || len == 0) return;
+  const int x = loser_of_game(winner, tree.open_game[path[0]]);
+  if (x < 0) return;
+  const int w = winner[x];
+  const std::size_t row = static_cast<std::size_t>(path[0]) * stride;
+  add_loser_bonus(picks + row, loser + row, static_cast<int8>(w), static_cast<int8>(team),
+                  static_cast<int16>(loser_bonus(tree, x, w, team, true)),
+                  static_cast<int16>(loser_bonus(tree, x, w, team, false)), out_s, out_mx, count);
 }
 
 // The top of count totals, the first slot that holds it, and the weight of

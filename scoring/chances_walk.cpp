@@ -496,31 +496,10 @@ void TWalker::play_leaf(const TNode& node, int16 least, bool coins) {
 // points of each, and under a bonus by the loser the bonus of the game above
 // whose loser team now is.
 void TWalker::add_winner(const TNode& node, TNode& child, int team, const int8* path, int len) {
-  const int16* s = node.s;
-  const int16* mx = node.mx;
-  for (int p = 0; p < len; ++p) {
-    const int h = path[p];
-    const int g = tree_.open_game[h];
-    child.win[game_round(g)] |= uint64{1} << team;
-    const size_t row = static_cast<size_t>(h) * node.stride;
-    if (tree_.by_loser)
-      add_earned_points(node.picks + row, static_cast<int8>(team), node.loser + row, s, mx, child.s,
-                        child.mx, node.count);
-    else
-      add_game_points(tree_, g, node.picks + row, static_cast<int8>(team), s, mx, child.s, child.mx,
-                      node.count);
-    s = child.s;
-    mx = child.mx;
-  }
-  if (!tree_.by_loser || len == 0) return;
-  const int x = loser_of_game(state_.winner, tree_.open_game[path[0]]);
-  if (x < 0) return;
-  const int w = state_.winner[x];
-  const size_t row = static_cast<size_t>(path[0]) * node.stride;
-  add_loser_bonus(node.picks + row, node.loser + row, static_cast<int8>(w), static_cast<int8>(team),
-                  static_cast<int16>(loser_bonus(tree_, x, w, team, true)),
-                  static_cast<int16>(loser_bonus(tree_, x, w, team, false)), child.s, child.mx,
-                  node.count);
+  for (int p = 0; p < len; ++p)
+    child.win[game_round(tree_.open_game[path[p]])] |= uint64{1} << team;
+  add_path_points(tree_, state_.winner, node.picks, node.loser, node.stride, node.count, team, path,
+                  len, node.s, node.mx, child.s, child.mx);
 }
 
 bool TWalker::visit(int depth, TNode& node) {
