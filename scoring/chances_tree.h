@@ -8,6 +8,7 @@
 // then wins every open game on its way up from its first open game.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "core/bracket.h"
@@ -130,5 +131,31 @@ void undo_winner(const TTree& tree, TWalkState& state, const int8* path, int cou
 // played so far (of the open games only: a game the key decides weighs
 // nothing).
 double winner_odds(const TTree& tree, const TWalkState& state, int g, int team);
+
+// Plays each possible winner of the next free game in turn: child starts as
+// a copy of node with its seeded mass and the totals of child_level, and
+// step(child, team, path, len) adds the winner's points and walks on below
+// (false to stop). False when a step stopped.
+template <class TNode, class TLevel, class TStep>
+bool play_each_winner(const TTree& tree, TWalkState& state, const TNode& node, TLevel& child_level,
+                      TStep&& step) {
+  const int g = next_free_game(tree, state);
+  const int saved_next = state.next;
+  int8 path[kRounds];
+  for (uint64 left = tree.candidates[g]; left; left &= left - 1) {
+    const int team = std::countr_zero(left);
+    state.next = saved_next;
+    TNode child = node;
+    child.mass = node.mass * winner_odds(tree, state, g, team);
+    child.s = child_level.s.data();
+    child.mx = child_level.mx.data();
+    const int len = play_winner(tree, state, g, team, path);
+    const bool ok = step(child, team, path, len);
+    undo_winner(tree, state, path, len);
+    if (!ok) return false;
+  }
+  state.next = saved_next;
+  return true;
+}
 
 }  // namespace chances_detail

@@ -526,25 +526,11 @@ bool TWalker::visit(int depth, TNode& node) {
     done_ += uint64{1} << (tree_.open - state_.decided);
     return true;
   }
-  const int g = next_free_game(tree_, state_);
-  const int saved_next = state_.next;
-  TLevel& child_level = levels_[depth + 1];
-  int8 path[kRounds];
-  for (uint64 left = tree_.candidates[g]; left; left &= left - 1) {
-    const int team = std::countr_zero(left);
-    state_.next = saved_next;
-    TNode child = node;
-    child.mass = node.mass * winner_odds(tree_, state_, g, team);
-    child.s = child_level.s.data();
-    child.mx = child_level.mx.data();
-    const int len = play_winner(tree_, state_, g, team, path);
-    add_winner(node, child, team, path, len);
-    const bool ok = visit(depth + 1, child);
-    undo_winner(tree_, state_, path, len);
-    if (!ok) return false;
-  }
-  state_.next = saved_next;
-  return true;
+  return play_each_winner(tree_, state_, node, levels_[depth + 1],
+                          [&](TNode& child, int team, const int8* path, int len) {
+                            add_winner(node, child, team, path, len);
+                            return visit(depth + 1, child);
+                          });
 }
 
 // Counts the subtree at once when its winners are settled (true), else takes
