@@ -139,27 +139,6 @@ void TPayoutSums::add_item(const std::vector<TGroupPayout>& item, int open, doub
   }
 }
 
-struct TPayoutWalker::TLevel {
-  std::vector<int16> s, mx;
-  std::vector<int8> picks;
-  std::vector<int> weight, group;
-  std::vector<TLoserCell> loser;  // under a bonus by the loser
-};
-
-// The groups still in a subtree (slots), their totals now (s) and most (mx).
-struct TPayoutWalker::TNode {
-  int count = 0;
-  const int8* picks = nullptr;  // row of open game h at picks + h * stride
-  // Under a bonus by the loser, rows like picks' (see TGroups).
-  const TLoserCell* loser = nullptr;
-  int stride = 0;
-  const int* weight = nullptr;
-  const int* group = nullptr;
-  int16* s = nullptr;
-  int16* mx = nullptr;
-  double mass = 1;  // seeded probability of the subtree
-};
-
 // The outcomes of the open games left in a subtree, what the groups score in
 // them, and the paid places of each.
 struct TPayoutWalker::TLeaf : TLeafOutcomes {

@@ -73,8 +73,8 @@ class TPayoutWalker {
   bool walk(const TItem& item, std::vector<TGroupPayout>& payouts);
 
  private:
-  struct TLevel;
-  struct TNode;
+  using TLevel = TWalkLevel;
+  using TNode = TWalkNode;
   struct TLeaf;
   bool visit(int depth, TNode& node);
   bool settle(int depth, TNode& node, bool may_compact, int16& floor);

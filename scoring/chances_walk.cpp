@@ -193,27 +193,7 @@ void tally_first(TTally& tally, int group, bool tie, uint64 count, const uint64*
   if (champion >= 0) tally.champions[static_cast<size_t>(group) * kTeams + champion] += count;
 }
 
-// A level of the walk owns the totals of its node and, when groups leave
-// there, the new layout of those left.
-struct TWalker::TLevel {
-  std::vector<int16> s, mx;
-  std::vector<int8> picks;
-  std::vector<int> weight, group;
-  std::vector<TLoserCell> loser;  // under a bonus by the loser
-};
-
-// The groups still in a subtree (slots), their totals now (s) and most (mx).
-struct TWalker::TNode {
-  int count = 0;
-  const int8* picks = nullptr;  // row of open game h at picks + h * stride
-  // Under a bonus by the loser, rows like picks' (see TGroups).
-  const TLoserCell* loser = nullptr;
-  int stride = 0;
-  const int* weight = nullptr;
-  const int* group = nullptr;
-  int16* s = nullptr;
-  int16* mx = nullptr;
-  double mass = 1;           // seeded probability of the subtree
+struct TWalker::TNode : TWalkNode {
   uint64 win[kRounds] = {};  // winners of the open games decided, by round
 };
 

@@ -33,6 +33,30 @@
 
 namespace chances_detail {
 
+// A level of a walk owns the totals of its node and, when groups leave
+// there, the new layout of those left.
+struct TWalkLevel {
+  std::vector<int16> s, mx;
+  std::vector<int8> picks;
+  std::vector<int> weight, group;
+  std::vector<TLoserCell> loser;  // under a bonus by the loser
+};
+
+// The groups still in a subtree of a walk (slots), their totals now (s) and
+// most (mx).
+struct TWalkNode {
+  int count = 0;
+  const int8* picks = nullptr;  // row of open game h at picks + h * stride
+  // Under a bonus by the loser, rows like picks' (see TGroups).
+  const TLoserCell* loser = nullptr;
+  int stride = 0;
+  const int* weight = nullptr;
+  const int* group = nullptr;
+  int16* s = nullptr;
+  int16* mx = nullptr;
+  double mass = 1;  // seeded probability of the subtree
+};
+
 // A work item: the winners of the first free games, in the walk's order.
 struct TItem {
   int count = 0;
@@ -113,7 +137,7 @@ class TWalker {
   bool walk(const TItem& item, TTally& tally, TSeededSums& sums);
 
  private:
-  struct TLevel;
+  using TLevel = TWalkLevel;
   struct TNode;
   bool visit(int depth, TNode& node);
   bool settle(int depth, TNode& node, bool may_compact, int16& top);
